@@ -1,0 +1,89 @@
+#include "Kernel/zCommandLine.h"
+
+zCCommandLine::zCCommandLine() : m_uArgCount(0)
+{
+    for (const char*& rszArg : m_aszArgs)
+        rszArg = zGetEmptyBuffer<char>();
+    SetAsSingle();
+}
+
+zCCommandLine::zCCommandLine(int a_iArgc, const char* const* a_aszArgv) : zCCommandLine()
+{
+    Build(a_iArgc, a_aszArgv);
+}
+
+zCCommandLine::~zCCommandLine()
+{
+    UnsetAsSingleIfSet();
+}
+
+void zCCommandLine::Build(int a_iArgc, const char* const* a_aszArgv)
+{
+    zASSERT(a_iArgc >= int(0));
+    zASSERT(a_iArgc < int(ms_uArgCountMax));
+    // Past the slots, the first eleven arguments are kept.
+    if (a_iArgc < 0)
+        a_iArgc = 0;
+    if (a_iArgc > int(ms_uArgCountMax) - 1)
+        a_iArgc = int(ms_uArgCountMax) - 1;
+    m_uArgCount = zUInt(a_iArgc);
+    for (zUInt uIndex = 0; uIndex < m_uArgCount; ++uIndex)
+        m_aszArgs[uIndex] = a_aszArgv[uIndex] ? a_aszArgv[uIndex] : zGetEmptyBuffer<char>();
+}
+
+void zCCommandLine::Add(const zCTStr<char>& a_rsArg)
+{
+    zASSERT(m_uArgCount < ms_uArgCountMax - 1);
+    if (m_uArgCount >= ms_uArgCountMax - 1)
+        return;
+    m_aszArgs[m_uArgCount++] = a_rsArg.GetBuffer();
+}
+
+zCTSz<char> zCCommandLine::operator[](zUInt a_uIndex) const
+{
+    zASSERT(a_uIndex < m_uArgCount);
+    zASSERT(a_uIndex < ms_uArgCountMax);
+    if (a_uIndex >= ms_uArgCountMax)
+        return zCTSz<char>();
+    return zCTSz<char>(m_aszArgs[a_uIndex]);
+}
+
+bool zCCommandLine::_Matches(zUInt a_uIndex, const zCTStr<char>& a_rsArgName) const
+{
+    return zStrNCmp(m_aszArgs[a_uIndex], a_rsArgName.GetBuffer(), a_rsArgName.GetLength()) == 0;
+}
+
+bool zCCommandLine::Has(const zCTStr<char>& a_rsArgName) const
+{
+    zASSERT(a_rsArgName.IsNotEmpty());
+    if (a_rsArgName.IsEmpty())
+        return false;
+    const zUInt uLength = a_rsArgName.GetLength();
+    const bool bNameEndsWithEqual = a_rsArgName.GetLast() == '=';
+    for (zUInt uIndex = 0; uIndex < m_uArgCount; ++uIndex)
+    {
+        if (!_Matches(uIndex, a_rsArgName))
+            continue;
+        const char cNext = m_aszArgs[uIndex][uLength];
+        if (bNameEndsWithEqual || cNext == 0 || cNext == '=')
+            return true;
+    }
+    return false;
+}
+
+const char* zCCommandLine::FindValue(const zCTStr<char>& a_rsArgName) const
+{
+    zASSERT(a_rsArgName.IsNotEmpty());
+    for (zUInt uIndex = 0; uIndex < m_uArgCount; ++uIndex)
+        if (_Matches(uIndex, a_rsArgName))
+            return m_aszArgs[uIndex] + a_rsArgName.GetLength();
+    return nullptr;
+}
+
+void zCCommandLine::FindAllValues(const zCTStr<char>& a_rsArgName, std::vector<const char*>& a_rvValues) const
+{
+    zASSERT(a_rsArgName.IsNotEmpty());
+    for (zUInt uIndex = 0; uIndex < m_uArgCount; ++uIndex)
+        if (_Matches(uIndex, a_rsArgName))
+            a_rvValues.push_back(m_aszArgs[uIndex] + a_rsArgName.GetLength());
+}

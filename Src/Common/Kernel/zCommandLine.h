@@ -1,0 +1,41 @@
+#pragma once
+
+// The process's arguments as the C run time split them. Options are matched by
+// case-sensitive prefix; the slots point at the caller's strings, nothing is copied.
+
+#include "Kernel/zCTSingleton.h"
+#include "Kernel/zCTStr.h"
+
+#include <vector>
+
+class zCCommandLine : public zCTSingleton<zCCommandLine, 0>
+{
+public:
+    static constexpr zUInt ms_uArgCountMax = 12;
+
+    zCCommandLine();
+    zCCommandLine(int a_iArgc, const char* const* a_aszArgv);
+    ~zCCommandLine();
+    zCCommandLine(const zCCommandLine&) = delete;
+    zCCommandLine& operator=(const zCCommandLine&) = delete;
+
+    // Stores the first a_iArgc arguments (fewer than 12).
+    void Build(int a_iArgc, const char* const* a_aszArgv);
+    void Add(const zCTStr<char>& a_rsArg);
+
+    zUInt GetArgCount() const { return m_uArgCount; }
+    zCTSz<char> operator[](zUInt a_uIndex) const;
+
+    // Whether an argument is the option: its name followed by the end or "=", or
+    // any argument that starts with a name ending in "=".
+    bool Has(const zCTStr<char>& a_rsArgName) const;
+    // The characters that follow the name in the first matching argument, or null.
+    const char* FindValue(const zCTStr<char>& a_rsArgName) const;
+    void FindAllValues(const zCTStr<char>& a_rsArgName, std::vector<const char*>& a_rvValues) const;
+
+private:
+    bool _Matches(zUInt a_uIndex, const zCTStr<char>& a_rsArgName) const;
+
+    zUInt m_uArgCount;
+    const char* m_aszArgs[ms_uArgCountMax];
+};

@@ -1,0 +1,106 @@
+#pragma once
+
+// The "{}" formatter. A template holds placeholders, "{}" for the argument at the
+// placeholder's position or "{0}".."{9}" for a given one, each optionally with a
+// code of up to five characters after a colon ("{0:x}"). The front end turns each
+// argument into a pointer and the format function of its type; the blind
+// formatter walks the template once and appends to the output.
+
+#include "Kernel/zCTCall1.h"
+#include "Kernel/zCTString.h"
+
+// The placeholder parameter: a view of the placeholder's code.
+template <class t_Char>
+class zCTTextTypeFormatParam : public zITypeFormatParam
+{
+public:
+    static constexpr zUInt Type = 0;
+
+    explicit zCTTextTypeFormatParam(const zCTStr<t_Char>& a_rsCode) : zITypeFormatParam(Type), m_rsCode(a_rsCode) {}
+
+    const zCTStr<t_Char>& m_rsCode;
+};
+
+template <class t_Param>
+t_Param& zTypeFormatParamAs(zITypeFormatParam& a_rParam)
+{
+    zASSERT(a_rParam.m_uType == t_Param::Type);
+    return static_cast<t_Param&>(a_rParam);
+}
+
+using zCBoolNotifyCall = zCTCall1<bool, void>;
+
+constexpr zUInt c_uStringFormatArgsMax = 7;
+
+template <class t_CharFormat, class t_Char>
+void __zStringBlindFormat(zCTString<t_Char>& a_rsOut, const t_CharFormat* a_szFormat, const void* const* a_apArgs,
+                          const zTStringFormatFunc<t_Char>* a_apfFormat, zUInt a_uArgsCount,
+                          const zCBoolNotifyCall& a_rNotify);
+
+// Reads a placeholder's code at a_szFormat (just after "{" or after the index
+// digit). Returns the position after the closing "}", or null when malformed.
+template <class t_CharFormat, class t_Char>
+const t_CharFormat* __zStringFormatGetCode(const t_CharFormat* a_szFormat, t_Char (&a_acCode)[6], zUInt& a_ruLength);
+
+// Slots beyond the count hold this marker; they are never read.
+template <class t_Char>
+void _zStringFormatTrap(const void*, zCTString<t_Char>&, zITypeFormatParam&);
+
+template <class t_Char, class... t_Args>
+void zStringFormat(zCTString<t_Char>& a_rsOut, const t_Char* a_szFormat, const t_Args&... a_rArgs)
+{
+    static_assert(sizeof...(t_Args) <= c_uStringFormatArgsMax, "at most seven arguments");
+    const void* apArgs[c_uStringFormatArgsMax] = {static_cast<const void*>(&a_rArgs)...};
+    zTStringFormatFunc<t_Char> apfFormat[c_uStringFormatArgsMax] = {zGetStringFormatFunc<t_Char, t_Args>()...};
+    for (zUInt uIndex = sizeof...(t_Args); uIndex < c_uStringFormatArgsMax; ++uIndex)
+    {
+        apArgs[uIndex] = reinterpret_cast<const void*>(zPtrInt(0xFF));
+        apfFormat[uIndex] = &_zStringFormatTrap<t_Char>;
+    }
+    __zStringBlindFormat<t_Char, t_Char>(a_rsOut, a_szFormat, apArgs, apfFormat, zUInt(sizeof...(t_Args)),
+                                         zCBoolNotifyCall::GetEmpty());
+}
+
+// The value form: a new string holding the formatted text.
+template <class t_Char, class... t_Args>
+zCTString<t_Char> zStringFormat(const t_Char* a_szFormat, const t_Args&... a_rArgs)
+{
+    zCTString<t_Char> sResult;
+    zStringFormat(sResult, a_szFormat, a_rArgs...);
+    return sResult;
+}
+
+// A prepared argument list for narrow output; it holds only pointers.
+class zCStringBlindFormatArgsSet
+{
+public:
+    zCStringBlindFormatArgsSet() = default;
+
+    template <class T>
+    void AddArgument(const T& a_rtValue)
+    {
+        zASSERT(m_uArgsCount < c_uStringFormatArgsMax);
+        if (m_uArgsCount >= c_uStringFormatArgsMax)
+            return;
+        m_apArgs[m_uArgsCount] = &a_rtValue;
+        m_apfFormat[m_uArgsCount] = zGetStringFormatFunc<char, T>();
+        ++m_uArgsCount;
+    }
+
+    zUInt GetArgsCount() const { return m_uArgsCount; }
+    const void* GetArgument(zUInt a_uIndex) const;
+    zTStringFormatFunc<char> GetFormatFunc(zUInt a_uIndex) const;
+    void FormatArg(zUInt a_uArgIndex, zCTString<char>& a_rsOut, zITypeFormatParam& a_rParam) const;
+
+    zUInt m_uArgsCount = 0;
+    const void* m_apArgs[c_uStringFormatArgsMax] = {};
+    zTStringFormatFunc<char> m_apfFormat[c_uStringFormatArgsMax] = {};
+};
+
+void zStringBlindFormat(const zCStringBlindFormatArgsSet& a_rSet, zCTString<char>& a_rsOut, const char* a_szFormat,
+                        const zCBoolNotifyCall& a_rNotify = zCBoolNotifyCall::GetEmpty());
+
+// Appends a byte count: 1536 gives "1.0512KB" (the digits after the point count
+// 1024ths of the unit).
+template <class t_Char>
+void _zStringFormatMemorySize(zUInt64 a_u64Value, zCTString<t_Char>& a_rsOut);
