@@ -115,8 +115,8 @@ TEST_F(NodeList, InsertionsKeepOrderAndLinks)
     m_oList.InsertLast(m_aItems[1]);
     m_oList.InsertFirst(m_aItems[0]);
     m_oList.InsertLast(m_aItems[3]);
-    m_oList._Insert(m_aItems[2], &m_aItems[3]);        // before a middle object
-    m_oList._Insert(m_aItems[4], zCList::End());       // End() appends
+    m_oList._Insert(m_aItems[2], &m_aItems[3]);  // before a middle object
+    m_oList._Insert(m_aItems[4], zCList::End()); // End() appends
     EXPECT_EQ(Forward(m_oList), (std::vector<int>{0, 1, 2, 3, 4}));
     ExpectConsistent(m_oList);
 

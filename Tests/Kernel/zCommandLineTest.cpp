@@ -33,7 +33,7 @@ TEST(CommandLine, OnlyTheProgramPathMatchesNothing)
 TEST(CommandLine, SwitchesWithAndWithoutValues)
 {
     // Arguments as the run time split them: quoted parts arrive whole, spaces included.
-    const char* aszArgs[] = {"Krumbs", "-dev", "-devx", "-ord=Data\\My Resources\\", "-tam=", "-ord=Second\\",
+    const char* aszArgs[] = {"Krumbs",     "-dev",  "-devx",    "-ord=Data\\My Resources\\", "-tam=", "-ord=Second\\",
                              "-logdbg=no", "-pt=7", "-Usecache"};
     zCCommandLine oCommandLine(int(std::size(aszArgs)), aszArgs);
 
@@ -43,18 +43,15 @@ TEST(CommandLine, SwitchesWithAndWithoutValues)
         bool m_bExpected;
     };
     const zSHasCase aHasCases[] = {
-        {"-dev", true},        // bare switch
-        {"-devx", true},       // exact name of the longer argument
-        {"-de", false},        // a prefix that continues with letters is no match
-        {"-ord=", true},       // a name ending with "=" accepts any value
-        {"-ord", true},        // the argument continues with "="
-        {"-tam=", true},       // an empty value still counts
-        {"-logdbg", true},     // "=no" is still the switch for Has
-        {"-pt=", true},
-        {"-pt", true},
-        {"-usecache", false},  // names are case-sensitive
-        {"-DEV", false},
-        {"-cmdline", false},
+        {"-dev", true},    // bare switch
+        {"-devx", true},   // exact name of the longer argument
+        {"-de", false},    // a prefix that continues with letters is no match
+        {"-ord=", true},   // a name ending with "=" accepts any value
+        {"-ord", true},    // the argument continues with "="
+        {"-tam=", true},   // an empty value still counts
+        {"-logdbg", true}, // "=no" is still the switch for Has
+        {"-pt=", true},    {"-pt", true},       {"-usecache", false}, // names are case-sensitive
+        {"-DEV", false},   {"-cmdline", false},
     };
     for (const zSHasCase& rCase : aHasCases)
         EXPECT_EQ(oCommandLine.Has(Name(rCase.m_szName)), rCase.m_bExpected) << rCase.m_szName;

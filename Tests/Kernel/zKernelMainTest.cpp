@@ -87,7 +87,8 @@ TEST(KernelMainDeathTest, RunsInitStepsAndTerminateInPriorityOrder)
             oApplication.m_uStepsWanted = 3;
             const int iExitCode = RunMain({});
             ExitWith(iExitCode == 0 && oApplication.m_uSteps == 3 && !oApplication.IsInitialized() &&
-                     g_vOrder == std::vector<std::string>{"init", "30+", "20+", "10+", "10-", "20-", "30-", "terminate"});
+                     g_vOrder ==
+                         std::vector<std::string>{"init", "30+", "20+", "10+", "10-", "20-", "30-", "terminate"});
         },
         ::testing::ExitedWithCode(0), "");
 }
@@ -143,7 +144,7 @@ TEST(KernelMainDeathTest, RunModes)
     const zSCase aCases[] = {
         {{"-dev"}, 0, false},
         {{"-demo"}, 1, false},
-        {{"-demo", "-dev"}, 0, false}, // -dev wins over -demo
+        {{"-demo", "-dev"}, 0, false},   // -dev wins over -demo
         {{"-DEV", "-cmdline"}, 7, true}, // not an option: the static value stays
     };
     for (const zSCase& rCase : aCases)
@@ -171,13 +172,14 @@ TEST(KernelMainDeathTest, MainThreadAffinityOptions)
         zUInt64 m_u64Mask;
     };
     const zSCase aCases[] = {
-        {"-tam=3", nullptr, 3},          {"-tam=0", nullptr, 1},  {"-tam=", nullptr, 1},
-        {"-tam=x", nullptr, 1},          {"-tam=-3", nullptr, 1}, {"-tam=4294967296", nullptr, 1},
-        {"-tam=3", "-pt=", 1},           {"-tam=3", "-pt=9", 1},  {"-tam=3", "-pt", 3},
+        {"-tam=3", nullptr, 3}, {"-tam=0", nullptr, 1},  {"-tam=", nullptr, 1},
+        {"-tam=x", nullptr, 1}, {"-tam=-3", nullptr, 1}, {"-tam=4294967296", nullptr, 1},
+        {"-tam=3", "-pt=", 1},  {"-tam=3", "-pt=9", 1},  {"-tam=3", "-pt", 3},
     };
     for (const zSCase& rCase : aCases)
     {
-        EXPECT_EXIT(ExitWith(MaskAfter(rCase.m_szTam, rCase.m_szPt) == rCase.m_u64Mask), ::testing::ExitedWithCode(0), "")
+        EXPECT_EXIT(ExitWith(MaskAfter(rCase.m_szTam, rCase.m_szPt) == rCase.m_u64Mask), ::testing::ExitedWithCode(0),
+                    "")
             << rCase.m_szTam << " " << (rCase.m_szPt ? rCase.m_szPt : "");
     }
 }
@@ -210,11 +212,17 @@ TEST(KernelMainDeathTest, AssertFailEndsTheProcessUnlessTheFailureMayContinue)
 
 TEST(KernelMainDeathTest, CrashDividesByZero)
 {
+#if defined(__SANITIZE_ADDRESS__)
+    // The sanitizers catch the fault and end the process themselves.
+    const auto oEnd = [](int a_iStatus) { return !(WIFEXITED(a_iStatus) && WEXITSTATUS(a_iStatus) == 0); };
+#else
+    const auto oEnd = ::testing::KilledBySignal(SIGFPE);
+#endif
     EXPECT_EXIT(
         {
             zIApplication oApplication;
             RunMain({"-crash"});
             ExitWith(false);
         },
-        ::testing::KilledBySignal(SIGFPE), "");
+        oEnd, "");
 }

@@ -28,9 +28,9 @@ TEST(StringFormat, PlaceholdersPickTheirArguments)
         {Format("", a), ""},
         {Format("plain text", a), "plain text"},
         {Format("{1}{0}", a, b), "ba"},
-        {Format("{} {0} {}", a, b, c), "a a c"},   // sequential by position
-        {Format("{:}", a), "a"},                   // empty code
-        {Format("{12}", a), "{12}"},               // malformed ones stay literal
+        {Format("{} {0} {}", a, b, c), "a a c"}, // sequential by position
+        {Format("{:}", a), "a"},                 // empty code
+        {Format("{12}", a), "{12}"},             // malformed ones stay literal
         {Format("{x}", a), "{x}"},
         {Format("{ }", a), "{ }"},
         {Format("{0", a), "{0"},
@@ -38,7 +38,7 @@ TEST(StringFormat, PlaceholdersPickTheirArguments)
         {Format("{", a), "{"},
         {Format("}", a), "}"},
         {Format("{{}", a), "{a"},
-        {Format("{0:abcdef}", a), "{0:abcdef}"},   // a six-character code
+        {Format("{0:abcdef}", a), "{0:abcdef}"}, // a six-character code
     };
     for (const zSCase& rCase : aCases)
         EXPECT_EQ(rCase.m_sResult, rCase.m_szExpected);

@@ -16,7 +16,8 @@ zSAssertRecord _MakeRecord(const zCAssertParam& a_rParam)
     oRecord.m_uLine = a_rParam.m_oCodeRef.GetLine();
     oRecord.m_eKind = a_rParam.m_eKind;
     for (const zCAssertValue* pValue = a_rParam.m_pFirstValue; pValue; pValue = pValue->m_pNext)
-        oRecord.m_vOperands.emplace_back(pValue->m_szName ? pValue->m_szName : "", pValue->m_szValue ? pValue->m_szValue : "");
+        oRecord.m_vOperands.emplace_back(pValue->m_szName ? pValue->m_szName : "",
+                                         pValue->m_szValue ? pValue->m_szValue : "");
     return oRecord;
 }
 

@@ -75,7 +75,8 @@ zCAssertParam::~zCAssertParam()
     }
 }
 
-zCAssertValue* zCAssertParam::AddValue(zCAssertParam& a_rParam, const char* a_szName, const char* a_szValue, zUInt a_uLength)
+zCAssertValue* zCAssertParam::AddValue(zCAssertParam& a_rParam, const char* a_szName, const char* a_szValue,
+                                       zUInt a_uLength)
 {
     zCAssertValue** ppSlot = &a_rParam.m_pFirstValue;
     while (*ppSlot)
@@ -83,7 +84,8 @@ zCAssertValue* zCAssertParam::AddValue(zCAssertParam& a_rParam, const char* a_sz
     return _NewValue(*ppSlot, a_szName, a_szValue, a_uLength);
 }
 
-zCAssertValue* zCAssertParam::AddValue(zCAssertValue& a_rPrevious, const char* a_szName, const char* a_szValue, zUInt a_uLength)
+zCAssertValue* zCAssertParam::AddValue(zCAssertValue& a_rPrevious, const char* a_szName, const char* a_szValue,
+                                       zUInt a_uLength)
 {
     return _NewValue(a_rPrevious.m_pNext, a_szName, a_szValue, a_uLength);
 }
@@ -317,9 +319,8 @@ void zAssertion::_FailWithOperands(const char* a_szExpanded, const char* a_szWri
     zCAssertValue** ppSlot = &oParam.m_pFirstValue;
     for (zUInt uIndex = 0; uIndex < a_uCount; ++uIndex)
     {
-        zCAssertValue* pValue =
-            zCAssertParam::_AddFormatted(*ppSlot, a_aOperands[uIndex].m_szName, a_aOperands[uIndex].m_pValue,
-                                         a_aOperands[uIndex].m_pfFormat);
+        zCAssertValue* pValue = zCAssertParam::_AddFormatted(
+            *ppSlot, a_aOperands[uIndex].m_szName, a_aOperands[uIndex].m_pValue, a_aOperands[uIndex].m_pfFormat);
         ppSlot = &pValue->m_pNext;
     }
     FailureOrExit(oParam);

@@ -41,8 +41,10 @@ public:
 
     // Appends an operand behind the record (first call) or behind the node returned
     // by the previous call, so that chained calls keep the operands in order.
-    static zCAssertValue* AddValue(zCAssertParam& a_rParam, const char* a_szName, const char* a_szValue, zUInt a_uLength);
-    static zCAssertValue* AddValue(zCAssertValue& a_rPrevious, const char* a_szName, const char* a_szValue, zUInt a_uLength);
+    static zCAssertValue* AddValue(zCAssertParam& a_rParam, const char* a_szName, const char* a_szValue,
+                                   zUInt a_uLength);
+    static zCAssertValue* AddValue(zCAssertValue& a_rPrevious, const char* a_szName, const char* a_szValue,
+                                   zUInt a_uLength);
     // Formats the value with "{0}" before adding it.
     template <class T>
     static zCAssertValue* AddValueT(zCAssertParam& a_rParam, const char* a_szName, const T& a_rtValue);
@@ -73,8 +75,9 @@ class zIAssertionHandler : public zCTNodeListNode<zIAssertionHandler, 0>
 public:
     explicit zIAssertionHandler(zInt a_iPriority = 0) : m_iPriority(a_iPriority) {}
     virtual ~zIAssertionHandler() = default;
-    virtual bool OnAssertionFailed(const zCAssertParam& a_rParam, const zCAssertInfo& a_rInfo, const zCTStr<char>& a_rsTitle,
-                                   const zCTStr<char>& a_rsMessage, const zCTStr<char>& a_rsLogText) = 0;
+    virtual bool OnAssertionFailed(const zCAssertParam& a_rParam, const zCAssertInfo& a_rInfo,
+                                   const zCTStr<char>& a_rsTitle, const zCTStr<char>& a_rsMessage,
+                                   const zCTStr<char>& a_rsLogText) = 0;
 
     zInt GetPriority() const { return m_iPriority; }
 
@@ -111,8 +114,8 @@ void TestUIntEq(zUInt a_uValA, zUInt a_uValB, bool a_bExpectedEqual, const char*
                 const zCCodeRef& a_rCodeRef);
 void TestPtrEq(const void* a_pValA, const void* a_pValB, bool a_bExpectedEqual, const char* a_szValAName,
                const char* a_szValBName, const zCCodeRef& a_rCodeRef);
-void TestIntGt(zInt a_iGreaterValue, zInt a_iLesserValue, const char* a_szGreaterValueName, const char* a_szLesserValueName,
-               const zCCodeRef& a_rCodeRef);
+void TestIntGt(zInt a_iGreaterValue, zInt a_iLesserValue, const char* a_szGreaterValueName,
+               const char* a_szLesserValueName, const zCCodeRef& a_rCodeRef);
 void TestUIntGt(zUInt a_uGreaterValue, zUInt a_uLesserValue, const char* a_szGreaterValueName,
                 const char* a_szLesserValueName, const zCCodeRef& a_rCodeRef);
 void TestFloatGt(float a_fGreaterValue, float a_fLesserValue, const char* a_szGreaterValueName,
@@ -129,7 +132,8 @@ struct zSOperand
     zTStringFormatFunc<char> m_pfFormat;
 };
 void _FailWithOperands(const char* a_szExpanded, const char* a_szWritten, const zCCodeRef& a_rCodeRef,
-                       const zSOperand* a_aOperands, zUInt a_uCount, zSAssertionKind::EType a_eKind = zSAssertionKind::Assertion);
+                       const zSOperand* a_aOperands, zUInt a_uCount,
+                       zSAssertionKind::EType a_eKind = zSAssertionKind::Assertion);
 void _Fail(const char* a_szExpanded, const char* a_szWritten, const zCCodeRef& a_rCodeRef,
            zSAssertionKind::EType a_eKind = zSAssertionKind::Assertion);
 } // namespace zAssertion
@@ -151,7 +155,10 @@ zCAssertValue* zCAssertParam::AddValueT(zCAssertValue& a_rPrevious, const char* 
 
 #define _zASSERT_STR(...) #__VA_ARGS__
 #define _zASSERT_XSTR(...) _zASSERT_STR(__VA_ARGS__)
-#define _zASSERT_OPERAND(name, value) {name, &(value), zGetStringFormatFunc<char, decltype(value)>()}
+#define _zASSERT_OPERAND(name, value)                                                                                  \
+    {                                                                                                                  \
+        name, &(value), zGetStringFormatFunc<char, decltype(value)>()                                                  \
+    }
 
 // A plain check: the record carries the expression after macro expansion and as written.
 #define zASSERT(...) _zASSERT_IMPL(#__VA_ARGS__, __VA_ARGS__)
@@ -175,7 +182,7 @@ zCAssertValue* zCAssertParam::AddValueT(zCAssertValue& a_rPrevious, const char* 
     do                                                                                                                 \
     {                                                                                                                  \
         if (!(expr)) [[unlikely]]                                                                                      \
-            zAssertion::_Fail(_zASSERT_XSTR(expr), #expr, zCODE_REF, zSAssertionKind::Warning);                         \
+            zAssertion::_Fail(_zASSERT_XSTR(expr), #expr, zCODE_REF, zSAssertionKind::Warning);                        \
     } while (0)
 
 // "p != 0" as expanded, "p != NULL" as written.
@@ -203,7 +210,7 @@ zCAssertValue* zCAssertParam::AddValueT(zCAssertValue& a_rPrevious, const char* 
             const zSizeT _zstVal = zSizeT(__VA_ARGS__);                                                                \
             const zAssertion::zSOperand _zaOperands[] = {_zASSERT_OPERAND("zSizeT(" #__VA_ARGS__ ")", _zstVal)};       \
             zAssertion::_FailWithOperands(#__VA_ARGS__ " != nullptr", #__VA_ARGS__ " != nullptr", zCODE_REF,           \
-                                          _zaOperands, 1);                                                              \
+                                          _zaOperands, 1);                                                             \
         }                                                                                                              \
     } while (0)
 
@@ -216,7 +223,7 @@ zCAssertValue* zCAssertParam::AddValueT(zCAssertValue& a_rPrevious, const char* 
             const zSizeT _zstVal = zSizeT(__VA_ARGS__);                                                                \
             const zAssertion::zSOperand _zaOperands[] = {_zASSERT_OPERAND("zSizeT((" #__VA_ARGS__ "))", _zstVal)};     \
             zAssertion::_FailWithOperands("(" #__VA_ARGS__ ") == nullptr", "(" #__VA_ARGS__ ") == nullptr", zCODE_REF, \
-                                          _zaOperands, 1);                                                              \
+                                          _zaOperands, 1);                                                             \
         }                                                                                                              \
     } while (0)
 
@@ -236,7 +243,8 @@ zCAssertValue* zCAssertParam::AddValueT(zCAssertValue& a_rPrevious, const char* 
         const auto& _zrB = (b);                                                                                        \
         if (!(_zrA op _zrB)) [[unlikely]]                                                                              \
         {                                                                                                              \
-            const zAssertion::zSOperand _zaOperands[] = {_zASSERT_OPERAND(nameA, _zrA), _zASSERT_OPERAND(nameB, _zrB)}; \
+            const zAssertion::zSOperand _zaOperands[] = {_zASSERT_OPERAND(nameA, _zrA),                                \
+                                                         _zASSERT_OPERAND(nameB, _zrB)};                               \
             zAssertion::_FailWithOperands(expanded, written, zCODE_REF, _zaOperands, 2);                               \
         }                                                                                                              \
     } while (0)

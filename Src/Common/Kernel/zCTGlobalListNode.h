@@ -70,22 +70,22 @@ protected:
 };
 
 #define zDECLARE_GLOBAL_NODE_LIST(Class, Id)                                                                           \
-    extern zUInt8 __g_uGlobalNodeListBuilt_##Class##_##Id;                                                            \
-    extern zCTNodeList<Class, Id>& _zGetGlobalNodeList_##Class##_##Id();                                              \
+    extern zUInt8 __g_uGlobalNodeListBuilt_##Class##_##Id;                                                             \
+    extern zCTNodeList<Class, Id>& _zGetGlobalNodeList_##Class##_##Id();                                               \
     template <>                                                                                                        \
     struct zSTGlobalNodeList<Class, Id>                                                                                \
     {                                                                                                                  \
-        static constexpr const char* c_szBuiltName = "__g_uGlobalNodeListBuilt_" #Class "_" #Id;                      \
-        static zUInt8& Built() { return __g_uGlobalNodeListBuilt_##Class##_##Id; }                                    \
-        static zCTNodeList<Class, Id>& List() { return _zGetGlobalNodeList_##Class##_##Id(); }                        \
+        static constexpr const char* c_szBuiltName = "__g_uGlobalNodeListBuilt_" #Class "_" #Id;                       \
+        static zUInt8& Built() { return __g_uGlobalNodeListBuilt_##Class##_##Id; }                                     \
+        static zCTNodeList<Class, Id>& List() { return _zGetGlobalNodeList_##Class##_##Id(); }                         \
     };
 
 // The storage is zero-initialised static memory, valid before any constructor runs.
 #define zDEFINE_GLOBAL_NODE_LIST(Class, Id)                                                                            \
-    zUInt8 __g_uGlobalNodeListBuilt_##Class##_##Id = 0;                                                               \
-    alignas(zCTNodeList<Class, Id>) static unsigned char _g_aGlobalNodeListStorage_##Class##_##Id[sizeof(            \
-        zCTNodeList<Class, Id>)];                                                                                      \
-    zCTNodeList<Class, Id>& _zGetGlobalNodeList_##Class##_##Id()                                                      \
+    zUInt8 __g_uGlobalNodeListBuilt_##Class##_##Id = 0;                                                                \
+    alignas(zCTNodeList<Class, Id>) static unsigned char                                                               \
+        _g_aGlobalNodeListStorage_##Class##_##Id[sizeof(zCTNodeList<Class, Id>)];                                      \
+    zCTNodeList<Class, Id>& _zGetGlobalNodeList_##Class##_##Id()                                                       \
     {                                                                                                                  \
-        return *std::launder(reinterpret_cast<zCTNodeList<Class, Id>*>(_g_aGlobalNodeListStorage_##Class##_##Id));    \
+        return *std::launder(reinterpret_cast<zCTNodeList<Class, Id>*>(_g_aGlobalNodeListStorage_##Class##_##Id));     \
     }

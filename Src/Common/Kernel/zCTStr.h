@@ -25,7 +25,10 @@ public:
     {
         zASSERT(zStrLen(a_szVal) == a_uLength);
     }
-    zCTStr(const t_Char* a_szVal) : _zCSz(_zCSz::_Normalize(a_szVal), 0), m_uLength(zStrLen(a_szVal) & eLengthMax), m_bConst(0), m_bPure(1) {}
+    zCTStr(const t_Char* a_szVal)
+        : _zCSz(_zCSz::_Normalize(a_szVal), 0), m_uLength(zStrLen(a_szVal) & eLengthMax), m_bConst(0), m_bPure(1)
+    {
+    }
     constexpr zCTStr(const t_Char* a_szVal, zUInt a_uLength, zUInt a_bConst, zUInt a_bPure)
         : _zCSz(a_szVal[0] == 0 ? zGetEmptyBuffer<t_Char>() : a_szVal, 0), m_uLength(a_uLength & eLengthMax),
           m_bConst(a_bConst), m_bPure(a_bPure)

@@ -216,7 +216,8 @@ public:
         if (m_uBlockSize == 0)
         {
             uSize = a_uNewSize > c_uBlockSizeMin ? a_uNewSize : c_uBlockSizeMin;
-            szBuffer = static_cast<t_Char*>(zCBasicAllocator::Allocate((zSizeT(uSize) + 1) * sizeof(t_Char), sizeof(t_Char)));
+            szBuffer =
+                static_cast<t_Char*>(zCBasicAllocator::Allocate((zSizeT(uSize) + 1) * sizeof(t_Char), sizeof(t_Char)));
             const zUInt uCopy = this->m_uLength < uSize ? zUInt(this->m_uLength) : uSize;
             std::memcpy(szBuffer, this->m_szBuffer, zSizeT(uCopy) * sizeof(t_Char));
             szBuffer[uCopy] = 0;
@@ -227,9 +228,9 @@ public:
             uSize = 2 * m_uBlockSize > a_uNewSize ? 2 * m_uBlockSize : a_uNewSize;
             if (uSize > _zCStr::eLengthMax)
                 uSize = _zCStr::eLengthMax;
-            szBuffer = static_cast<t_Char*>(zCBasicAllocator::Reallocate(const_cast<t_Char*>(this->m_szBuffer),
-                                                                         (zSizeT(m_uBlockSize) + 1) * sizeof(t_Char),
-                                                                         (zSizeT(uSize) + 1) * sizeof(t_Char), sizeof(t_Char)));
+            szBuffer = static_cast<t_Char*>(zCBasicAllocator::Reallocate(
+                const_cast<t_Char*>(this->m_szBuffer), (zSizeT(m_uBlockSize) + 1) * sizeof(t_Char),
+                (zSizeT(uSize) + 1) * sizeof(t_Char), sizeof(t_Char)));
         }
         this->m_szBuffer = szBuffer;
         m_uBlockSize = uSize;
@@ -237,10 +238,7 @@ public:
     }
 
 private:
-    void _AssertConstInvariant() const
-    {
-        zASSERT(this->m_bConst == ((m_uBlockSize == 0) ? 1u : 0u));
-    }
+    void _AssertConstInvariant() const { zASSERT(this->m_bConst == ((m_uBlockSize == 0) ? 1u : 0u)); }
 
     void _Release()
     {
@@ -258,7 +256,8 @@ private:
             return;
         const zUInt uLength = a_rsVal.GetLength();
         const zUInt uSize = uLength > c_uBlockSizeMin ? uLength : c_uBlockSizeMin;
-        t_Char* szBuffer = static_cast<t_Char*>(zCBasicAllocator::Allocate((zSizeT(uSize) + 1) * sizeof(t_Char), sizeof(t_Char)));
+        t_Char* szBuffer =
+            static_cast<t_Char*>(zCBasicAllocator::Allocate((zSizeT(uSize) + 1) * sizeof(t_Char), sizeof(t_Char)));
         std::memcpy(szBuffer, a_rsVal.GetBuffer(), zSizeT(uLength) * sizeof(t_Char));
         szBuffer[uLength] = 0;
         this->m_szBuffer = szBuffer;

@@ -2,7 +2,7 @@
 
 zDEFINE_GLOBAL_NODE_LIST(zCGlobalFunction, 0)
 
-zCGlobalFunction* zCGlobalFunction::ms_pCurrent = nullptr;
+    zCGlobalFunction* zCGlobalFunction::ms_pCurrent = nullptr;
 bool zCGlobalFunction::ms_bInvokingAll = false;
 
 zCGlobalFunction::zCGlobalFunction(zTFunc a_pfFunction, zUInt a_uPriority)

@@ -10,7 +10,7 @@
 class zCGlobalFunction;
 zDECLARE_GLOBAL_NODE_LIST(zCGlobalFunction, 0)
 
-class zCGlobalFunction : public zCTGlobalListNode<zCGlobalFunction, 0>
+    class zCGlobalFunction : public zCTGlobalListNode<zCGlobalFunction, 0>
 {
 public:
     using zTFunc = void (*)(bool a_bInit);

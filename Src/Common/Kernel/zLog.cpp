@@ -10,63 +10,66 @@
 
 zDEFINE_GLOBAL_NODE_LIST(zCLogChannel, 0)
 
-namespace
+    namespace
 {
-constexpr zCTStrLiteral<char> c_asLevelNames[] = {"Trace", "Debug", "Info", "Warn", "Error", "Fatal"};
-constexpr zCTStrLiteral<char> c_asLevelPrefixes[] = {"TRACE   ", "DEBUG   ", "INFO    ", "WARN *  ", "ERROR **", "FATAL *!"};
-constexpr zCTStrLiteral<char> c_asLevelL4jNames[] = {"TRACE", "DEBUG", "INFO", "WARN", "ERROR", "FATAL"};
-constexpr zCTStrLiteral<char> c_asEndOfLines[] = {"", "\r", "\r\n", "\n"};
+    constexpr zCTStrLiteral<char> c_asLevelNames[] = {"Trace", "Debug", "Info", "Warn", "Error", "Fatal"};
+    constexpr zCTStrLiteral<char> c_asLevelPrefixes[] = {"TRACE   ", "DEBUG   ", "INFO    ",
+                                                         "WARN *  ", "ERROR **", "FATAL *!"};
+    constexpr zCTStrLiteral<char> c_asLevelL4jNames[] = {"TRACE", "DEBUG", "INFO", "WARN", "ERROR", "FATAL"};
+    constexpr zCTStrLiteral<char> c_asEndOfLines[] = {"", "\r", "\r\n", "\n"};
 
-template <class T, zSizeT N>
-const T& _EnumRow(const T (&a_atTable)[N], zUInt a_uVal)
-{
-    if (a_uVal >= N) [[unlikely]]
+    template <class T, zSizeT N>
+    const T& _EnumRow(const T(&a_atTable)[N], zUInt a_uVal)
     {
-        zAssertion::_Fail("a_uVal < zUInt(t_EnumStruct::_Count)", "a_uVal < zUInt(t_EnumStruct::_Count)", zCODE_REF);
-        return a_atTable[0];
+        if (a_uVal >= N) [[unlikely]]
+        {
+            zAssertion::_Fail("a_uVal < zUInt(t_EnumStruct::_Count)", "a_uVal < zUInt(t_EnumStruct::_Count)",
+                              zCODE_REF);
+            return a_atTable[0];
+        }
+        return a_atTable[a_uVal];
     }
-    return a_atTable[a_uVal];
-}
 
-bool g_bLogEnabled = true;
-bool g_bDefaultDebuggerOutputter = true;
-bool g_bDefaultConsoleOutputter = false;
-bool g_bDefaultTextFileOutputter = true;
-bool g_bDefaultL4jFileOutputter = false;
-bool g_bDefaultTimeStamp = false;
+    bool g_bLogEnabled = true;
+    bool g_bDefaultDebuggerOutputter = true;
+    bool g_bDefaultConsoleOutputter = false;
+    bool g_bDefaultTextFileOutputter = true;
+    bool g_bDefaultL4jFileOutputter = false;
+    bool g_bDefaultTimeStamp = false;
 
-thread_local _zCLogThreadContext* t_pLogThreadContext = &g_oLogMainThreadContext;
+    thread_local _zCLogThreadContext* t_pLogThreadContext = &g_oLogMainThreadContext;
 
-// The kernel's log entries in the init/terminate list: an init step that has no
-// work here, the release of the outputters' strings, and an empty entry.
-zCGlobalFunction g_oLogInitFunction(&zCGlobalFunction::EmptyFunction, 3000);
-zCGlobalFunction g_oLogReleaseFunction(
-    [](bool a_bInit) {
-        if (!a_bInit)
-            zCDefaultLogOutputters::Release();
-    },
-    9999);
-zCGlobalFunction g_oLogEmptyFunction(&zCGlobalFunction::EmptyFunction, 9999);
+    // The kernel's log entries in the init/terminate list: an init step that has no
+    // work here, the release of the outputters' strings, and an empty entry.
+    zCGlobalFunction g_oLogInitFunction(&zCGlobalFunction::EmptyFunction, 3000);
+    zCGlobalFunction g_oLogReleaseFunction(
+        [](bool a_bInit)
+        {
+            if (!a_bInit)
+                zCDefaultLogOutputters::Release();
+        },
+        9999);
+    zCGlobalFunction g_oLogEmptyFunction(&zCGlobalFunction::EmptyFunction, 9999);
 
-// An argument decides a switch when its first seven characters are the switch
-// and the eighth ends it or is "="; "=N..." or "=n..." means off.
-bool _ReadSwitch(const char* a_szSwitch, bool a_bDefault)
-{
-    const zCCommandLine* pCommandLine = zCCommandLine::GetSinglePtr();
-    if (pCommandLine == nullptr)
+    // An argument decides a switch when its first seven characters are the switch
+    // and the eighth ends it or is "="; "=N..." or "=n..." means off.
+    bool _ReadSwitch(const char* a_szSwitch, bool a_bDefault)
+    {
+        const zCCommandLine* pCommandLine = zCCommandLine::GetSinglePtr();
+        if (pCommandLine == nullptr)
+            return a_bDefault;
+        for (zUInt uIndex = 0; uIndex < pCommandLine->GetArgCount(); ++uIndex)
+        {
+            const char* szArg = (*pCommandLine)[uIndex];
+            if (zStrNCmp(szArg, a_szSwitch, 7) != 0)
+                continue;
+            if (szArg[7] == 0)
+                return true;
+            if (szArg[7] == '=')
+                return szArg[8] != 'N' && szArg[8] != 'n';
+        }
         return a_bDefault;
-    for (zUInt uIndex = 0; uIndex < pCommandLine->GetArgCount(); ++uIndex)
-    {
-        const char* szArg = (*pCommandLine)[uIndex];
-        if (zStrNCmp(szArg, a_szSwitch, 7) != 0)
-            continue;
-        if (szArg[7] == 0)
-            return true;
-        if (szArg[7] == '=')
-            return szArg[8] != 'N' && szArg[8] != 'n';
     }
-    return a_bDefault;
-}
 } // namespace
 
 _zCLogThreadContext g_oLogMainThreadContext;
@@ -157,8 +160,8 @@ void zILogOutputter::_BuildLine(const zCLogData& a_rData, zUInt a_uMargin, bool 
         static const zTClock::time_point s_oStart = zTClock::now();
         const zUInt64 u64Seconds =
             zUInt64(std::chrono::duration_cast<std::chrono::seconds>(zTClock::now() - s_oStart).count());
-        a_rsOut.AddPrint("%02lu-%02lu-%02lu ", (unsigned long)(u64Seconds / 3600), (unsigned long)((u64Seconds / 60) % 60),
-                         (unsigned long)(u64Seconds % 60));
+        a_rsOut.AddPrint("%02lu-%02lu-%02lu ", (unsigned long)(u64Seconds / 3600),
+                         (unsigned long)((u64Seconds / 60) % 60), (unsigned long)(u64Seconds % 60));
     }
     if (a_bWithLevel)
     {
@@ -197,7 +200,8 @@ void zLog::_Log(const zCLogData& a_rData)
     for (zUInt uIndex = 0; uIndex < pContext->m_uOutputtersCount; ++uIndex)
     {
         zILogOutputter* pOutputter = pContext->m_apOutputters[uIndex];
-        if ((pOutputter->AcceptsConsoleOnly() || !a_rData.IsConsoleOnly()) && a_rData.GetLevel() >= pOutputter->GetMinLevel())
+        if ((pOutputter->AcceptsConsoleOnly() || !a_rData.IsConsoleOnly()) &&
+            a_rData.GetLevel() >= pOutputter->GetMinLevel())
             pOutputter->Log(a_rData, pContext->m_uMargin);
     }
 }

@@ -44,8 +44,8 @@ struct zSLogEndOfLine
 class zCLogChannel;
 zDECLARE_GLOBAL_NODE_LIST(zCLogChannel, 0)
 
-// A named switch every record names; records of an inactive channel are dropped.
-class zCLogChannel : public zCTGlobalListNode<zCLogChannel, 0>
+    // A named switch every record names; records of an inactive channel are dropped.
+    class zCLogChannel : public zCTGlobalListNode<zCLogChannel, 0>
 {
 public:
     zCLogChannel(const zCTStr<char>& a_rsName, bool a_bActive);

@@ -84,7 +84,8 @@ void zCConsoleLogOutputter::Log(const zCLogData& a_rData, zUInt a_uMargin)
     zCTString<char> sLine;
     _BuildLine(a_rData, a_uMargin, m_bWithTime, true, sLine);
     const char* szFunction = a_rData.GetCodeRef().GetFunction() ? a_rData.GetCodeRef().GetFunction() : "";
-    const bool bWithCodeRef = a_rData.GetLevel() >= m_eCodeRefLevel && std::strstr(szFunction, "zErrorStatus::") == nullptr;
+    const bool bWithCodeRef =
+        a_rData.GetLevel() >= m_eCodeRefLevel && std::strstr(szFunction, "zErrorStatus::") == nullptr;
     zConsole::Lock();
     zConsole::Print(sLine.GetBuffer());
     if (bWithCodeRef)
@@ -143,12 +144,13 @@ void zCL4jFileLogOutputter::Log(const zCLogData& a_rData, zUInt)
     zCCodeRef::AppendSimplifiedSignature(sMethod, rCodeRef.GetFunction());
     zCTString<char> sClass;
     rCodeRef.AppendClassName(sClass);
-    std::fprintf(pFile, "<log4j:event logger=\"%s\" timestamp=\"%d\" level=\"%s\" thread=\"main\">\n", sLogger.GetBuffer(),
-                 int(std::time(nullptr)), zSLogLevel::GetL4jName(a_rData.GetLevel()).GetBuffer());
+    std::fprintf(pFile, "<log4j:event logger=\"%s\" timestamp=\"%d\" level=\"%s\" thread=\"main\">\n",
+                 sLogger.GetBuffer(), int(std::time(nullptr)), zSLogLevel::GetL4jName(a_rData.GetLevel()).GetBuffer());
     zCTString<char> sText(a_rData.GetText());
     std::fprintf(pFile, "  <log4j:message><![CDATA[%s]]></log4j:message>\n", sText.GetBuffer());
-    std::fprintf(pFile, "  <log4j:locationInfo class=\"%s\" method=\"%s\" file=\"%s\" line=\"%u\"/>\n", sClass.GetBuffer(),
-                 sMethod.GetBuffer(), rCodeRef.GetFile() ? rCodeRef.GetFile() : "", unsigned(rCodeRef.GetLine()));
+    std::fprintf(pFile, "  <log4j:locationInfo class=\"%s\" method=\"%s\" file=\"%s\" line=\"%u\"/>\n",
+                 sClass.GetBuffer(), sMethod.GetBuffer(), rCodeRef.GetFile() ? rCodeRef.GetFile() : "",
+                 unsigned(rCodeRef.GetLine()));
     std::fputs("</log4j:event>\n", pFile);
     std::fclose(pFile);
 }

@@ -68,7 +68,8 @@ const zCTStr<char>& zPlatform::GetApplicationName()
     return g_sApplicationName;
 }
 
-void zPlatform::MessageBoxOk(const zCTStr<char>& a_rsMessage, const zCTStr<char>& a_rsTitle, zUInt, zSMessageBoxIcon::EType)
+void zPlatform::MessageBoxOk(const zCTStr<char>& a_rsMessage, const zCTStr<char>& a_rsTitle, zUInt,
+                             zSMessageBoxIcon::EType)
 {
     _LogBoxHead(a_rsTitle);
     _LogBoxTail(a_rsMessage);

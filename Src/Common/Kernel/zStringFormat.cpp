@@ -146,7 +146,8 @@ void _AddText(zCTString<t_Char>& a_rsOut, const t_CharIn* a_szText, zUInt a_uLen
 }
 
 template <class t_CharIn, class t_Char>
-void _AddTextPrintf(zCTString<t_Char>& a_rsOut, const t_CharIn* a_szText, zUInt a_uLength, const zCTStr<t_Char>& a_rsCode)
+void _AddTextPrintf(zCTString<t_Char>& a_rsOut, const t_CharIn* a_szText, zUInt a_uLength,
+                    const zCTStr<t_Char>& a_rsCode)
 {
     // The printf code sees a text of the output's width.
     if constexpr (std::is_same_v<t_CharIn, t_Char>)
@@ -227,7 +228,7 @@ void __zStringBlindFormat(zCTString<t_Char>& a_rsOut, const t_CharFormat* a_szFo
                 ++szChar;
             if constexpr (std::is_same_v<t_CharFormat, t_Char>)
             {
-                a_rsOut += zCTStr<t_Char>(szRun, zUInt(szChar - szRun), 0, 1) ;
+                a_rsOut += zCTStr<t_Char>(szRun, zUInt(szChar - szRun), 0, 1);
             }
             else
             {
@@ -257,7 +258,8 @@ void __zStringBlindFormat(zCTString<t_Char>& a_rsOut, const t_CharFormat* a_szFo
         zASSERT_LT(uArgIndex, a_uArgsCount);
         if (uArgIndex < a_uArgsCount)
         {
-            const zCTStr<t_Char> sCode = uCodeLength == 0 ? zCTStr<t_Char>() : zCTStr<t_Char>(acCode, uCodeLength, 0, 1);
+            const zCTStr<t_Char> sCode =
+                uCodeLength == 0 ? zCTStr<t_Char>() : zCTStr<t_Char>(acCode, uCodeLength, 0, 1);
             zCTTextTypeFormatParam<t_Char> oParam(sCode);
             if (a_rNotify.IsNotNull())
                 a_rNotify.Call(true);
@@ -476,7 +478,8 @@ zTStringFormatFunc<char> zCStringBlindFormatArgsSet::GetFormatFunc(zUInt a_uInde
     return m_apfFormat[a_uIndex < c_uStringFormatArgsMax ? a_uIndex : 0];
 }
 
-void zCStringBlindFormatArgsSet::FormatArg(zUInt a_uArgIndex, zCTString<char>& a_rsOut, zITypeFormatParam& a_rParam) const
+void zCStringBlindFormatArgsSet::FormatArg(zUInt a_uArgIndex, zCTString<char>& a_rsOut,
+                                           zITypeFormatParam& a_rParam) const
 {
     zASSERT_LT(a_uArgIndex, m_uArgsCount);
     if (a_uArgIndex >= m_uArgsCount)
@@ -498,33 +501,34 @@ void zStringBlindFormat(const zCStringBlindFormatArgsSet& a_rSet, zCTString<char
 
 // Instances for both output widths.
 #define zINSTANTIATE_FORMAT(t_Char)                                                                                    \
-    template void _zStringFormatTrap<t_Char>(const void*, zCTString<t_Char>&, zITypeFormatParam&);                   \
-    template void __zStringBlindFormat<t_Char, t_Char>(zCTString<t_Char>&, const t_Char*, const void* const*,         \
-                                                       const zTStringFormatFunc<t_Char>*, zUInt, const zCBoolNotifyCall&); \
-    template const t_Char* __zStringFormatGetCode<t_Char, t_Char>(const t_Char*, t_Char(&)[6], zUInt&);             \
-    template void _zStringFormatInteger<signed char, t_Char>(const void*, zCTString<t_Char>&, zITypeFormatParam&);    \
-    template void _zStringFormatInteger<unsigned char, t_Char>(const void*, zCTString<t_Char>&, zITypeFormatParam&);  \
-    template void _zStringFormatInteger<short, t_Char>(const void*, zCTString<t_Char>&, zITypeFormatParam&);          \
-    template void _zStringFormatInteger<unsigned short, t_Char>(const void*, zCTString<t_Char>&, zITypeFormatParam&); \
-    template void _zStringFormatInteger<int, t_Char>(const void*, zCTString<t_Char>&, zITypeFormatParam&);            \
-    template void _zStringFormatInteger<unsigned int, t_Char>(const void*, zCTString<t_Char>&, zITypeFormatParam&);   \
-    template void _zStringFormatInteger<long, t_Char>(const void*, zCTString<t_Char>&, zITypeFormatParam&);           \
-    template void _zStringFormatInteger<unsigned long, t_Char>(const void*, zCTString<t_Char>&, zITypeFormatParam&);  \
-    template void _zStringFormatInteger<long long, t_Char>(const void*, zCTString<t_Char>&, zITypeFormatParam&);      \
-    template void _zStringFormatInteger<unsigned long long, t_Char>(const void*, zCTString<t_Char>&, zITypeFormatParam&); \
-    template void _zStringFormatMemorySize<t_Char>(zUInt64, zCTString<t_Char>&);                                      \
-    template void _zStringFormatFloat<t_Char>(const void*, zCTString<t_Char>&, zITypeFormatParam&);                   \
-    template void _zStringFormatDouble<t_Char>(const void*, zCTString<t_Char>&, zITypeFormatParam&);                  \
-    template void _zStringFormatBool<t_Char>(const void*, zCTString<t_Char>&, zITypeFormatParam&);                    \
-    template void _zStringFormatChar<char, t_Char>(const void*, zCTString<t_Char>&, zITypeFormatParam&);              \
-    template void _zStringFormatChar<wchar_t, t_Char>(const void*, zCTString<t_Char>&, zITypeFormatParam&);           \
-    template void _zStringFormatPointer<t_Char>(const void*, zCTString<t_Char>&, zITypeFormatParam&);                 \
-    template void __zStringFormatSz<char, t_Char>(const void*, zCTString<t_Char>&, zITypeFormatParam&);               \
-    template void __zStringFormatSz<wchar_t, t_Char>(const void*, zCTString<t_Char>&, zITypeFormatParam&);            \
-    template void __zStringFormatSzArray<char, t_Char>(const void*, zCTString<t_Char>&, zITypeFormatParam&);          \
-    template void __zStringFormatSzArray<wchar_t, t_Char>(const void*, zCTString<t_Char>&, zITypeFormatParam&);       \
-    template void _zStringFormatStr<char, t_Char>(const void*, zCTString<t_Char>&, zITypeFormatParam&);               \
+    template void _zStringFormatTrap<t_Char>(const void*, zCTString<t_Char>&, zITypeFormatParam&);                     \
+    template void __zStringBlindFormat<t_Char, t_Char>(zCTString<t_Char>&, const t_Char*, const void* const*,          \
+                                                       const zTStringFormatFunc<t_Char>*, zUInt,                       \
+                                                       const zCBoolNotifyCall&);                                       \
+    template const t_Char* __zStringFormatGetCode<t_Char, t_Char>(const t_Char*, t_Char(&)[6], zUInt&);                \
+    template void _zStringFormatInteger<signed char, t_Char>(const void*, zCTString<t_Char>&, zITypeFormatParam&);     \
+    template void _zStringFormatInteger<unsigned char, t_Char>(const void*, zCTString<t_Char>&, zITypeFormatParam&);   \
+    template void _zStringFormatInteger<short, t_Char>(const void*, zCTString<t_Char>&, zITypeFormatParam&);           \
+    template void _zStringFormatInteger<unsigned short, t_Char>(const void*, zCTString<t_Char>&, zITypeFormatParam&);  \
+    template void _zStringFormatInteger<int, t_Char>(const void*, zCTString<t_Char>&, zITypeFormatParam&);             \
+    template void _zStringFormatInteger<unsigned int, t_Char>(const void*, zCTString<t_Char>&, zITypeFormatParam&);    \
+    template void _zStringFormatInteger<long, t_Char>(const void*, zCTString<t_Char>&, zITypeFormatParam&);            \
+    template void _zStringFormatInteger<unsigned long, t_Char>(const void*, zCTString<t_Char>&, zITypeFormatParam&);   \
+    template void _zStringFormatInteger<long long, t_Char>(const void*, zCTString<t_Char>&, zITypeFormatParam&);       \
+    template void _zStringFormatInteger<unsigned long long, t_Char>(const void*, zCTString<t_Char>&,                   \
+                                                                    zITypeFormatParam&);                               \
+    template void _zStringFormatMemorySize<t_Char>(zUInt64, zCTString<t_Char>&);                                       \
+    template void _zStringFormatFloat<t_Char>(const void*, zCTString<t_Char>&, zITypeFormatParam&);                    \
+    template void _zStringFormatDouble<t_Char>(const void*, zCTString<t_Char>&, zITypeFormatParam&);                   \
+    template void _zStringFormatBool<t_Char>(const void*, zCTString<t_Char>&, zITypeFormatParam&);                     \
+    template void _zStringFormatChar<char, t_Char>(const void*, zCTString<t_Char>&, zITypeFormatParam&);               \
+    template void _zStringFormatChar<wchar_t, t_Char>(const void*, zCTString<t_Char>&, zITypeFormatParam&);            \
+    template void _zStringFormatPointer<t_Char>(const void*, zCTString<t_Char>&, zITypeFormatParam&);                  \
+    template void __zStringFormatSz<char, t_Char>(const void*, zCTString<t_Char>&, zITypeFormatParam&);                \
+    template void __zStringFormatSz<wchar_t, t_Char>(const void*, zCTString<t_Char>&, zITypeFormatParam&);             \
+    template void __zStringFormatSzArray<char, t_Char>(const void*, zCTString<t_Char>&, zITypeFormatParam&);           \
+    template void __zStringFormatSzArray<wchar_t, t_Char>(const void*, zCTString<t_Char>&, zITypeFormatParam&);        \
+    template void _zStringFormatStr<char, t_Char>(const void*, zCTString<t_Char>&, zITypeFormatParam&);                \
     template void _zStringFormatStr<wchar_t, t_Char>(const void*, zCTString<t_Char>&, zITypeFormatParam&);
 
-zINSTANTIATE_FORMAT(char)
-zINSTANTIATE_FORMAT(wchar_t)
+zINSTANTIATE_FORMAT(char) zINSTANTIATE_FORMAT(wchar_t)

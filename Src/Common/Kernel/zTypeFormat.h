@@ -50,7 +50,9 @@ template <class T, class t_Char, class = void>
 struct zSTStringFormat;
 
 template <class T, class t_Char>
-struct zSTStringFormat<T, t_Char, std::enable_if_t<std::is_integral_v<T> && !std::is_same_v<T, bool> && !std::is_same_v<T, char> && !std::is_same_v<T, wchar_t>>>
+struct zSTStringFormat<T, t_Char,
+                       std::enable_if_t<std::is_integral_v<T> && !std::is_same_v<T, bool> && !std::is_same_v<T, char> &&
+                                        !std::is_same_v<T, wchar_t>>>
 {
     using zTInteger = std::conditional_t<std::is_signed_v<T>, std::make_signed_t<T>, std::make_unsigned_t<T>>;
     static constexpr zTStringFormatFunc<t_Char> c_pfFormat = &_zStringFormatInteger<zTInteger, t_Char>;
