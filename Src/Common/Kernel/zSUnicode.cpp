@@ -218,11 +218,6 @@ void _DecodeUtf8(const char* a_szUtf8Val, t_Char a_cReplacement, zUInt& a_uPosit
     }
 }
 
-void _ReportEncodingError()
-{
-    zLOG_ERROR("Error in UTF8 encoding");
-}
-
 // Appends the UTF-8 bytes of a code point, or returns false for one that has none.
 bool _AppendUtf8(zCTString<char>& a_rsOut, zUInt32 a_u32Codepoint)
 {
@@ -477,7 +472,7 @@ bool zSUnicode::GetStringMayContainUft8(const char* a_szVal)
 void zSUnicode::EncodeToUtf8(zCTString<char>& a_rsOut, zUInt32 a_u32Codepoint)
 {
     if (!_AppendUtf8(a_rsOut, a_u32Codepoint))
-        _ReportEncodingError();
+        zLOG_ERROR("Error in UTF8 encoding");
 }
 
 void zSUnicode::EncodeToUtf8(zCTString<char>& a_rsOut, const zCTStr<wchar_t>& a_rsVal)
@@ -487,7 +482,7 @@ void zSUnicode::EncodeToUtf8(zCTString<char>& a_rsOut, const zCTStr<wchar_t>& a_
     {
         if (!_AppendUtf8(sEncoded, zUInt32(a_rsVal.GetBuffer()[uIndex])))
         {
-            _ReportEncodingError();
+            zLOG_ERROR("Error in UTF8 encoding");
             return;
         }
     }

@@ -86,16 +86,25 @@ zInt32 _StrScanArgs(const t_Char* a_szSrc, const t_Char* a_szPrint, va_list a_oA
     return zInt32(_ScanArgs(a_szSrc, a_szPrint, a_oArgs));
 }
 
+// Reads a number with a strto* function: the flag tells whether a character was
+// consumed.
+template <class T, class t_Char>
+T _ReadNumber(const t_Char* a_szBuff, bool& a_rbRead, T (*a_pfRead)(const t_Char*, t_Char**))
+{
+    a_rbRead = false;
+    zASSERT_NOT_NULLPTR(a_szBuff);
+    if (a_szBuff == nullptr)
+        return T();
+    t_Char* szEnd = nullptr;
+    const T tVal = a_pfRead(a_szBuff, &szEnd);
+    a_rbRead = szEnd != a_szBuff;
+    return tVal;
+}
+
 template <class t_Char>
 zInt32 _StrToInt(const t_Char* a_szBuff, bool& a_rbSuccess)
 {
-    a_rbSuccess = false;
-    zASSERT_NOT_NULLPTR(a_szBuff);
-    if (a_szBuff == nullptr)
-        return 0;
-    t_Char* szEnd = nullptr;
-    const long lValue = _StrToL(a_szBuff, &szEnd);
-    a_rbSuccess = szEnd != a_szBuff;
+    const long lValue = _ReadNumber<long>(a_szBuff, a_rbSuccess, &_StrToL);
     if (lValue > INT32_MAX)
         return INT32_MAX;
     if (lValue < INT32_MIN)
@@ -106,13 +115,10 @@ zInt32 _StrToInt(const t_Char* a_szBuff, bool& a_rbSuccess)
 template <class t_Char>
 zUInt32 _StrToUInt(const t_Char* a_szBuff, bool& a_rbSuccess)
 {
-    a_rbSuccess = false;
-    zASSERT_NOT_NULLPTR(a_szBuff);
-    if (a_szBuff == nullptr)
-        return 0;
     errno = 0;
-    t_Char* szEnd = nullptr;
-    const zInt64 i64Val = _StrToLL(a_szBuff, &szEnd);
+    bool bRead = false;
+    const zInt64 i64Val = _ReadNumber<long long>(a_szBuff, bRead, &_StrToLL);
+    a_rbSuccess = false;
     if (errno != 0)
     {
         // A range error yields one of the two limits.
@@ -121,51 +127,32 @@ zUInt32 _StrToUInt(const t_Char* a_szBuff, bool& a_rbSuccess)
                               "(i64Val == _I64_MAX) || (i64Val == _I64_MIN)", zCODE_REF);
         return 0;
     }
-    if (szEnd != a_szBuff && zUInt64(i64Val) <= 0xFFFFFFFFull)
-    {
-        a_rbSuccess = true;
-        return zUInt32(i64Val);
-    }
-    return 0;
+    if (!bRead || zUInt64(i64Val) > 0xFFFFFFFFull)
+        return 0;
+    a_rbSuccess = true;
+    return zUInt32(i64Val);
 }
 
 template <class t_Char>
 zInt64 _StrToInt64(const t_Char* a_szBuff, bool& a_rbSuccess)
 {
-    a_rbSuccess = false;
-    zASSERT_NOT_NULLPTR(a_szBuff);
-    if (a_szBuff == nullptr)
-        return 0;
     errno = 0;
-    t_Char* szEnd = nullptr;
-    const zInt64 i64Val = _StrToLL(a_szBuff, &szEnd);
-    a_rbSuccess = errno == 0 && szEnd != a_szBuff;
+    const zInt64 i64Val = _ReadNumber<long long>(a_szBuff, a_rbSuccess, &_StrToLL);
+    a_rbSuccess = a_rbSuccess && errno == 0;
     return i64Val;
 }
 
 template <class t_Char>
 zUInt64 _StrToUInt64(const t_Char* a_szBuff, bool& a_rbSuccess)
 {
-    a_rbSuccess = false;
-    zASSERT_NOT_NULLPTR(a_szBuff);
-    if (a_szBuff == nullptr)
-        return 0;
-    t_Char* szEnd = nullptr;
-    const zUInt64 u64Val = _StrToULL(a_szBuff, &szEnd);
-    a_rbSuccess = szEnd != a_szBuff;
-    return u64Val;
+    return _ReadNumber<unsigned long long>(a_szBuff, a_rbSuccess, &_StrToULL);
 }
 
 template <class t_Char>
 float _StrToFloat(const t_Char* a_szBuff, bool& a_rbSuccess)
 {
-    a_rbSuccess = false;
-    zASSERT_NOT_NULLPTR(a_szBuff);
-    if (a_szBuff == nullptr)
-        return 0.0f;
-    t_Char* szEnd = nullptr;
-    const float fVal = _StrToF(a_szBuff, &szEnd);
-    a_rbSuccess = szEnd != a_szBuff && !std::isinf(fVal);
+    const float fVal = _ReadNumber<float>(a_szBuff, a_rbSuccess, &_StrToF);
+    a_rbSuccess = a_rbSuccess && !std::isinf(fVal);
     return fVal;
 }
 

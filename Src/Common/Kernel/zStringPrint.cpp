@@ -74,7 +74,8 @@ bool zStrPrint(zUInt& a_uLength, wchar_t* a_acBuff, zUInt a_uBuffLength, const w
     return _StrPrint(a_uLength, a_acBuff, a_uBuffLength, a_szPrint, a_oArgs);
 }
 
-bool _zStrPrintVariadic(zUInt& a_uLength, char* a_acBuff, zUInt a_uBuffLength, const char* a_szPrint, ...)
+template <class t_Char>
+bool _zStrPrintVariadic(zUInt& a_uLength, t_Char* a_acBuff, zUInt a_uBuffLength, const t_Char* a_szPrint, ...)
 {
     va_list oArgs;
     va_start(oArgs, a_szPrint);
@@ -82,15 +83,8 @@ bool _zStrPrintVariadic(zUInt& a_uLength, char* a_acBuff, zUInt a_uBuffLength, c
     va_end(oArgs);
     return bTruncated;
 }
-
-bool _zStrPrintVariadic(zUInt& a_uLength, wchar_t* a_acBuff, zUInt a_uBuffLength, const wchar_t* a_szPrint, ...)
-{
-    va_list oArgs;
-    va_start(oArgs, a_szPrint);
-    const bool bTruncated = zStrPrint(a_uLength, a_acBuff, a_uBuffLength, a_szPrint, oArgs);
-    va_end(oArgs);
-    return bTruncated;
-}
+template bool _zStrPrintVariadic<char>(zUInt&, char*, zUInt, const char*, ...);
+template bool _zStrPrintVariadic<wchar_t>(zUInt&, wchar_t*, zUInt, const wchar_t*, ...);
 
 bool zStrPrint(char* a_acBuff, zUInt a_uBuffLength, const char* a_szPrint, ...)
 {

@@ -15,8 +15,8 @@
 bool zStrPrint(zUInt& a_uLength, char* a_acBuff, zUInt a_uBuffLength, const char* a_szPrint, va_list a_oArgs);
 bool zStrPrint(zUInt& a_uLength, wchar_t* a_acBuff, zUInt a_uBuffLength, const wchar_t* a_szPrint, va_list a_oArgs);
 
-bool _zStrPrintVariadic(zUInt& a_uLength, char* a_acBuff, zUInt a_uBuffLength, const char* a_szPrint, ...);
-bool _zStrPrintVariadic(zUInt& a_uLength, wchar_t* a_acBuff, zUInt a_uBuffLength, const wchar_t* a_szPrint, ...);
+template <class t_Char>
+bool _zStrPrintVariadic(zUInt& a_uLength, t_Char* a_acBuff, zUInt a_uBuffLength, const t_Char* a_szPrint, ...);
 
 // The variadic forms are templates so that a literal 0 among the values is taken
 // as a value, never as a null argument list for the overload above.
