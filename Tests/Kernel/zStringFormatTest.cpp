@@ -84,3 +84,62 @@ TEST(StringFormat, WideOutput)
     zStringFormat(sOut, L"{0}-{1}-{2}", 12, "ab", L'c');
     EXPECT_EQ(std::wstring(sOut.GetBuffer()), L"12-ab-c");
 }
+
+TEST(StringFormat, FixedArgumentFrontEnds)
+{
+    const zCTStr<char> sRoot = zCTStrLiteral<char>("HKEY_LOCAL_MACHINE");
+    const char* szPath = "Software\\Krumbs";
+    const char* szName = "Volume";
+    const zCTStr<char> sValue = zCTStrLiteral<char>("7");
+    EXPECT_EQ(Format("Error reading key {0} {1} with name \"{2}\"", sRoot, szPath, szName),
+              "Error reading key HKEY_LOCAL_MACHINE Software\\Krumbs with name \"Volume\"");
+    EXPECT_EQ(Format("Error writing key {0} {1} with name \"{2}\" and value \"{3}\"", sRoot, szPath, szName, sValue),
+              "Error writing key HKEY_LOCAL_MACHINE Software\\Krumbs with name \"Volume\" and value \"7\"");
+    EXPECT_EQ(Format("Error creating registry key {0} {1}", sRoot, szPath),
+              "Error creating registry key HKEY_LOCAL_MACHINE Software\\Krumbs");
+    const char cChar = '*';
+    const unsigned int uIndex = 4;
+    const zCTStr<char> sFilePath = zCTStrLiteral<char>("Data\\a*b.ot");
+    const zCTString<char> sMessage =
+        zStringFormat("Unsafe character '{}'has been found at index {} in file path '{}'", cChar, uIndex, sFilePath);
+    EXPECT_STREQ(sMessage.GetBuffer(), "Unsafe character '*'has been found at index 4 in file path 'Data\\a*b.ot'");
+
+    const void* pPointer = reinterpret_cast<const void*>(zPtrInt(0xABCDEF));
+    const zCTString<char> sPointer = zStringFormat("{0}", pPointer);
+    EXPECT_STREQ(sPointer.GetBuffer(), "0x0000000000ABCDEF");
+    const wchar_t* szWide = L"wide";
+    EXPECT_EQ(Format("{0}", szWide), "wide");
+}
+
+TEST(StringFormat, DefaultParameterAndFixedEntries)
+{
+    zCTTextTypeFormatParam<char>& rDefault = g_oTypeFormatParamDefault<char>;
+    EXPECT_EQ(rDefault.m_uType, 0u);
+    EXPECT_EQ(rDefault.m_rsCode.GetBuffer(), zGetEmptyBuffer<char>());
+    EXPECT_EQ(rDefault.m_rsCode.GetLengthWord(), 0xC0000000u);
+    EXPECT_EQ(g_oTypeFormatParamDefault<wchar_t>.m_rsCode.GetLengthWord(), 0xC0000000u);
+
+    // A formatter given the default parameter writes its type's default text.
+    zCTString<char> sOut;
+    const long lValue = -12;
+    _zStringFormatInteger<long, char>(&lValue, sOut, rDefault);
+    const float fValue = 0.25f;
+    _zStringFormatFloat<char>(&fValue, sOut, rDefault);
+    EXPECT_STREQ(sOut.GetBuffer(), "-120.25");
+
+    // The unsigned entries ignore the placeholder's code.
+    const zUInt32 u32Value = 0xFFFFFFFFu;
+    const void* apArgs[1] = {&u32Value};
+    const zTStringFormatFunc<char> apfNarrow[1] = {&_zStringFormatUInt32AsUnsigned<char>};
+    zCTString<char> sNarrow;
+    __zStringBlindFormat<char, char>(sNarrow, "{0:x}|{0:%d}", apArgs, apfNarrow, 1, zCBoolNotifyCall::GetEmpty());
+    EXPECT_STREQ(sNarrow.GetBuffer(), "4294967295|4294967295");
+    const zTStringFormatFunc<wchar_t> apfWide[1] = {&_zStringFormatUInt32AsUnsigned<wchar_t>};
+    zCTString<wchar_t> sWide;
+    __zStringBlindFormat<wchar_t, wchar_t>(sWide, L"[{0:x}]", apArgs, apfWide, 1, zCBoolNotifyCall::GetEmpty());
+    EXPECT_EQ(std::wstring(sWide.GetBuffer()), L"[4294967295]");
+
+    zCTString<wchar_t> sText(L"n=");
+    EXPECT_EQ(&zAddUInt64Text(sText, 18446744073709551615ull), &sText);
+    EXPECT_EQ(std::wstring(sText.GetBuffer()), L"n=18446744073709551615");
+}

@@ -466,6 +466,20 @@ void _zStringFormatStr(const void* a_pValue, zCTString<t_Char>& a_rsOut, zITypeF
     _AddText<t_CharIn, t_Char>(a_rsOut, rsValue.GetBuffer(), rsValue.GetLength(), rsCode, "NULL");
 }
 
+template <class t_Char>
+void _zStringFormatUInt32AsUnsigned(const void* a_pValue, zCTString<t_Char>& a_rsOut, zITypeFormatParam&)
+{
+    const unsigned int uValue = *static_cast<const zUInt32*>(a_pValue);
+    _zStringFormatInteger<unsigned int, t_Char>(&uValue, a_rsOut, g_oTypeFormatParamDefault<t_Char>);
+}
+
+zCTString<wchar_t>& zAddUInt64Text(zCTString<wchar_t>& a_rsOut, zUInt64 a_u64Value)
+{
+    const unsigned long long u64Value = a_u64Value;
+    _zStringFormatInteger<unsigned long long, wchar_t>(&u64Value, a_rsOut, g_oTypeFormatParamDefault<wchar_t>);
+    return a_rsOut;
+}
+
 const void* zCStringBlindFormatArgsSet::GetArgument(zUInt a_uIndex) const
 {
     zASSERT_LT(a_uIndex, m_uArgsCount);
@@ -524,6 +538,7 @@ void zStringBlindFormat(const zCStringBlindFormatArgsSet& a_rSet, zCTString<char
     template void _zStringFormatChar<char, t_Char>(const void*, zCTString<t_Char>&, zITypeFormatParam&);               \
     template void _zStringFormatChar<wchar_t, t_Char>(const void*, zCTString<t_Char>&, zITypeFormatParam&);            \
     template void _zStringFormatPointer<t_Char>(const void*, zCTString<t_Char>&, zITypeFormatParam&);                  \
+    template void _zStringFormatUInt32AsUnsigned<t_Char>(const void*, zCTString<t_Char>&, zITypeFormatParam&);         \
     template void __zStringFormatSz<char, t_Char>(const void*, zCTString<t_Char>&, zITypeFormatParam&);                \
     template void __zStringFormatSz<wchar_t, t_Char>(const void*, zCTString<t_Char>&, zITypeFormatParam&);             \
     template void __zStringFormatSzArray<char, t_Char>(const void*, zCTString<t_Char>&, zITypeFormatParam&);           \

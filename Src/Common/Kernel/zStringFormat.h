@@ -16,10 +16,18 @@ class zCTTextTypeFormatParam : public zITypeFormatParam
 public:
     static constexpr zUInt Type = 0;
 
-    explicit zCTTextTypeFormatParam(const zCTStr<t_Char>& a_rsCode) : zITypeFormatParam(Type), m_rsCode(a_rsCode) {}
+    explicit constexpr zCTTextTypeFormatParam(const zCTStr<t_Char>& a_rsCode)
+        : zITypeFormatParam(Type), m_rsCode(a_rsCode)
+    {
+    }
 
     const zCTStr<t_Char>& m_rsCode;
 };
+
+// The parameter of a placeholder without code: a formatter given it writes its
+// type's default text. Never written, so shared by every thread.
+template <class t_Char>
+inline constinit zCTTextTypeFormatParam<t_Char> g_oTypeFormatParamDefault{g_sEmptyStr<t_Char>};
 
 template <class t_Param>
 t_Param& zTypeFormatParamAs(zITypeFormatParam& a_rParam)
@@ -99,6 +107,14 @@ public:
 
 void zStringBlindFormat(const zCStringBlindFormatArgsSet& a_rSet, zCTString<char>& a_rsOut, const char* a_szFormat,
                         const zCBoolNotifyCall& a_rNotify = zCBoolNotifyCall::GetEmpty());
+
+// Formatter entry of a 32-bit value that always prints it as unsigned decimal,
+// whatever the placeholder's code asks.
+template <class t_Char>
+void _zStringFormatUInt32AsUnsigned(const void* a_pValue, zCTString<t_Char>& a_rsOut, zITypeFormatParam& a_rParam);
+
+// Appends the decimal text of the value and returns the output.
+zCTString<wchar_t>& zAddUInt64Text(zCTString<wchar_t>& a_rsOut, zUInt64 a_u64Value);
 
 // Appends a byte count: 1536 gives "1.0512KB" (the digits after the point count
 // 1024ths of the unit).
