@@ -6,23 +6,32 @@
 
 #include <cstdlib>
 
+namespace
+{
+// The picks count on 15-bit draws (0 to 32767); this C library's rand gives 31 bits.
+zInt32 _Draw()
+{
+    return zInt32(std::rand() & 0x7FFF);
+}
+} // namespace
+
 zInt32 zCIntInterval::GetRandomValue() const
 {
-    const zInt32 iRandom = zInt32(std::rand());
+    const zInt32 iRandom = _Draw();
     const zInt32 iSpan = zInt32(zUInt32(m_iMax) - zUInt32(m_iMin)); // wraps like the 32-bit machine arithmetic
     return iSpan == 0 ? m_iMin : zInt32(zUInt32(m_iMin) + zUInt32(iRandom % iSpan));
 }
 
 zUInt32 zCUIntInterval::GetRandomValue() const
 {
-    const zUInt32 uRandom = zUInt32(std::rand());
+    const zUInt32 uRandom = zUInt32(_Draw());
     const zUInt32 uSpan = m_uMax - m_uMin + 1u;
     return uSpan == 0 ? m_uMin + uRandom : m_uMin + uRandom % uSpan;
 }
 
 float zCFloatInterval::GetRandomValue() const
 {
-    const zInt32 iRandom = zInt32(std::rand());
+    const zInt32 iRandom = _Draw();
     return m_tMin + float(iRandom % 1000) * 0.001f * (m_tMax - m_tMin);
 }
 
@@ -36,7 +45,7 @@ float zCFloatInterval::GetRatio(float a_fVal) const
 
 zCVec3 zCVec3Interval::GetRandomValue() const
 {
-    const auto Draw = []() { return float(std::rand() & 0x7FFF) / 32767.0f; };
+    const auto Draw = []() { return float(_Draw()) / 32767.0f; };
     const float fX = Draw();
     const float fY = Draw();
     const float fZ = Draw();
