@@ -22,42 +22,11 @@ void _SetRow4(zCMatrix4& a_rm4Val, zUInt a_uRow, const zCVec3& a_rv3Val, float a
     a_rm4Val.m_afValues[4 * a_uRow + 3] = a_fW;
 }
 
-// out.row_i = sum_k b(i, k) a.row_k, every input read before the first write.
-template <bool t_bAligned>
-inline void _Mul4(float* a_afOut, const float* a_afA, const float* a_afB)
-{
-    const zV4 v4A0 = t_bAligned ? _mm_load_ps(a_afA) : _mm_loadu_ps(a_afA);
-    const zV4 v4A1 = t_bAligned ? _mm_load_ps(a_afA + 4) : _mm_loadu_ps(a_afA + 4);
-    const zV4 v4A2 = t_bAligned ? _mm_load_ps(a_afA + 8) : _mm_loadu_ps(a_afA + 8);
-    const zV4 v4A3 = t_bAligned ? _mm_load_ps(a_afA + 12) : _mm_loadu_ps(a_afA + 12);
-    zV4 av4Rows[4];
-    for (zUInt uRow = 0; uRow < 4; ++uRow)
-    {
-        const zV4 v4B = t_bAligned ? _mm_load_ps(a_afB + 4 * uRow) : _mm_loadu_ps(a_afB + 4 * uRow);
-        const zV4 v4Sum01 = _mm_add_ps(_mm_mul_ps(_mm_shuffle_ps(v4B, v4B, _MM_SHUFFLE(0, 0, 0, 0)), v4A0),
-                                       _mm_mul_ps(_mm_shuffle_ps(v4B, v4B, _MM_SHUFFLE(1, 1, 1, 1)), v4A1));
-        const zV4 v4Sum23 = _mm_add_ps(_mm_mul_ps(_mm_shuffle_ps(v4B, v4B, _MM_SHUFFLE(2, 2, 2, 2)), v4A2),
-                                       _mm_mul_ps(_mm_shuffle_ps(v4B, v4B, _MM_SHUFFLE(3, 3, 3, 3)), v4A3));
-        av4Rows[uRow] = _mm_add_ps(v4Sum01, v4Sum23);
-    }
-    for (zUInt uRow = 0; uRow < 4; ++uRow)
-    {
-        if constexpr (t_bAligned)
-            _mm_store_ps(a_afOut + 4 * uRow, av4Rows[uRow]);
-        else
-            _mm_storeu_ps(a_afOut + 4 * uRow, av4Rows[uRow]);
-    }
-}
 } // namespace
 
 zCMatrix4::zCMatrix4(const zCVec3& a_rv3Translation, const zCQuaternion& a_rqRotation, const zCVec3& a_rv3Scale)
 {
     SetTranslationRotationAndScale(a_rv3Translation, a_rqRotation, a_rv3Scale);
-}
-
-void zCMatrix4::Mul(zCMatrix4& a_rm4Out, const zCMatrix4& a_rm4A, const zCMatrix4& a_rm4B)
-{
-    _Mul4<false>(a_rm4Out.m_afValues, a_rm4A.m_afValues, a_rm4B.m_afValues);
 }
 
 void zCMatrix4::MulScalar(zCMatrix4& a_rm4Out, const zCMatrix4& a_rm4A, const zCMatrix4& a_rm4B)
@@ -528,33 +497,23 @@ zCVec3 zCMatrix4::ComputeInverseSquaredAxisLengths() const
 
 namespace
 {
-// One transform of the array forms: out_j = (sum_k (in_k - sub_k) coef(k, j)) scale_j + add_j,
-// divided by w = sum_k in_k wcoef_k + wadd for the projective forms. Four
-// elements go through the lanes at a time with the same operation order as the
-// one-by-one path, so both give the same bits.
+// One transform of the array forms: out_j = (sum_k (in_k - sub_k) row_k[j]) scale_j + add_j,
+// divided by w = sum_k in_k row_k[3] + add_3 for the projective forms. Four
+// elements at a time go through the lanes, each broadcast against the rows, with
+// the same operation order as the one-by-one path, so both give the same bits.
 struct zSArrayTransform
 {
-    float m_afCoef[3][3];
+    float m_afRows[4][4] = {}; // rows 0-2: coefficients and w coefficient; row 3: add and w add
     float m_afSub[3] = {0, 0, 0};
-    float m_afAdd[3] = {0, 0, 0};
     float m_afScale[3] = {1, 1, 1};
-    float m_afWCoef[3] = {0, 0, 0};
-    float m_fWAdd = 0.0f;
     bool m_bSub = false, m_bAdd = false, m_bScale = false, m_bProjective = false;
 
-    // Rows of the matrix as coefficients (forward transforms).
-    void SetForward(const zCMatrix4& a_rm4Val)
+    // The matrix rows (forward transforms), or its columns (dot products with the rows: inverse transforms).
+    void SetCoefficients(const zCMatrix4& a_rm4Val, bool a_bTransposed)
     {
         for (zUInt uIn = 0; uIn < 3; ++uIn)
             for (zUInt uOut = 0; uOut < 3; ++uOut)
-                m_afCoef[uIn][uOut] = a_rm4Val(uIn, uOut);
-    }
-    // Rows of the matrix as dot products (inverse transforms).
-    void SetInverse(const zCMatrix4& a_rm4Val)
-    {
-        for (zUInt uIn = 0; uIn < 3; ++uIn)
-            for (zUInt uOut = 0; uOut < 3; ++uOut)
-                m_afCoef[uIn][uOut] = a_rm4Val(uOut, uIn);
+                m_afRows[uIn][uOut] = a_bTransposed ? a_rm4Val(uOut, uIn) : a_rm4Val(uIn, uOut);
     }
 
     zCVec3 TransformOne(const zCVec3& a_rv3Val) const
@@ -563,88 +522,72 @@ struct zSArrayTransform
         if (m_bSub)
             for (zUInt uIn = 0; uIn < 3; ++uIn)
                 afIn[uIn] = afIn[uIn] - m_afSub[uIn];
-        float afOut[3];
-        for (zUInt uOut = 0; uOut < 3; ++uOut)
+        float afOut[4];
+        for (zUInt uOut = 0; uOut < 4; ++uOut)
         {
-            float fSum = afIn[0] * m_afCoef[0][uOut] + afIn[1] * m_afCoef[1][uOut] + afIn[2] * m_afCoef[2][uOut];
-            if (m_bScale)
+            float fSum = afIn[0] * m_afRows[0][uOut] + afIn[1] * m_afRows[1][uOut] + afIn[2] * m_afRows[2][uOut];
+            if (m_bScale && uOut < 3)
                 fSum = fSum * m_afScale[uOut];
             if (m_bAdd)
-                fSum = fSum + m_afAdd[uOut];
+                fSum = fSum + m_afRows[3][uOut];
             afOut[uOut] = fSum;
         }
         if (m_bProjective)
-        {
-            const float fW = afIn[0] * m_afWCoef[0] + afIn[1] * m_afWCoef[1] + afIn[2] * m_afWCoef[2] + m_fWAdd;
             for (zUInt uOut = 0; uOut < 3; ++uOut)
-                afOut[uOut] = afOut[uOut] / fW;
-        }
+                afOut[uOut] = afOut[uOut] / afOut[3];
         return zCVec3(afOut[0], afOut[1], afOut[2]);
     }
 
     template <bool t_bSub, bool t_bAdd, bool t_bScale, bool t_bProjective>
     void _Run(const zCVec3* a_av3In, zCVec3* a_av3Out, zUInt a_uCount) const
     {
-        zV4 av4Coef[3][3], av4Sub[3], av4Add[3], av4Scale[3], av4WCoef[3];
-        for (zUInt uIn = 0; uIn < 3; ++uIn)
+        const zV4 v4Row0 = _mm_loadu_ps(m_afRows[0]), v4Row1 = _mm_loadu_ps(m_afRows[1]);
+        const zV4 v4Row2 = _mm_loadu_ps(m_afRows[2]), v4Add = _mm_loadu_ps(m_afRows[3]);
+        const zV4 v4Scale = _mm_setr_ps(m_afScale[0], m_afScale[1], m_afScale[2], 1.0f);
+        // The subtracted point as it lines up with the three loaded lane groups.
+        const float fSubX = m_afSub[0], fSubY = m_afSub[1], fSubZ = m_afSub[2];
+        const zV4 v4Sub0 = _mm_setr_ps(fSubX, fSubY, fSubZ, fSubX);
+        const zV4 v4Sub1 = _mm_setr_ps(fSubY, fSubZ, fSubX, fSubY);
+        const zV4 v4Sub2 = _mm_setr_ps(fSubZ, fSubX, fSubY, fSubZ);
+        const auto One = [&](zV4 a_v4X, zV4 a_v4Y, zV4 a_v4Z)
         {
-            for (zUInt uOut = 0; uOut < 3; ++uOut)
-                av4Coef[uIn][uOut] = _mm_set1_ps(m_afCoef[uIn][uOut]);
-            av4Sub[uIn] = _mm_set1_ps(m_afSub[uIn]);
-            av4Add[uIn] = _mm_set1_ps(m_afAdd[uIn]);
-            av4Scale[uIn] = _mm_set1_ps(m_afScale[uIn]);
-            av4WCoef[uIn] = _mm_set1_ps(m_afWCoef[uIn]);
-        }
-        const zV4 v4WAdd = _mm_set1_ps(m_fWAdd);
+            zV4 v4Sum =
+                _mm_add_ps(_mm_add_ps(_mm_mul_ps(a_v4X, v4Row0), _mm_mul_ps(a_v4Y, v4Row1)), _mm_mul_ps(a_v4Z, v4Row2));
+            if constexpr (t_bScale)
+                v4Sum = _mm_mul_ps(v4Sum, v4Scale);
+            if constexpr (t_bAdd)
+                v4Sum = _mm_add_ps(v4Sum, v4Add);
+            if constexpr (t_bProjective)
+                v4Sum = _mm_div_ps(v4Sum, _mm_shuffle_ps(v4Sum, v4Sum, _MM_SHUFFLE(3, 3, 3, 3)));
+            return v4Sum;
+        };
+#define zSPLAT(v4Val, iLane) _mm_shuffle_ps(v4Val, v4Val, _MM_SHUFFLE(iLane, iLane, iLane, iLane))
         zUInt uIndex = 0;
         for (; uIndex + 4 <= a_uCount; uIndex += 4)
         {
-            // Four packed 12-byte vectors are three lane groups: x0 y0 z0 x1 | y1 z1 x2 y2 | z2 x3 y3 z3.
+            // Four packed 12-byte vectors are three lane groups: x0 y0 z0 x1 | y1 z1 x2 y2 | z2 x3 y3 z3,
+            // all read before the first write so that out may be in.
             const float* afIn = &a_av3In[uIndex].m_fX;
-            const zV4 v4M0 = _mm_loadu_ps(afIn), v4M1 = _mm_loadu_ps(afIn + 4), v4M2 = _mm_loadu_ps(afIn + 8);
-            const zV4 v4TX = _mm_shuffle_ps(v4M1, v4M2, _MM_SHUFFLE(1, 1, 2, 2));
-            const zV4 v4TY0 = _mm_shuffle_ps(v4M0, v4M1, _MM_SHUFFLE(0, 0, 1, 1));
-            const zV4 v4TY1 = _mm_shuffle_ps(v4M1, v4M2, _MM_SHUFFLE(2, 2, 3, 3));
-            const zV4 v4TZ = _mm_shuffle_ps(v4M0, v4M1, _MM_SHUFFLE(1, 1, 2, 2));
-            zV4 av4In[3] = {_mm_shuffle_ps(v4M0, v4TX, _MM_SHUFFLE(2, 0, 3, 0)),
-                            _mm_shuffle_ps(v4TY0, v4TY1, _MM_SHUFFLE(2, 0, 2, 0)),
-                            _mm_shuffle_ps(v4TZ, v4M2, _MM_SHUFFLE(3, 0, 2, 0))};
+            zV4 v4M0 = _mm_loadu_ps(afIn), v4M1 = _mm_loadu_ps(afIn + 4), v4M2 = _mm_loadu_ps(afIn + 8);
             if constexpr (t_bSub)
-                for (zUInt uIn = 0; uIn < 3; ++uIn)
-                    av4In[uIn] = _mm_sub_ps(av4In[uIn], av4Sub[uIn]);
-            zV4 av4Out[3];
-            for (zUInt uOut = 0; uOut < 3; ++uOut)
             {
-                zV4 v4Sum = _mm_add_ps(
-                    _mm_add_ps(_mm_mul_ps(av4In[0], av4Coef[0][uOut]), _mm_mul_ps(av4In[1], av4Coef[1][uOut])),
-                    _mm_mul_ps(av4In[2], av4Coef[2][uOut]));
-                if constexpr (t_bScale)
-                    v4Sum = _mm_mul_ps(v4Sum, av4Scale[uOut]);
-                if constexpr (t_bAdd)
-                    v4Sum = _mm_add_ps(v4Sum, av4Add[uOut]);
-                av4Out[uOut] = v4Sum;
+                v4M0 = _mm_sub_ps(v4M0, v4Sub0);
+                v4M1 = _mm_sub_ps(v4M1, v4Sub1);
+                v4M2 = _mm_sub_ps(v4M2, v4Sub2);
             }
-            if constexpr (t_bProjective)
-            {
-                const zV4 v4W = _mm_add_ps(
-                    _mm_add_ps(_mm_add_ps(_mm_mul_ps(av4In[0], av4WCoef[0]), _mm_mul_ps(av4In[1], av4WCoef[1])),
-                               _mm_mul_ps(av4In[2], av4WCoef[2])),
-                    v4WAdd);
-                for (zUInt uOut = 0; uOut < 3; ++uOut)
-                    av4Out[uOut] = _mm_div_ps(av4Out[uOut], v4W);
-            }
-            // Back to x0 y0 z0 x1 | y1 z1 x2 y2 | z2 x3 y3 z3.
-            const zV4 &v4X = av4Out[0], &v4Y = av4Out[1], &v4Z = av4Out[2];
-            const zV4 v4XYLow = _mm_unpacklo_ps(v4X, v4Y), v4XYHigh = _mm_unpackhi_ps(v4X, v4Y);
-            const zV4 v4ZX01 = _mm_shuffle_ps(v4Z, v4X, _MM_SHUFFLE(1, 1, 0, 0));
-            const zV4 v4YZ1 = _mm_shuffle_ps(v4Y, v4Z, _MM_SHUFFLE(1, 1, 1, 1));
-            const zV4 v4ZX23 = _mm_shuffle_ps(v4Z, v4X, _MM_SHUFFLE(3, 3, 2, 2));
-            const zV4 v4YZ3 = _mm_shuffle_ps(v4Y, v4Z, _MM_SHUFFLE(3, 3, 3, 3));
+            const zV4 v4R0 = One(zSPLAT(v4M0, 0), zSPLAT(v4M0, 1), zSPLAT(v4M0, 2));
+            const zV4 v4R1 = One(zSPLAT(v4M0, 3), zSPLAT(v4M1, 0), zSPLAT(v4M1, 1));
+            const zV4 v4R2 = One(zSPLAT(v4M1, 2), zSPLAT(v4M1, 3), zSPLAT(v4M2, 0));
+            const zV4 v4R3 = One(zSPLAT(v4M2, 1), zSPLAT(v4M2, 2), zSPLAT(v4M2, 3));
+            // Back to three lane groups.
+            const zV4 v4R1X0Z = _mm_shuffle_ps(v4R1, v4R0, _MM_SHUFFLE(2, 2, 0, 0));
+            const zV4 v4R2ZR3X = _mm_shuffle_ps(v4R2, v4R3, _MM_SHUFFLE(0, 0, 2, 2));
             float* afOut = &a_av3Out[uIndex].m_fX;
-            _mm_storeu_ps(afOut, _mm_shuffle_ps(v4XYLow, v4ZX01, _MM_SHUFFLE(2, 0, 1, 0)));
-            _mm_storeu_ps(afOut + 4, _mm_shuffle_ps(v4YZ1, v4XYHigh, _MM_SHUFFLE(1, 0, 2, 0)));
-            _mm_storeu_ps(afOut + 8, _mm_shuffle_ps(v4ZX23, v4YZ3, _MM_SHUFFLE(2, 0, 2, 0)));
+            _mm_storeu_ps(afOut, _mm_shuffle_ps(v4R0, v4R1X0Z, _MM_SHUFFLE(0, 2, 1, 0)));
+            _mm_storeu_ps(afOut + 4, _mm_shuffle_ps(v4R1, v4R2, _MM_SHUFFLE(1, 0, 2, 1)));
+            _mm_storeu_ps(afOut + 8, _mm_shuffle_ps(v4R2ZR3X, v4R3, _MM_SHUFFLE(2, 1, 2, 0)));
         }
+#undef zSPLAT
         for (; uIndex < a_uCount; ++uIndex)
             a_av3Out[uIndex] = TransformOne(a_av3In[uIndex]);
     }
@@ -655,7 +598,12 @@ struct zSArrayTransform
         if (a_uCount == 0 || a_av3In == nullptr || a_av3Out == nullptr)
             return;
         if (m_bProjective)
-            _Run<false, true, false, true>(a_av3In, a_av3Out, a_uCount);
+        {
+            if (m_bAdd)
+                _Run<false, true, false, true>(a_av3In, a_av3Out, a_uCount);
+            else
+                _Run<false, false, false, true>(a_av3In, a_av3Out, a_uCount);
+        }
         else if (m_bSub && m_bScale)
             _Run<true, false, true, false>(a_av3In, a_av3Out, a_uCount);
         else if (m_bSub)
@@ -672,33 +620,32 @@ struct zSArrayTransform
 zSArrayTransform _MakePointTransform(const zCMatrix4& a_rm4Val)
 {
     zSArrayTransform oTransform;
-    oTransform.SetForward(a_rm4Val);
+    oTransform.SetCoefficients(a_rm4Val, false);
     oTransform.m_bAdd = true;
     for (zUInt uOut = 0; uOut < 3; ++uOut)
-        oTransform.m_afAdd[uOut] = a_rm4Val(3, uOut);
+        oTransform.m_afRows[3][uOut] = a_rm4Val(3, uOut);
     return oTransform;
 }
 
 zSArrayTransform _MakeVectorTransform(const zCMatrix4& a_rm4Val)
 {
     zSArrayTransform oTransform;
-    oTransform.SetForward(a_rm4Val);
+    oTransform.SetCoefficients(a_rm4Val, false);
     return oTransform;
 }
 
-// The w of a projective transform; the translation row only counts for points.
-void _SetProjective(zSArrayTransform& a_rTransform, const zCMatrix4& a_rm4Val, bool a_bPoint)
+// The w of a projective transform from the fourth column; the translation row only counts for points.
+void _SetProjective(zSArrayTransform& a_rTransform, const zCMatrix4& a_rm4Val)
 {
     a_rTransform.m_bProjective = true;
-    for (zUInt uIn = 0; uIn < 3; ++uIn)
-        a_rTransform.m_afWCoef[uIn] = a_rm4Val(uIn, 3);
-    a_rTransform.m_fWAdd = a_bPoint ? a_rm4Val(3, 3) : 0.0f;
+    for (zUInt uIn = 0; uIn < 4; ++uIn)
+        a_rTransform.m_afRows[uIn][3] = a_rm4Val(uIn, 3);
 }
 
 zSArrayTransform _MakeInverseTransform(const zCMatrix4& a_rm4Val, bool a_bPoint, bool a_bScaled)
 {
     zSArrayTransform oTransform;
-    oTransform.SetInverse(a_rm4Val);
+    oTransform.SetCoefficients(a_rm4Val, true);
     oTransform.m_bSub = a_bPoint;
     for (zUInt uIn = 0; uIn < 3; ++uIn)
         oTransform.m_afSub[uIn] = a_bPoint ? a_rm4Val(3, uIn) : 0.0f;
@@ -717,7 +664,7 @@ zSArrayTransform _MakeInverseTransform(const zCMatrix4& a_rm4Val, bool a_bPoint,
 zCVec3 zCMatrix4::TransformVectorProjective(const zCVec3& a_rv3Val) const
 {
     zSArrayTransform oTransform = _MakeVectorTransform(*this);
-    _SetProjective(oTransform, *this, false);
+    _SetProjective(oTransform, *this);
     return oTransform.TransformOne(a_rv3Val);
 }
 
@@ -754,14 +701,14 @@ void zCMatrix4::TransformVectors(const zCVec3* a_av3In, zCVec3* a_av3Out, zUInt 
 void zCMatrix4::TransformPointsProjective(const zCVec3* a_av3In, zCVec3* a_av3Out, zUInt a_uCount) const
 {
     zSArrayTransform oTransform = _MakePointTransform(*this);
-    _SetProjective(oTransform, *this, true);
+    _SetProjective(oTransform, *this);
     oTransform.Run(a_av3In, a_av3Out, a_uCount);
 }
 
 void zCMatrix4::TransformVectorProjective(const zCVec3* a_av3In, zCVec3* a_av3Out, zUInt a_uCount) const
 {
     zSArrayTransform oTransform = _MakeVectorTransform(*this);
-    _SetProjective(oTransform, *this, false);
+    _SetProjective(oTransform, *this);
     oTransform.Run(a_av3In, a_av3Out, a_uCount);
 }
 

@@ -10,6 +10,7 @@
 #include "Math/zAxis.h"
 #include "Math/zCQuaternion.h"
 #include "Math/zCVec4.h"
+#include "Math/zV4.h"
 
 // A matrix whose determinant is at or below this in absolute value is not invertible.
 constexpr float c_fMatrix4MinInveribleDeterminent = 1e-9f;
@@ -31,7 +32,10 @@ public:
 
     // Products: "b, then a" is the row-vector product b a (a b read column-major).
     // out = b, then a; out may be a or b.
-    static void Mul(zCMatrix4& a_rm4Out, const zCMatrix4& a_rm4A, const zCMatrix4& a_rm4B);
+    static void Mul(zCMatrix4& a_rm4Out, const zCMatrix4& a_rm4A, const zCMatrix4& a_rm4B)
+    {
+        _Mul4<false>(a_rm4Out.m_afValues, a_rm4A.m_afValues, a_rm4B.m_afValues);
+    }
     // The same product element by element.
     static void MulScalar(zCMatrix4& a_rm4Out, const zCMatrix4& a_rm4A, const zCMatrix4& a_rm4B);
     // this = a_m4Val2, then a_m4Val, for 16-byte aligned storage.
@@ -144,6 +148,46 @@ public:
     void InverseTransformRotationOrthonormal(const zCQuaternion& a_rqVal, zCQuaternion& a_rqOut) const;
 
     float m_afValues[16];
+
+private:
+    // out.row_i = sum_k b(i, k) a.row_k: each output row is four broadcast-and-multiply
+    // steps. Every input is read before the first output is written.
+    template <bool t_bAligned>
+    static void _Mul4(float* a_afOut, const float* a_afA, const float* a_afB)
+    {
+        const auto Load = [](const float* a_afVal)
+        {
+            if constexpr (t_bAligned)
+                return _mm_load_ps(a_afVal);
+            else
+                return _mm_loadu_ps(a_afVal);
+        };
+        const auto Store = [](float* a_afVal, zV4 a_v4Val)
+        {
+            if constexpr (t_bAligned)
+                _mm_store_ps(a_afVal, a_v4Val);
+            else
+                _mm_storeu_ps(a_afVal, a_v4Val);
+        };
+        const zV4 v4A0 = Load(a_afA), v4A1 = Load(a_afA + 4), v4A2 = Load(a_afA + 8), v4A3 = Load(a_afA + 12);
+        const zV4 v4B0 = Load(a_afB), v4B1 = Load(a_afB + 4), v4B2 = Load(a_afB + 8), v4B3 = Load(a_afB + 12);
+        const zV4 v4R0 = _MulRow(v4B0, v4A0, v4A1, v4A2, v4A3);
+        const zV4 v4R1 = _MulRow(v4B1, v4A0, v4A1, v4A2, v4A3);
+        const zV4 v4R2 = _MulRow(v4B2, v4A0, v4A1, v4A2, v4A3);
+        const zV4 v4R3 = _MulRow(v4B3, v4A0, v4A1, v4A2, v4A3);
+        Store(a_afOut, v4R0);
+        Store(a_afOut + 4, v4R1);
+        Store(a_afOut + 8, v4R2);
+        Store(a_afOut + 12, v4R3);
+    }
+    static zV4 _MulRow(zV4 a_v4B, zV4 a_v4A0, zV4 a_v4A1, zV4 a_v4A2, zV4 a_v4A3)
+    {
+        const zV4 v4Sum01 = _mm_add_ps(_mm_mul_ps(_mm_shuffle_ps(a_v4B, a_v4B, _MM_SHUFFLE(0, 0, 0, 0)), a_v4A0),
+                                       _mm_mul_ps(_mm_shuffle_ps(a_v4B, a_v4B, _MM_SHUFFLE(1, 1, 1, 1)), a_v4A1));
+        const zV4 v4Sum23 = _mm_add_ps(_mm_mul_ps(_mm_shuffle_ps(a_v4B, a_v4B, _MM_SHUFFLE(2, 2, 2, 2)), a_v4A2),
+                                       _mm_mul_ps(_mm_shuffle_ps(a_v4B, a_v4B, _MM_SHUFFLE(3, 3, 3, 3)), a_v4A3));
+        return _mm_add_ps(v4Sum01, v4Sum23);
+    }
 };
 
 static_assert(sizeof(zCMatrix4) == 64 && alignof(zCMatrix4) == 4);
