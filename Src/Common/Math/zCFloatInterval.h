@@ -16,7 +16,7 @@ public:
     float GetMiddle() const { return (m_tMin + m_tMax) * 0.5f; }
 };
 
-static_assert(sizeof(zCFloatInterval) == 8);
+static_assert(sizeof(zCFloatInterval) == 8 && alignof(zCFloatInterval) == 4);
 
 // "[min:max]" narrow, "[min|max]" wide.
 zMATH_DECLARE_FORMAT(zCFloatInterval, _zStringFormatFloatInterval);

@@ -33,4 +33,4 @@ public:
     zCVec2 m_v2Size;
 };
 
-static_assert(sizeof(zCFloatRect) == 16);
+static_assert(sizeof(zCFloatRect) == 16 && alignof(zCFloatRect) == 4);

@@ -19,5 +19,7 @@ public:
     zInt32 m_iMax = 0;
 };
 
+static_assert(sizeof(zCIntInterval) == 8 && alignof(zCIntInterval) == 4);
+
 // "[min:max]" narrow, "[min|max]" wide.
 zMATH_DECLARE_FORMAT(zCIntInterval, _zStringFormatIntInterval);

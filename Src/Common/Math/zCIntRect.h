@@ -28,7 +28,7 @@ public:
     zCInt2 m_i2Size;
 };
 
-static_assert(sizeof(zCIntRect) == 16);
+static_assert(sizeof(zCIntRect) == 16 && alignof(zCIntRect) == 4);
 
 // "[[x,y]|[w,h]]"
 zMATH_DECLARE_FORMAT(zCIntRect, _zStringFormatIntRect);

@@ -55,7 +55,7 @@ public:
     float m_fW = 1.0f;
 };
 
-static_assert(sizeof(zCQuaternion) == 16);
+static_assert(sizeof(zCQuaternion) == 16 && alignof(zCQuaternion) == 4);
 
 namespace zMath
 {

@@ -18,5 +18,7 @@ public:
     zUInt32 m_uMax = 0;
 };
 
+static_assert(sizeof(zCUIntInterval) == 8 && alignof(zCUIntInterval) == 4);
+
 // "[min:max]" narrow, "[min|max]" wide.
 zMATH_DECLARE_FORMAT(zCUIntInterval, _zStringFormatUIntInterval);

@@ -30,7 +30,7 @@ public:
     zCUInt2 m_u2Size;
 };
 
-static_assert(sizeof(zCUIntRect) == 16);
+static_assert(sizeof(zCUIntRect) == 16 && alignof(zCUIntRect) == 4);
 
 // "[[x,y]|[w,h]]", the components printed signed like those of zCIntRect.
 zMATH_DECLARE_FORMAT(zCUIntRect, _zStringFormatUIntRect);

@@ -1,9 +1,7 @@
 #pragma once
 
 // Three floats, 12 bytes, so that arrays of positions pack tightly. Y is up, +Z
-// is forward (At) and the cross product is the right-handed one. Reflection and
-// serialization are declared apart, by the reflection registration of the math
-// types.
+// is forward (At) and the cross product is the right-handed one.
 
 #include "Math/zCVec2.h"
 

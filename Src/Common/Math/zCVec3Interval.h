@@ -21,3 +21,5 @@ public:
     zCVec3 m_v3Min = zCVec3(0.0f, 0.0f, 0.0f);
     zCVec3 m_v3Max = zCVec3(1.0f, 1.0f, 1.0f);
 };
+
+static_assert(sizeof(zCVec3Interval) == 24 && alignof(zCVec3Interval) == 4);

@@ -2,7 +2,9 @@
 
 // The math core's scalar conventions: relative tolerances, angle wrapping and the
 // exponential approach shared by the vector types. Units are metres, radians and
-// seconds; the tolerances live in zCt.
+// seconds; the tolerances live in zCt. The math types carry no reflection or
+// serialization code: both are declared from outside, by their reflection
+// registration.
 
 #include "Math/zMathKernelHelpers.h"
 
