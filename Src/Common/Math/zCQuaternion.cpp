@@ -184,11 +184,14 @@ void zCQuaternion::Slerp(zCQuaternion& a_rqOut, const zCQuaternion& a_rqQ0, cons
     float fK0, fK1;
     if (1.0f - fCos >= 0.05f)
     {
-        // sin(acos(c)) = sqrt(1 - c^2): one sine fewer, and exact enough this far from c = 1.
+        // sin(w) = sqrt(1 - c^2) and sin((1 - t) w) = sin(w) cos(t w) - c sin(t w): one
+        // sine and cosine pair instead of three sines, exact enough this far from c = 1.
         const float fAngle = std::acos(fCos);
         const float fInvSin = 1.0f / std::sqrt(1.0f - fCos * fCos);
-        fK0 = std::sin((1.0f - a_fT) * fAngle) * fInvSin;
-        fK1 = std::sin(a_fT * fAngle) * fInvSin;
+        float fSinT, fCosT;
+        ::sincosf(a_fT * fAngle, &fSinT, &fCosT);
+        fK1 = fSinT * fInvSin;
+        fK0 = fCosT - fCos * fK1;
     }
     else
     {
