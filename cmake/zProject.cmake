@@ -51,6 +51,8 @@ function(z_add_test_module name)
     add_executable(z${name}Tests ${sources})
     target_compile_options(z${name}Tests PRIVATE ${Z_WARNINGS})
     target_link_libraries(z${name}Tests PRIVATE zTestSupport ${ARG_DEPENDS})
+    # zTestSupport takes the whole kernel; modules above it link the kernel plainly.
+    set_property(TARGET z${name}Tests PROPERTY LINK_LIBRARY_OVERRIDE_zKernel WHOLE_ARCHIVE)
     gtest_discover_tests(z${name}Tests
         DISCOVERY_MODE PRE_TEST
         WORKING_DIRECTORY ${CMAKE_BINARY_DIR}

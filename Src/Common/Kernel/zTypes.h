@@ -35,6 +35,15 @@ struct zCt
     static constexpr zInt64 i64Max = 0x7FFFFFFFFFFFFFFFll;
     static constexpr zUInt64 u64Max = 0xFFFFFFFFFFFFFFFFull;
     static constexpr zSizeT st1GB = zSizeT(1) << 30;
+
+    // Float tolerances and angles; the comments give the bit patterns.
+    static constexpr zFloat fInvEpsilon = 1e-7f;                // 0x33D6BF95: smallest divisor or squared distance
+    static constexpr zFloat fNormalizableFloatEpsilon = 1e-6f;  // 0x358637BD: smallest scalar divided by
+    static constexpr zFloat fNormalizable3FloatEpsilon = 3e-6f; // 0x3649539C: squared length of a normalisable 3-vector
+    static constexpr zFloat fPi = 3.14159265358979323846f;      // 0x40490FDB
+    static constexpr zFloat f2Pi = 6.28318530717958647692f;     // 0x40C90FDB
+    static constexpr zFloat fPi_2 = 1.57079632679489661923f;    // 0x3FC90FDB
+    static constexpr zFloat fMin = -3.40282346638528859812e38f; // 0xFF7FFFFF: lowest finite float, "not set"
 };
 
 template <class T, zSizeT N>

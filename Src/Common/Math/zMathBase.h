@@ -1,0 +1,75 @@
+#pragma once
+
+// The math core's scalar conventions: relative tolerances, angle wrapping and the
+// exponential approach shared by the vector types. Units are metres, radians and
+// seconds; the tolerances live in zCt. The math types carry no reflection or
+// serialization code: both are declared from outside, by their reflection
+// registration.
+
+#include "Math/zMathKernelHelpers.h"
+
+#include <bit>
+
+// The power of two at or below the magnitude divided by 2^14, plus one unit in the
+// last place; works on the exponent bits only. 0 gives the smallest positive float.
+inline float zComputeRelativeEpsilon(float a_fMagnitude)
+{
+    const zInt iExponent = zInt((std::bit_cast<zUInt32>(a_fMagnitude) >> 23) & 0xFF) - 14;
+    const zUInt32 uExponent = zUInt32(iExponent < 0 ? 0 : iExponent);
+    return std::bit_cast<float>((uExponent << 23) + 1u);
+}
+
+// One step of an exponential approach; a rate of 0 jumps to the target.
+inline float zSmoothTowards(float a_fCurrent, float a_fTarget, float a_fRate, float a_fDeltaTime, float a_fSnapDistance)
+{
+    if (a_fRate == 0.0f || a_fSnapDistance > zAbs(a_fCurrent - a_fTarget))
+        return a_fTarget;
+    const float fStep = a_fRate * a_fDeltaTime;
+    return (1.0f - fStep) * a_fCurrent + fStep * a_fTarget;
+}
+
+namespace zMath
+{
+// Brings an angle into [-pi, pi) by whole turns (pi itself becomes -pi).
+inline float WrapAngle(float a_fAngle)
+{
+    if (a_fAngle >= zCt::fPi)
+    {
+        while (a_fAngle >= zCt::fPi)
+            a_fAngle -= zCt::f2Pi;
+    }
+    else
+    {
+        while (a_fAngle < -zCt::fPi)
+            a_fAngle += zCt::f2Pi;
+    }
+    return a_fAngle;
+}
+
+// Picks the narrow or the wide spelling of a text form's pattern.
+template <class t_Char>
+constexpr const t_Char* SelectText(const char* a_szNarrow, const wchar_t* a_szWide)
+{
+    if constexpr (sizeof(t_Char) == 1)
+        return a_szNarrow;
+    else
+        return a_szWide;
+}
+} // namespace zMath
+
+#define zMATH_TEXT(t_Char, text) zMath::SelectText<t_Char>(text, L##text)
+
+// Declares the "{}" format function of a math type for both output widths; the
+// definition and its instances sit in the type's source file.
+#define zMATH_DECLARE_FORMAT(t_Type, pfFormat)                                                                         \
+    template <class t_Char>                                                                                            \
+    void pfFormat(const void* a_pValue, zCTString<t_Char>& a_rsOut, zITypeFormatParam& a_rParam);                      \
+    template <class t_Char>                                                                                            \
+    struct zSTStringFormat<t_Type, t_Char>                                                                             \
+    {                                                                                                                  \
+        static constexpr zTStringFormatFunc<t_Char> c_pfFormat = &pfFormat<t_Char>;                                    \
+    }
+
+#define zMATH_INSTANTIATE_FORMAT(pfFormat)                                                                             \
+    template void pfFormat<char>(const void*, zCTString<char>&, zITypeFormatParam&);                                   \
+    template void pfFormat<wchar_t>(const void*, zCTString<wchar_t>&, zITypeFormatParam&)
