@@ -81,13 +81,6 @@ zSPickResult::EType _zCAngleMetaAspectPick3dAdapter::PickSegment(const zCSubject
     return _ClipSegment(oBox, a_rv3Start, a_rv3End, a_rfHit);
 }
 
-void _zCAngleMetaAspectPick3dAdapter::GetBoundingBox(const zCSubject& a_rSubject, zCOBox3& a_rBox) const
-{
-    const zCVec3 v3Handle = _GetAspect()._ComputeHandle(a_rSubject);
-    a_rBox.m_b3Box.m_v3Min = v3Handle - zCVec3(0.1f, 0.1f, 0.1f);
-    a_rBox.m_b3Box.m_v3Max = v3Handle + zCVec3(0.1f, 0.1f, 0.1f);
-}
-
 void _zCAngleMetaAspectMove3dAdapter::Move(const zCSubject& a_rSubject, const zCVec3& a_rv3Delta)
 {
     const zCAngleMetaAspect& rAspect = _GetAspect();

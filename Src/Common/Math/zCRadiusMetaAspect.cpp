@@ -60,13 +60,6 @@ zSPickResult::EType _zCRadiusMetaAspectPick3dAdapter::PickSegment(const zCSubjec
                : zSPickResult::NotPicked;
 }
 
-void _zCRadiusMetaAspectPick3dAdapter::GetBoundingBox(const zCSubject& a_rSubject, zCOBox3& a_rBox) const
-{
-    const zCVec3 v3Handle = _GetAspect()._ComputeHandle(a_rSubject);
-    a_rBox.m_b3Box.m_v3Min = v3Handle - zCVec3(0.1f, 0.1f, 0.1f);
-    a_rBox.m_b3Box.m_v3Max = v3Handle + zCVec3(0.1f, 0.1f, 0.1f);
-}
-
 void _zCRadiusMetaAspectMove3dAdapter::Move(const zCSubject& a_rSubject, const zCVec3& a_rv3Delta)
 {
     const zCRadiusMetaAspect& rAspect = _GetAspect();

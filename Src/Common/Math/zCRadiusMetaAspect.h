@@ -26,7 +26,10 @@ public:
     zSPickResult::EType PickSegment(const zCSubject& a_rSubject, const void* a_pContext, const zCVec3& a_rv3Start,
                                     const zCVec3& a_rv3End, float& a_rfHit) const override;
     // The handle +- 0.1.
-    void GetBoundingBox(const zCSubject& a_rSubject, zCOBox3& a_rBox) const override;
+    void GetBoundingBox(const zCSubject& a_rSubject, zCOBox3& a_rBox) const override
+    {
+        _SetHandleBox(a_rSubject, a_rBox);
+    }
 };
 
 class _zCRadiusMetaAspectMove3dAdapter : public zCTAspectAdapter<zCRadiusMetaAspect, zIMove3dAdapterImpl>

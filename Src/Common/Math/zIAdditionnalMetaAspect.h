@@ -126,4 +126,11 @@ public:
 
 protected:
     t_Aspect& _GetAspect() const { return *static_cast<t_Aspect*>(this->GetAspect()); }
+    // The box of a handle aspect's pick adapter: the subject's handle +- 0.1.
+    void _SetHandleBox(const zCSubject& a_rSubject, zCOBox3& a_rBox) const
+    {
+        const zCVec3 v3Handle = _GetAspect()._ComputeHandle(a_rSubject);
+        a_rBox.m_b3Box.m_v3Min = v3Handle - zCVec3(0.1f, 0.1f, 0.1f);
+        a_rBox.m_b3Box.m_v3Max = v3Handle + zCVec3(0.1f, 0.1f, 0.1f);
+    }
 };
