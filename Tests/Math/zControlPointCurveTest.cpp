@@ -333,3 +333,38 @@ TEST(ControlPointCurve, PolylineAndWalk)
     EXPECT_EQ(vv2Walk.back(), zCVec2(1, 1));
     EXPECT_FALSE(oWalker.Next(v2Point));
 }
+
+TEST(ControlPointCurve, MalformedPointsBakeWithinBounds)
+{
+    zCControlPointCurve oEmpty;
+    oEmpty.BakeTable();
+    oEmpty.BakeSegments();
+    oEmpty.RebuildPolyline();
+    EXPECT_EQ(oEmpty.GetTable().GetLength(), 0u);
+    EXPECT_EQ(oEmpty.GetPolyline().GetLength(), 0u);
+    EXPECT_EQ(oEmpty.EvalAt(0.5f), zCVec2(0, 0));
+    zCVec2 v2Point;
+    zCControlPointCurveWalker oWalker(oEmpty);
+    EXPECT_FALSE(oWalker.Next(v2Point));
+
+    // Points out of order, shared x and a NaN centre, as stored data could hold them.
+    zCControlPointCurve oCurve;
+    oCurve.InsertPointAt(0, _Point(0.8f, 1.0f, zSControlPointControl::Manual));
+    oCurve.InsertPointAt(1, _Point(0.2f, 0.0f, zSControlPointControl::Manual));
+    oCurve.InsertPointAt(2, _Point(0.2f, 0.5f, zSControlPointControl::Manual));
+    oCurve.InsertPointAt(3, _Point(std::nanf(""), 0.5f, zSControlPointControl::Manual));
+    oCurve.InsertPointAt(4, _Point(1.0f, 0.0f, zSControlPointControl::Constant));
+    oCurve.BakeTable();
+    oCurve.BakeSegments();
+    oCurve.RebuildPolyline();
+    oCurve.ComputeAutoTangents();
+    EXPECT_GE(oCurve.GetTable().GetLength(), 2u);
+    EXPECT_LE(oCurve.GetTable().GetLength(), 61u);
+    for (float fX = -0.5f; fX <= 1.5f; fX += 0.01f)
+        oCurve.EvalAt(fX);
+    zCControlPointCurveWalker oMixedWalker(oCurve);
+    zUInt uCount = 0;
+    while (oMixedWalker.Next(v2Point) && uCount < 100000)
+        ++uCount;
+    EXPECT_LT(uCount, 100000u);
+}

@@ -218,3 +218,27 @@ TEST(Ramps, MaximaAndRandomPicks)
     ASSERT_EQ(oExpect.Count(), 1u);
     EXPECT_EQ(oExpect[0].m_sWritten, "zIsClamped(m_fValidRangeMin, fTime, m_fValidRangeMax)");
 }
+
+TEST(Ramps, KeysStoredOutOfOrderAreReadWithinTheKeys)
+{
+    // Keys as a loader could store them, out of order: evaluation stays on the keys.
+    zCFloatRamp oRamp;
+    for (zInt32 iKey = 0; iKey < 6; ++iKey)
+        oRamp.SetKey(float(iKey), float(iKey * 10));
+    auto& rFirst = const_cast<zCFloatRamp::zSKey&>(oRamp.GetKey(1));
+    auto& rSecond = const_cast<zCFloatRamp::zSKey&>(oRamp.GetKey(4));
+    std::swap(rFirst, rSecond);
+    for (bool bCovered : {false, true})
+    {
+        oRamp.SetValidRange(bCovered ? 0.0f : -10.0f, bCovered ? 5.0f : 10.0f); // recomputes the routine
+        for (float fX = -10.0f; fX <= 10.0f; fX += 0.125f)
+        {
+            if (!zIsClamped(oRamp.GetValidRangeMin(), fX, oRamp.GetValidRangeMax()))
+                continue;
+            const float fVal = oRamp.EvalAt(fX);
+            EXPECT_TRUE(fVal >= -40.0f && fVal <= 90.0f) << fX; // within the keys' extrapolation
+        }
+    }
+    for (float fX = -1.0f; fX <= 6.0f; fX += 0.25f)
+        oRamp.GetNearestKey(fX, 0.5f, nullptr); // any answer, read within the keys
+}
