@@ -37,7 +37,7 @@ public:
     zUInt64 m_u64StackSize = c_u64DefaultStackSize;
     zUInt32 m_uAffinityMask = 0; // applied by the new thread to itself when not 0
     zThreadPriority::EType m_ePriority = zThreadPriority::Normal;
-    bool m_bStartSuspended = false;
+    bool m_bStartSuspended = false; // not honoured: threads here cannot be resumed, so they start at once
     bool m_bInvokeThreadFunctions = false;
     zTProc m_pfProc = nullptr;
     void* m_pUserData = nullptr;
