@@ -284,10 +284,12 @@ public:
             if (IsStopRequired())
                 return;
             ++m_iJobs;
+            m_oDone.Release();
         }
     }
 
     zCSemaphore m_oWake;
+    zCSemaphore m_oDone;
     std::atomic<int> m_iJobs{0};
     bool m_bWasCurrent = false;
 };
@@ -305,7 +307,9 @@ TEST(ThreadObject, RunsUntilStoppedAndJoins)
     EXPECT_FALSE(oWorker.IsCurrentThread());
 
     oWorker.m_oWake.Release(3);
-    EXPECT_FALSE(oWorker.TryJoin()); // still waiting for work
+    for (int i = 0; i < 3; ++i)
+        oWorker.m_oDone.Acquire();
+    EXPECT_FALSE(oWorker.TryJoin()); // waiting for more work
     EXPECT_FALSE(oWorker.TimedJoin(1000));
     EXPECT_TRUE(oWorker.IsStarted());
 
