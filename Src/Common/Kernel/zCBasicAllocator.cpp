@@ -1,55 +1,100 @@
 #include "Kernel/zCBasicAllocator.h"
 
-#include <cstdio>
+#include "Kernel/zAssert.h"
+
+#include <malloc.h>
+
+#include <cerrno>
 #include <cstdlib>
 #include <cstring>
 
 namespace
 {
+// What the plain heap guarantees by itself.
 constexpr zSizeT c_stMallocAlignment = alignof(std::max_align_t);
+
+bool _IsValidAlignment(zSizeT a_stAlign)
+{
+    return a_stAlign != 0 && (a_stAlign & (a_stAlign - 1)) == 0 && a_stAlign <= zAlignMax;
 }
 
-void* zCBasicAllocator::Allocate(zSizeT a_stSize, zSizeT a_stAlignment)
+// Null only for an invalid alignment; exhaustion goes to the failure handler, as
+// the heap's new mode does.
+void* _AllocateAligned(zSizeT a_stSize, zSizeT a_stAlign)
 {
+    if (!_IsValidAlignment(a_stAlign)) [[unlikely]]
+        return nullptr;
     if (a_stSize == 0)
         a_stSize = 1;
-    void* pBlock = nullptr;
-    if (a_stAlignment <= c_stMallocAlignment)
-        pBlock = std::malloc(a_stSize);
-    else if (posix_memalign(&pBlock, a_stAlignment, a_stSize) != 0)
-        pBlock = nullptr;
-    if (pBlock == nullptr) [[unlikely]]
+    void* pBytes = nullptr;
+    if (a_stAlign <= c_stMallocAlignment)
+        pBytes = std::malloc(a_stSize);
+    else if (const int iError = posix_memalign(&pBytes, a_stAlign, a_stSize); iError != 0)
+    {
+        errno = iError;
+        pBytes = nullptr;
+    }
+    if (pBytes == nullptr) [[unlikely]]
         _zAllocFailureHandler(a_stSize);
-    return pBlock;
+    return pBytes;
+}
+} // namespace
+
+void* zCBasicAllocator::Allocate(zSizeT a_stSize, zSizeT a_stAlign)
+{
+    void* const pBytes = _AllocateAligned(a_stSize, a_stAlign);
+    if (pBytes == nullptr) [[unlikely]]
+    {
+        const zSizeT stBytes = zSizeT(pBytes);
+        const zAssertion::zSOperand aOperands[] = {_zASSERT_OPERAND("zSizeT(pBytes)", stBytes),
+                                                   _zASSERT_OPERAND("a_stSize", a_stSize),
+                                                   _zASSERT_OPERAND("a_stAlign", a_stAlign)};
+        zAssertion::_FailWithOperands("pBytes != nullptr", "pBytes != nullptr", zCODE_REF, aOperands, 3);
+    }
+    return pBytes;
 }
 
-void* zCBasicAllocator::Reallocate(void* a_pBlock, zSizeT a_stOldSize, zSizeT a_stNewSize, zSizeT a_stAlignment)
+void* zCBasicAllocator::Reallocate(void* a_pOldBuff, zSizeT a_stOldSize, zSizeT a_stNewSize, zSizeT a_stAlign)
 {
-    if (a_pBlock == nullptr)
-        return Allocate(a_stNewSize, a_stAlignment);
-    if (a_stNewSize == 0)
-        a_stNewSize = 1;
-    if (a_stAlignment <= c_stMallocAlignment)
+    void* pBytes = nullptr;
+    if (a_pOldBuff == nullptr)
     {
-        void* pBlock = std::realloc(a_pBlock, a_stNewSize);
-        if (pBlock == nullptr) [[unlikely]]
-            _zAllocFailureHandler(a_stNewSize);
-        return pBlock;
+        pBytes = _AllocateAligned(a_stNewSize, a_stAlign);
     }
-    void* pBlock = Allocate(a_stNewSize, a_stAlignment);
-    std::memcpy(pBlock, a_pBlock, a_stOldSize < a_stNewSize ? a_stOldSize : a_stNewSize);
-    std::free(a_pBlock);
-    return pBlock;
+    else if (!_IsValidAlignment(a_stAlign)) [[unlikely]]
+    {
+        pBytes = nullptr;
+    }
+    else if (a_stAlign <= c_stMallocAlignment)
+    {
+        const zSizeT stNewSize = a_stNewSize != 0 ? a_stNewSize : 1;
+        pBytes = std::realloc(a_pOldBuff, stNewSize);
+        if (pBytes == nullptr) [[unlikely]]
+            _zAllocFailureHandler(stNewSize);
+    }
+    else
+    {
+        // The heap cannot keep a large alignment while it resizes: move the block.
+        // The copy takes what the old block really holds, whatever size the caller
+        // believes it has.
+        pBytes = _AllocateAligned(a_stNewSize, a_stAlign);
+        const zSizeT stOldUsable = malloc_usable_size(a_pOldBuff);
+        std::memcpy(pBytes, a_pOldBuff, stOldUsable < a_stNewSize ? stOldUsable : a_stNewSize);
+        std::free(a_pOldBuff);
+    }
+    if (pBytes == nullptr) [[unlikely]]
+    {
+        const zSizeT stBytes = zSizeT(pBytes);
+        const zAssertion::zSOperand aOperands[] = {
+            _zASSERT_OPERAND("zSizeT(pBytes)", stBytes), _zASSERT_OPERAND("a_pOldBuff", a_pOldBuff),
+            _zASSERT_OPERAND("a_stOldSize", a_stOldSize), _zASSERT_OPERAND("a_stNewSize", a_stNewSize),
+            _zASSERT_OPERAND("a_stAlign", a_stAlign)};
+        zAssertion::_FailWithOperands("pBytes != nullptr", "pBytes != nullptr", zCODE_REF, aOperands, 5);
+    }
+    return pBytes;
 }
 
 void zCBasicAllocator::Free(void* a_pBlock)
 {
     std::free(a_pBlock);
-}
-
-void _zAllocFailureHandler(zSizeT a_stSize)
-{
-    std::fprintf(stderr, "Memory allocation failure (%zu bytes)\n", a_stSize);
-    std::fflush(nullptr);
-    std::abort();
 }

@@ -1,17 +1,38 @@
 #pragma once
 
 // The engine's heap: aligned blocks that never come back null (an allocation
-// failure stops the program through the allocation failure handler).
+// failure stops the program through the allocation failure handler). A block
+// from here goes back here (Free or Reallocate), never to the plain C heap.
 
+#include "Kernel/zMemory.h"
 #include "Kernel/zTypes.h"
 
 class zCBasicAllocator
 {
 public:
-    static void* Allocate(zSizeT a_stSize, zSizeT a_stAlignment = 8);
-    static void* Reallocate(void* a_pBlock, zSizeT a_stOldSize, zSizeT a_stNewSize, zSizeT a_stAlignment = 8);
+    // An alignment is a power of two of at most zAlignMax; any other is reported
+    // and gives null. A size of 0 gives a valid minimal block.
+    static void* Allocate(zSizeT a_stSize, zSizeT a_stAlign = 8);
+    // Keeps the contents up to the smaller size and may move the block; a null
+    // block allocates. A new size of 0 keeps a valid minimal block.
+    static void* Reallocate(void* a_pOldBuff, zSizeT a_stOldSize, zSizeT a_stNewSize, zSizeT a_stAlign = 8);
+    // A null block is ignored.
     static void Free(void* a_pBlock);
 };
 
-// Logs the failed allocation and stops the process; never returns.
-[[noreturn]] void _zAllocFailureHandler(zSizeT a_stSize);
+// One block of the basic allocator, released when the record dies.
+struct zSBasicAllocation
+{
+    zSBasicAllocation() = default;
+    zSBasicAllocation(zSizeT a_stSize, zSizeT a_stAlign)
+        : m_pAddress(zCBasicAllocator::Allocate(a_stSize, a_stAlign)), m_stSize(a_stSize), m_stAlign(a_stAlign)
+    {
+    }
+    ~zSBasicAllocation() { zCBasicAllocator::Free(m_pAddress); }
+    zSBasicAllocation(const zSBasicAllocation&) = delete;
+    zSBasicAllocation& operator=(const zSBasicAllocation&) = delete;
+
+    void* m_pAddress = nullptr;
+    zSizeT m_stSize = 0;
+    zSizeT m_stAlign = 0;
+};

@@ -1,25 +1,84 @@
 #pragma once
 
-// The owning string. While its text is constant (a literal, or the shared empty
-// buffer) it owns nothing and only references it; a heap block is allocated
-// when text must be written, of at least 15 characters, grown to the larger of
-// twice its size and the needed length and never shrunk.
+// The owning string. While its text is constant (a literal, text another const
+// string references, or the shared empty buffer) it owns nothing and only
+// references it; a heap block is allocated when text must be written, of at least
+// 15 characters, grown to the larger of twice its size and the needed length and
+// never shrunk. Views of the other character type are converted character by
+// character: wide code units are narrowed to their low byte, bytes widened as
+// unsigned values.
 
 #include "Kernel/zCBasicAllocator.h"
 #include "Kernel/zCTStr.h"
 
+#include <cerrno>
 #include <cstdarg>
 #include <cstdio>
 #include <cwchar>
+#include <type_traits>
+
+// Assertion texts name the string as rThis.
+#pragma push_macro("rThis")
+#undef rThis
+#define rThis (*this)
+
+namespace _zCTString
+{
+enum class EPrint
+{
+    Fits,
+    Cut,
+    Error
+};
+
+// Counted printf into a_uBuffLength characters, terminator included. A text that
+// does not fit is cut and terminated at a_uBuffLength - 1. A conversion the C run
+// time cannot do is an error: no block size would make it fit.
+inline EPrint Print(zUInt& a_ruLength, char* a_acBuff, zUInt a_uBuffLength, const char* a_szFormat, va_list a_oArgs)
+{
+    const int iReturn = std::vsnprintf(a_acBuff, a_uBuffLength, a_szFormat, a_oArgs);
+    if (iReturn < 0) [[unlikely]]
+        return EPrint::Error;
+    if (zUInt(iReturn) < a_uBuffLength)
+    {
+        a_ruLength = zUInt(iReturn);
+        return EPrint::Fits;
+    }
+    a_ruLength = a_uBuffLength - 1;
+    return EPrint::Cut;
+}
+inline EPrint Print(zUInt& a_ruLength, wchar_t* a_acBuff, zUInt a_uBuffLength, const wchar_t* a_szFormat,
+                    va_list a_oArgs)
+{
+    // The wide printf answers -1 both for a cut and for an error; only the error
+    // sets errno.
+    errno = 0;
+    const int iReturn = std::vswprintf(a_acBuff, a_uBuffLength, a_szFormat, a_oArgs);
+    if (iReturn >= 0)
+    {
+        a_ruLength = zUInt(iReturn);
+        return EPrint::Fits;
+    }
+    if (errno == EILSEQ) [[unlikely]]
+        return EPrint::Error;
+    a_acBuff[a_uBuffLength - 1] = 0;
+    a_ruLength = a_uBuffLength - 1;
+    return EPrint::Cut;
+}
+} // namespace _zCTString
 
 template <class t_Char>
 class zCTString : public zCTStr<t_Char>
 {
     using _zCStr = zCTStr<t_Char>;
+    using t_CharOther = std::conditional_t<std::is_same_v<t_Char, char>, wchar_t, char>;
+    using _zCStrOther = zCTStr<t_CharOther>;
+    static_assert(std::is_same_v<t_Char, char> || std::is_same_v<t_Char, wchar_t>);
 
 public:
     static constexpr zUInt c_uBlockSizeMin = 15;
 
+    // The empty literal.
     zCTString() : _zCStr(zGetEmptyBuffer<t_Char>(), 0, 1, 0) {}
     zCTString(const zCTString& a_rVal) : zCTString()
     {
@@ -27,32 +86,63 @@ public:
         _CopyConstruct(a_rVal);
     }
     zCTString(const _zCStr& a_rsVal) : zCTString() { _CopyConstruct(a_rsVal); }
-    zCTString(const zCTStrLiteral<t_Char>& a_rsVal) : zCTString() { _CopyConstruct(a_rsVal); }
+    // A literal is referenced, not copied.
     template <zSizeT t_stLength>
     zCTString(const t_Char (&a_acBuffer)[t_stLength]) : zCTString()
     {
         _CopyConstruct(zCTStrLiteral<t_Char>(a_acBuffer));
     }
-    explicit zCTString(const t_Char* const& a_szVal) : zCTString()
+    // A C string is always copied, wherever it lies. (A template, so that a literal
+    // takes the literal's constructor.)
+    template <class t_Sz>
+    requires std::is_same_v<t_Sz, const t_Char*> || std::is_same_v<t_Sz, t_Char*>
+    explicit zCTString(const t_Sz& a_szVal) : zCTString()
     {
         zASSERT_NOT_NULL(a_szVal);
+        if (a_szVal == nullptr) [[unlikely]]
+            return;
         const zUInt uLength = zStrLen(a_szVal);
-        if (uLength != 0)
-        {
-            t_Char* szBuffer = _Size(uLength);
-            std::memcpy(szBuffer, a_szVal, (zSizeT(uLength) + 1) * sizeof(t_Char));
-            this->m_uLength = uLength;
-        }
+        if (uLength == 0)
+            return;
+        t_Char* szBuffer = _Size(uLength);
+        zChrCopy(szBuffer, a_szVal, uLength);
+        szBuffer[uLength] = 0;
+        _SetLengthWord(uLength, 0);
+    }
+    // The concatenation of two to seven views.
+    zCTString(const _zCStr& a_rsVal1, const _zCStr& a_rsVal2, const _zCStr& a_rsVal3 = g_sEmptyStr<t_Char>,
+              const _zCStr& a_rsVal4 = g_sEmptyStr<t_Char>, const _zCStr& a_rsVal5 = g_sEmptyStr<t_Char>,
+              const _zCStr& a_rsVal6 = g_sEmptyStr<t_Char>, const _zCStr& a_rsVal7 = g_sEmptyStr<t_Char>)
+        : zCTString()
+    {
+        _Assign(a_rsVal1, a_rsVal2, a_rsVal3, a_rsVal4, a_rsVal5, a_rsVal6, a_rsVal7);
+    }
+    // The concatenation of a fixed array of views; none may be empty unless const.
+    template <zUInt t_uCount>
+    explicit zCTString(const _zCStr (&a_asVals)[t_uCount]) : zCTString()
+    {
+        _Assign(a_asVals, t_uCount);
+    }
+    // A "{}" template and its arguments: a literal first argument followed by at
+    // least one more is a template (pass views to concatenate literals).
+    template <zSizeT t_stLength, class t_Arg, class... t_Args>
+    zCTString(const t_Char (&a_acFormat)[t_stLength], const t_Arg& a_rArg, const t_Args&... a_rArgs) : zCTString()
+    {
+        zStringFormat(*this, static_cast<const t_Char*>(a_acFormat), a_rArg, a_rArgs...);
     }
     ~zCTString() { _Release(); }
 
     zCTString& operator=(const zCTString& a_rVal)
     {
-        if (this != &a_rVal)
-            _Assign(a_rVal);
+        _Assign(a_rVal);
         return *this;
     }
     zCTString& operator=(const _zCStr& a_rsVal)
+    {
+        _Assign(a_rsVal);
+        return *this;
+    }
+    zCTString& operator=(const _zCStrOther& a_rsVal)
     {
         _Assign(a_rsVal);
         return *this;
@@ -63,8 +153,10 @@ public:
         _Assign(zCTStrLiteral<t_Char>(a_acBuffer));
         return *this;
     }
-    // A C string is always copied, never referenced.
-    zCTString& operator=(const t_Char* const& a_szVal)
+    // Measured and copied, never referenced.
+    template <class t_Sz>
+    requires std::is_same_v<t_Sz, const t_Char*> || std::is_same_v<t_Sz, t_Char*> zCTString& operator=(
+        const t_Sz& a_szVal)
     {
         _Assign(_zCStr(a_szVal));
         return *this;
@@ -75,93 +167,306 @@ public:
         _AddStr(a_rsVal);
         return *this;
     }
+    zCTString& operator+=(const _zCStrOther& a_rsVal)
+    {
+        _AddStr(a_rsVal);
+        return *this;
+    }
     template <zSizeT t_stLength>
     zCTString& operator+=(const t_Char (&a_acBuffer)[t_stLength])
     {
-        _AddStr(zCTStrLiteral<t_Char>(a_acBuffer));
+        _AddStr(_zCStr(zCTStrLiteral<t_Char>(a_acBuffer)));
         return *this;
     }
-    zCTString& operator+=(const t_Char* const& a_szVal)
+    // A C string of either type, measured and appended as a non-const view.
+    template <class t_Sz>
+    requires std::is_same_v<t_Sz, const char*> || std::is_same_v<t_Sz, char*> || std::is_same_v<t_Sz, const wchar_t*> ||
+        std::is_same_v<t_Sz, wchar_t*>
+            zCTString& operator+=(const t_Sz& a_szVal)
     {
-        _AddStr(_zCStr(a_szVal));
+        _AddStr(zCTStr<std::remove_cv_t<std::remove_pointer_t<t_Sz>>>(a_szVal));
         return *this;
     }
-    zCTString& operator+=(t_Char a_cVal)
+    zCTString& operator+=(char a_cVal)
+    {
+        _AddChar(a_cVal);
+        return *this;
+    }
+    zCTString& operator+=(wchar_t a_cVal)
     {
         _AddChar(a_cVal);
         return *this;
     }
 
     zUInt GetBlockSize() const { return m_uBlockSize; }
-    const t_Char* GetBuffer() const { return this->m_szBuffer; }
-    const t_Char* c_str() const { return this->m_szBuffer; }
 
     // Frees the block and returns to the empty literal.
-    void Clear() { _Size(0); }
+    void Clear()
+    {
+        _Release();
+        _SetEmptyLiteral();
+    }
 
     // Grows the block to hold at least a_uLength characters; never shrinks.
     void PredictLength(zUInt a_uLength)
     {
-        _AssertConstInvariant();
+        zASSERT(rThis._zCStr::m_bConst == ((rThis.m_uBlockSize == 0) ? 1u : 0u));
         if (m_uBlockSize < a_uLength)
             _Grow(a_uLength);
     }
 
+    // Assignment: a const view is referenced, any other copied. The view may be
+    // the string itself or lie in its block.
     void _Assign(const _zCStr& a_rsVal)
     {
         if (static_cast<const _zCStr*>(this) == &a_rsVal)
             return;
-        const zUInt uNewLength = a_rsVal.GetLength();
-        if (a_rsVal.IsConst())
+        if (!a_rsVal.IsConst())
         {
-            _Size(0);
-            this->m_szBuffer = a_rsVal.GetBuffer();
+            _AssignCopy(a_rsVal);
+            return;
+        }
+        // The sizing with 0, then the view's text referenced.
+        const zUInt uNewLength = a_rsVal.GetLength();
+        const t_Char* szVal = a_rsVal.GetBuffer();
+        zASSERT(rThis._zCStr::m_bConst == ((rThis.m_uBlockSize == 0) ? 1u : 0u));
+        _Release();
+        this->m_szBuffer = (uNewLength != 0) ? szVal : zGetEmptyBuffer<t_Char>();
+        m_uBlockSize = 0;
+        if (uNewLength >= _zCStr::eLengthMax) [[unlikely]]
+            _FailLengthBound(uNewLength, true, zCODE_REF);
+        _SetLengthWord(uNewLength, 1);
+    }
+
+    // Assignment of the other character type: always a converted copy.
+    void _Assign(const _zCStrOther& a_rsVal)
+    {
+        const zUInt uNewLength = a_rsVal.GetLength();
+        t_Char* szBuffer = _Size(uNewLength);
+        if (szBuffer != nullptr)
+        {
+            _CopyConverted(szBuffer, a_rsVal.GetBuffer(), uNewLength);
+            szBuffer[uNewLength] = 0;
+        }
+        if (uNewLength >= _zCStr::eLengthMax) [[unlikely]]
+            _FailLengthBound(uNewLength, true, zCODE_REF);
+        this->m_uLength = uNewLength;
+    }
+
+    // The concatenation of two to seven views.
+    void _Assign(const _zCStr& a_rsVal1, const _zCStr& a_rsVal2, const _zCStr& a_rsVal3 = g_sEmptyStr<t_Char>,
+                 const _zCStr& a_rsVal4 = g_sEmptyStr<t_Char>, const _zCStr& a_rsVal5 = g_sEmptyStr<t_Char>,
+                 const _zCStr& a_rsVal6 = g_sEmptyStr<t_Char>, const _zCStr& a_rsVal7 = g_sEmptyStr<t_Char>)
+    {
+        const _zCStr* const apsVals[] = {&a_rsVal1, &a_rsVal2, &a_rsVal3, &a_rsVal4, &a_rsVal5, &a_rsVal6, &a_rsVal7};
+        _Assign(apsVals, zArrayLength(apsVals));
+    }
+
+    // The concatenation of the views of an array of views or of pointers to views.
+    // The lengths are summed first and the block sized once; the views are read
+    // after that, so the string itself may be only the first of them.
+    template <class t_Val>
+    requires std::is_same_v<t_Val, _zCStr> || std::is_same_v<t_Val, const _zCStr*>
+    void _Assign(const t_Val* a_asVals, zUInt a_uValsCount)
+    {
+        constexpr bool bPointers = std::is_pointer_v<t_Val>;
+        zASSERT(a_uValsCount > 0);
+        zASSERT_NOT_NULLPTR(a_asVals);
+        if (a_asVals == nullptr) [[unlikely]]
+            return;
+        zUInt64 u64Total = 0;
+        for (zUInt uIndex = 0; uIndex < a_uValsCount; ++uIndex)
+        {
+            const _zCStr* psVal = _ViewAt(a_asVals, uIndex);
+            if constexpr (!bPointers)
+                zASSERT(psVal->IsNotEmpty() || psVal->IsConst());
+            u64Total += psVal->GetLength();
+        }
+        const zUInt uNewLength = _Saturate(u64Total);
+        t_Char* szFullNewBuffer = _Size(uNewLength);
+        if (uNewLength >= _zCStr::eLengthMax) [[unlikely]]
+            _FailLengthBound(uNewLength, true, zCODE_REF);
+        if (szFullNewBuffer == nullptr)
+            return;
+        t_Char* szNewBuffer = szFullNewBuffer;
+        for (zUInt uIndex = 0; uIndex < a_uValsCount; ++uIndex)
+        {
+            const _zCStr* psVal = _ViewAt(a_asVals, uIndex);
+            const zUInt uBlockSize = m_uBlockSize + 1 - zUInt(szNewBuffer - szFullNewBuffer);
+            const zUInt uLength = psVal->GetLength();
+            zASSERT_OP(uBlockSize, >, uLength);
+            if (uBlockSize <= uLength) [[unlikely]]
+                break;
+            _MoveChars(szNewBuffer, psVal->GetBuffer(), uLength);
+            szNewBuffer += uLength;
+        }
+        *szNewBuffer = 0;
+        if constexpr (bPointers)
+        {
+            zASSERT_EQ(zCPtr(szNewBuffer), zCPtr(szFullNewBuffer + uNewLength));
+            const zUInt uWrittenLength = zStrLen(szFullNewBuffer);
+            if (uWrittenLength != uNewLength) [[unlikely]]
+            {
+                const zUInt uBlockSize = m_uBlockSize + 1 - zUInt(szNewBuffer - szFullNewBuffer);
+                const t_Char* szText = szFullNewBuffer;
+                const zAssertion::zSOperand aOperands[] = {_zASSERT_OPERAND("zStrLen(szFullNewBuffer)", uWrittenLength),
+                                                           _zASSERT_OPERAND("uNewLength", uNewLength),
+                                                           _zASSERT_OPERAND("uBlockSize", uBlockSize),
+                                                           _zASSERT_OPERAND("_zSz(szFullNewBuffer)", szText)};
+                zAssertion::_FailWithOperands("zStrLen(szFullNewBuffer) == uNewLength",
+                                              "zStrLen(szFullNewBuffer) == uNewLength", zCODE_REF, aOperands, 4);
+            }
         }
         else
         {
-            t_Char* szBuffer = _Size(uNewLength);
-            if (uNewLength > 0)
+            zASSERT_EQ(zSizeT(szNewBuffer), zSizeT(szFullNewBuffer + uNewLength));
+            zASSERT_EQ(zStrLen(szFullNewBuffer), uNewLength);
+        }
+        this->m_uLength = zUInt(szNewBuffer - szFullNewBuffer);
+    }
+
+    // Public forms of the concatenating assignments; a count of 0 empties the string.
+    void Set(const _zCStr* const* a_apsVals, zUInt a_uValsCount)
+    {
+        if (!_BeginSet(a_uValsCount, a_apsVals != nullptr, "(a_uValsCount == 0) || (a_apsVals != 0)",
+                       "(a_uValsCount == 0) || (a_apsVals != NULL)", "a_apsVals != NULL", zCODE_REF))
+            return;
+        for (zUInt i = 0; i < a_uValsCount; ++i)
+        {
+            if (a_apsVals[i] == nullptr) [[unlikely]]
             {
-                // Views need not end at their length: copy the characters, then terminate.
-                std::memmove(szBuffer, a_rsVal.GetBuffer(), zSizeT(uNewLength) * sizeof(t_Char));
-                szBuffer[uNewLength] = 0;
+                const zAssertion::zSOperand aOperands[] = {_zASSERT_OPERAND("i", i)};
+                zAssertion::_FailWithOperands("a_apsVals[i] != 0", "a_apsVals[i] != NULL", zCODE_REF, aOperands, 1);
+                return;
             }
         }
-        zASSERT_OP_AS(uNewLength, <, zUInt(_zCStr::eLengthMax), "uNewLength", "zUInt(zCTStr<t_Char>::eLengthMax)");
+        _Assign(a_apsVals, a_uValsCount);
+    }
+    void Set(const _zCStr* a_asVals, zUInt a_uValsCount)
+    {
+        if (!_BeginSet(a_uValsCount, a_asVals != nullptr, "(a_uValsCount == 0) || (a_asVals != 0)",
+                       "(a_uValsCount == 0) || (a_asVals != NULL)", "a_asVals != NULL", zCODE_REF))
+            return;
+        _Assign(a_asVals, a_uValsCount);
+    }
+
+    // The buffer's strings joined by the separator. t_Buffer is a zCTBuffer of
+    // strings (or views) of this character type: m_uLength elements at m_atBuff.
+    template <class t_Buffer>
+    void Concat(t_Char a_cSeparator, const t_Buffer& a_rasVals)
+    {
+        static_assert(std::is_convertible_v<decltype(*a_rasVals.m_atBuff), const _zCStr&>,
+                      "a buffer of strings of the same character type");
+        const zUInt uCount = a_rasVals.m_uLength;
+        if (uCount == 0)
+        {
+            _Size(0);
+            return;
+        }
+        const auto* atVals = a_rasVals.m_atBuff;
+        if (uCount == 1)
+        {
+            _Assign(static_cast<const _zCStr&>(atVals[0]));
+            return;
+        }
+        zUInt64 u64Total = uCount - 1;
+        for (zUInt uIndex = 0; uIndex < uCount; ++uIndex)
+            u64Total += static_cast<const _zCStr&>(atVals[uIndex]).GetLength();
+        const zUInt uNewLength = _Saturate(u64Total);
+        t_Char* szFullNewBuffer = _Size(uNewLength);
+        if (uNewLength >= _zCStr::eLengthMax) [[unlikely]]
+            _FailLengthBound(uNewLength, false, zCODE_REF);
+        if (szFullNewBuffer == nullptr)
+            return;
+        t_Char* szNewBuffer = szFullNewBuffer;
+        for (zUInt uIndex = 0; uIndex < uCount; ++uIndex)
+        {
+            const _zCStr& rsVal = atVals[uIndex];
+            _MoveChars(szNewBuffer, rsVal.GetBuffer(), rsVal.GetLength());
+            szNewBuffer += rsVal.GetLength();
+            if (uIndex + 1 < uCount)
+                *szNewBuffer++ = a_cSeparator;
+        }
+        *szNewBuffer = 0;
+        zASSERT_EQ(zStrLen(szFullNewBuffer), uNewLength);
         this->m_uLength = uNewLength;
     }
 
-    void _AddStr(const _zCStr& a_rsVal)
+    // The string becomes the first view followed by the second.
+    void SetConcat(const _zCStr& a_sVal1, const _zCStr& a_sVal2)
     {
-        zASSERT((static_cast<const _zCStr*>(this) != &a_rsVal));
-        if (a_rsVal.IsEmpty())
+        const zUInt uLength1 = a_sVal1.GetLength();
+        if (uLength1 == 0)
+        {
+            _Assign(a_sVal2);
+            return;
+        }
+        const zUInt uNewLength = _Saturate(zUInt64(uLength1) + a_sVal2.GetLength());
+        t_Char* szBuffer = _Size(uNewLength);
+        if (szBuffer == nullptr)
+            return;
+        _SetLengthWord(uNewLength, 0);
+        _MoveChars(szBuffer, a_sVal1.GetBuffer(), uLength1);
+        _MoveChars(szBuffer + uLength1, a_sVal2.GetBuffer(), a_sVal2.GetLength());
+        szBuffer[uNewLength] = 0;
+    }
+
+    // Appends a view of either character type; it must not be the string itself
+    // nor lie in its block.
+    template <class t_CharIn>
+    requires std::is_same_v<t_CharIn, char> || std::is_same_v<t_CharIn, wchar_t>
+    void _AddStr(const zCTStr<t_CharIn>& a_sVal)
+    {
+        using _zCStrIn = zCTStr<t_CharIn>;
+        if (static_cast<const void*>(static_cast<const _zCStr*>(this)) == static_cast<const void*>(&a_sVal))
+            [[unlikely]]
+        {
+            zAssertion::_Fail("zIsSameType(_zCStrIn, _zCStr) || ((_zCStr const*)this != (_zCStr const*)&a_sVal)",
+                              "zIsSameType(_zCStrIn, _zCStr) || ((_zCStr const*)this != (_zCStr const*)&a_sVal)",
+                              zCODE_REF);
+            return;
+        }
+        if (a_sVal.IsEmpty())
             return;
         if (this->IsEmpty())
         {
-            _Assign(a_rsVal);
+            _Assign(static_cast<const _zCStrIn&>(a_sVal));
             return;
         }
         const zUInt uOldLength = this->m_uLength;
-        const zUInt uNewLength = uOldLength + a_rsVal.GetLength();
-        zASSERT_OP_AS(uNewLength, <, zUInt(_zCStr::eLengthMax), "uNewLength", "zUInt(zCTStr<t_Char>::eLengthMax)");
-        t_Char* szBuffer = _Size(uNewLength);
-        std::memcpy(szBuffer + uOldLength, a_rsVal.GetBuffer(), zSizeT(a_rsVal.GetLength()) * sizeof(t_Char));
+        const zUInt uNewLength = uOldLength + a_sVal.GetLength();
+        t_Char* szBuffer = _SizeUp(uNewLength);
+        if (uNewLength >= _zCStr::eLengthMax) [[unlikely]]
+            _FailLengthBound(uNewLength, true, zCODE_REF);
+        if (szBuffer == nullptr) [[unlikely]]
+            return;
+        _SetLengthWord(uNewLength, 0);
+        _CopyConverted(szBuffer + uOldLength, a_sVal.GetBuffer(), a_sVal.GetLength());
         szBuffer[uNewLength] = 0;
-        this->m_uLength = uNewLength;
     }
 
-    void _AddChar(t_Char a_cVal)
+    // Appends one character of either type; 0 is refused.
+    template <class t_CharIn>
+    requires std::is_same_v<t_CharIn, char> || std::is_same_v<t_CharIn, wchar_t>
+    void _AddChar(t_CharIn a_cVal)
     {
         zASSERT(a_cVal != 0);
-        const zUInt uNewLength = this->m_uLength + 1;
-        zASSERT_OP_AS(uNewLength, <, zUInt(_zCStr::eLengthMax), "uNewLength", "zUInt(zCTStr<t_Char>::eLengthMax)");
-        t_Char* szBuffer = _Size(uNewLength);
-        szBuffer[uNewLength - 1] = a_cVal;
+        if (a_cVal == 0) [[unlikely]]
+            return;
+        const zUInt uOldLength = this->m_uLength;
+        const zUInt uNewLength = uOldLength + 1;
+        t_Char* szBuffer = _SizeUp(uNewLength);
+        if (uNewLength >= _zCStr::eLengthMax) [[unlikely]]
+            _FailLengthBound(uNewLength, true, zCODE_REF);
+        if (szBuffer == nullptr) [[unlikely]]
+            return;
+        szBuffer[uOldLength] = _zString::ConvertChar<t_Char>(a_cVal);
         szBuffer[uNewLength] = 0;
-        this->m_uLength = uNewLength;
+        _SetLengthWord(uNewLength, 0);
     }
 
-    // Appends printf-style text, formatting straight into the free part of the block.
+    // Appends printf-style text, formatting straight into the free part of the
+    // block; the argument-list form is _AddPrint.
     void AddPrint(const t_Char* a_szFormat, ...)
     {
         va_list oArgs;
@@ -169,7 +474,8 @@ public:
         _AddPrint(a_szFormat, oArgs);
         va_end(oArgs);
     }
-    // Replaces the text by the formatted one, keeping the block.
+    // Replaces the text by the formatted one, keeping the block; the argument-list
+    // form is _FormatV.
     void Format(const t_Char* a_szFormat, ...)
     {
         va_list oArgs;
@@ -179,27 +485,26 @@ public:
     }
     void _FormatV(const t_Char* a_szFormat, va_list a_oArgs)
     {
-        if (!this->IsConst())
-        {
-            this->m_uLength = 0;
+        this->m_uLength = 0;
+        if (this->m_bConst)
+            this->m_szBuffer = zGetEmptyBuffer<t_Char>();
+        else
             const_cast<t_Char*>(this->m_szBuffer)[0] = 0;
-        }
         _AddPrint(a_szFormat, a_oArgs);
     }
     void _AddPrint(const t_Char* a_szFormat, va_list a_oArgs);
 
-    // The sizing step: 0 frees the block and returns to the empty literal; a
-    // longer length grows the block; a shorter one keeps it. Yields the buffer.
+    // The sizing step: 0 frees the block and returns to the empty literal (no
+    // buffer); a longer length grows the block; a shorter one keeps it. The caller
+    // stores the length and writes the terminator. Null also when the block
+    // cannot grow to the length.
     t_Char* _Size(zUInt a_uNewLength)
     {
-        _AssertConstInvariant();
+        zASSERT(rThis._zCStr::m_bConst == ((rThis.m_uBlockSize == 0) ? 1u : 0u));
         if (a_uNewLength == 0)
         {
             _Release();
-            this->m_szBuffer = zGetEmptyBuffer<t_Char>();
-            this->m_bConst = 1;
-            this->m_uLength = 0;
-            m_uBlockSize = 0;
+            _SetEmptyLiteral();
             return nullptr;
         }
         if (a_uNewLength > m_uBlockSize)
@@ -207,30 +512,36 @@ public:
         return const_cast<t_Char*>(this->m_szBuffer);
     }
 
+    // Grows the block to hold a_uNewSize characters: a const string takes its first
+    // block (at least 15) with a copy of its text, an owned one at least doubles.
+    // Null, and nothing changed, for a size beyond the length bound.
     t_Char* _Grow(zUInt a_uNewSize)
     {
-        zASSERT_OP_AS(a_uNewSize, >, m_uBlockSize, "a_uNewSize", "(*this).m_uBlockSize");
-        zASSERT_OP_AS(a_uNewSize, <=, zUInt(_zCStr::eLengthMax), "a_uNewSize", "zUInt(_zCStr::eLengthMax)");
+        _zASSERT_OP_NAMED(a_uNewSize, >, rThis.m_uBlockSize, "a_uNewSize > rThis.m_uBlockSize",
+                          "a_uNewSize > (*this).m_uBlockSize", "a_uNewSize", "(*this).m_uBlockSize");
+        zASSERT_OP(a_uNewSize, <=, zUInt(_zCStr::eLengthMax));
+        if (a_uNewSize > _zCStr::eLengthMax) [[unlikely]]
+            return nullptr;
         t_Char* szBuffer;
         zUInt uSize;
         if (m_uBlockSize == 0)
         {
             uSize = a_uNewSize > c_uBlockSizeMin ? a_uNewSize : c_uBlockSizeMin;
-            szBuffer =
-                static_cast<t_Char*>(zCBasicAllocator::Allocate((zSizeT(uSize) + 1) * sizeof(t_Char), sizeof(t_Char)));
+            szBuffer = static_cast<t_Char*>(zCBasicAllocator::Allocate(_Bytes(uSize), sizeof(t_Char)));
             const zUInt uCopy = this->m_uLength < uSize ? zUInt(this->m_uLength) : uSize;
-            std::memcpy(szBuffer, this->m_szBuffer, zSizeT(uCopy) * sizeof(t_Char));
+            zChrCopy(szBuffer, this->m_szBuffer, uCopy);
             szBuffer[uCopy] = 0;
             this->m_bConst = 0;
         }
         else
         {
+            if (a_uNewSize <= m_uBlockSize) [[unlikely]]
+                return const_cast<t_Char*>(this->m_szBuffer);
             uSize = 2 * m_uBlockSize > a_uNewSize ? 2 * m_uBlockSize : a_uNewSize;
             if (uSize > _zCStr::eLengthMax)
                 uSize = _zCStr::eLengthMax;
             szBuffer = static_cast<t_Char*>(zCBasicAllocator::Reallocate(
-                const_cast<t_Char*>(this->m_szBuffer), (zSizeT(m_uBlockSize) + 1) * sizeof(t_Char),
-                (zSizeT(uSize) + 1) * sizeof(t_Char), sizeof(t_Char)));
+                const_cast<t_Char*>(this->m_szBuffer), _Bytes(m_uBlockSize), _Bytes(uSize), sizeof(t_Char)));
         }
         this->m_szBuffer = szBuffer;
         m_uBlockSize = uSize;
@@ -238,27 +549,133 @@ public:
     }
 
 private:
-    void _AssertConstInvariant() const { zASSERT(this->m_bConst == ((m_uBlockSize == 0) ? 1u : 0u)); }
+    using zCPtr = const void*;
+
+    // The sizing step for a length above 0, with the common case inline: an owned
+    // block that is large enough. Every other state, an inconsistent one included,
+    // takes the full step and its check.
+    t_Char* _SizeUp(zUInt a_uNewLength)
+    {
+        if (a_uNewLength <= m_uBlockSize && this->m_bConst == 0) [[likely]]
+            return const_cast<t_Char*>(this->m_szBuffer);
+        return _Size(a_uNewLength);
+    }
+    // The whole length word in one store; a string is never pure.
+    void _SetLengthWord(zUInt a_uLength, zUInt a_bConst)
+    {
+        this->m_uLength = a_uLength;
+        this->m_bConst = a_bConst;
+        this->m_bPure = 0;
+    }
+    // The report of a length at or beyond the bound, out of the way of the checks.
+    [[gnu::cold, gnu::noinline]] static void _FailLengthBound(zUInt a_uNewLength, bool a_bViewBound,
+                                                              const zCCodeRef& a_rCodeRef)
+    {
+        const zUInt uBound = _zCStr::eLengthMax;
+        const zAssertion::zSOperand aOperands[] = {
+            _zASSERT_OPERAND("uNewLength", a_uNewLength),
+            _zASSERT_OPERAND(a_bViewBound ? "zUInt(zCTStr<t_Char>::eLengthMax)" : "zUInt(_zCStr::eLengthMax)", uBound)};
+        if (a_bViewBound)
+            zAssertion::_FailWithOperands("(uNewLength) < (zUInt(zCTStr<t_Char>::eLengthMax))",
+                                          "uNewLength < zUInt(zCTStr<t_Char>::eLengthMax)", a_rCodeRef, aOperands, 2);
+        else
+            zAssertion::_FailWithOperands("(uNewLength) < (zUInt(_zCStr::eLengthMax))",
+                                          "uNewLength < zUInt(_zCStr::eLengthMax)", a_rCodeRef, aOperands, 2);
+    }
+
+    static constexpr zSizeT _Bytes(zUInt a_uSize) { return (zSizeT(a_uSize) + 1) * sizeof(t_Char); }
+    // A sum beyond 32 bits stays beyond the length bound.
+    static constexpr zUInt _Saturate(zUInt64 a_u64Length)
+    {
+        return a_u64Length < zCt::uMax ? zUInt(a_u64Length) : zCt::uMax;
+    }
+    static const _zCStr* _ViewAt(const _zCStr* a_asVals, zUInt a_uIndex) { return &a_asVals[a_uIndex]; }
+    static const _zCStr* _ViewAt(const _zCStr* const* a_apsVals, zUInt a_uIndex) { return a_apsVals[a_uIndex]; }
+    // Copies that may meet the string's own text: a view of the string itself, or
+    // of its block, read after the sizing.
+    static void _MoveChars(t_Char* a_ptDest, const t_Char* a_ptSrc, zUInt a_uCount)
+    {
+        if (a_ptDest != a_ptSrc)
+            std::memmove(a_ptDest, a_ptSrc, zSizeT(a_uCount) * sizeof(t_Char));
+    }
+    template <class t_CharIn>
+    static void _CopyConverted(t_Char* a_ptDest, const t_CharIn* a_ptSrc, zUInt a_uCount)
+    {
+        if constexpr (std::is_same_v<t_CharIn, t_Char>)
+        {
+            zChrCopy(a_ptDest, a_ptSrc, a_uCount);
+        }
+        else
+        {
+            for (zUInt uIndex = 0; uIndex < a_uCount; ++uIndex)
+                a_ptDest[uIndex] = _zString::ConvertChar<t_Char>(a_ptSrc[uIndex]);
+        }
+    }
+    // The first step of Set: no value empties the string, else an array is needed.
+    // False when Set ends there.
+    bool _BeginSet(zUInt a_uValsCount, bool a_bArray, const char* a_szExpanded, const char* a_szWritten,
+                   const char* a_szArrayName, const zCCodeRef& a_rCodeRef)
+    {
+        const bool bNoValue = a_uValsCount == 0;
+        if (!bNoValue && !a_bArray) [[unlikely]]
+        {
+            const zAssertion::zSOperand aOperands[] = {_zASSERT_OPERAND("a_uValsCount == 0", bNoValue),
+                                                       _zASSERT_OPERAND(a_szArrayName, a_bArray)};
+            zAssertion::_FailWithOperands(a_szExpanded, a_szWritten, a_rCodeRef, aOperands, 2);
+            return false;
+        }
+        if (bNoValue)
+        {
+            _Size(0);
+            return false;
+        }
+        return true;
+    }
+
+    // The copying half of the assignment, kept out of line.
+    void _AssignCopy(const _zCStr& a_rsVal)
+    {
+        const zUInt uNewLength = a_rsVal.GetLength();
+        if (uNewLength == 0)
+        {
+            _Size(0);
+            return;
+        }
+        t_Char* szBuffer = _SizeUp(uNewLength);
+        if (szBuffer == nullptr) [[unlikely]]
+            return;
+        std::memmove(szBuffer, a_rsVal.GetBuffer(), zSizeT(uNewLength) * sizeof(t_Char));
+        szBuffer[uNewLength] = 0;
+        if (uNewLength >= _zCStr::eLengthMax) [[unlikely]]
+            _FailLengthBound(uNewLength, true, zCODE_REF);
+        _SetLengthWord(uNewLength, 0);
+    }
 
     void _Release()
     {
         if (m_uBlockSize != 0 && this->m_bConst == 0)
             zCBasicAllocator::Free(const_cast<t_Char*>(this->m_szBuffer));
     }
+    void _SetEmptyLiteral()
+    {
+        this->m_szBuffer = zGetEmptyBuffer<t_Char>();
+        this->m_bConst = 1;
+        this->m_uLength = 0;
+        m_uBlockSize = 0;
+    }
 
     void _CopyConstruct(const _zCStr& a_rsVal)
     {
+        const zUInt uLength = a_rsVal.GetLength();
         this->m_szBuffer = a_rsVal.IsEmpty() ? zGetEmptyBuffer<t_Char>() : a_rsVal.GetBuffer();
-        this->m_uLength = a_rsVal.GetLength();
+        this->m_uLength = uLength;
         this->m_bConst = a_rsVal.IsConst() ? 1 : 0;
         m_uBlockSize = 0;
         if (a_rsVal.IsConst())
             return;
-        const zUInt uLength = a_rsVal.GetLength();
         const zUInt uSize = uLength > c_uBlockSizeMin ? uLength : c_uBlockSizeMin;
-        t_Char* szBuffer =
-            static_cast<t_Char*>(zCBasicAllocator::Allocate((zSizeT(uSize) + 1) * sizeof(t_Char), sizeof(t_Char)));
-        std::memcpy(szBuffer, a_rsVal.GetBuffer(), zSizeT(uLength) * sizeof(t_Char));
+        t_Char* szBuffer = static_cast<t_Char*>(zCBasicAllocator::Allocate(_Bytes(uSize), sizeof(t_Char)));
+        zChrCopy(szBuffer, a_rsVal.GetBuffer(), uLength);
         szBuffer[uLength] = 0;
         this->m_szBuffer = szBuffer;
         m_uBlockSize = uSize;
@@ -267,58 +684,79 @@ private:
     zUInt32 m_uBlockSize = 0;
 };
 
-namespace _zStringPrint
-{
-// Counted printf: the number of characters the full text needs, or -1.
-inline int Print(char* a_szBuffer, zSizeT a_stSize, const char* a_szFormat, va_list a_oArgs)
-{
-    return std::vsnprintf(a_szBuffer, a_stSize, a_szFormat, a_oArgs);
-}
-inline int Print(wchar_t* a_szBuffer, zSizeT a_stSize, const wchar_t* a_szFormat, va_list a_oArgs)
-{
-    return std::vswprintf(a_szBuffer, a_stSize, a_szFormat, a_oArgs);
-}
-} // namespace _zStringPrint
-
 template <class t_Char>
 void zCTString<t_Char>::_AddPrint(const t_Char* a_szFormat, va_list a_oArgs)
 {
     zASSERT_NOT_NULL(a_szFormat);
+    if (a_szFormat == nullptr) [[unlikely]]
+        return;
     const zUInt uOldLength = this->m_uLength;
-    if (this->m_bConst)
-        _Grow(2 * uOldLength > c_uBlockSizeMin ? 2 * uOldLength : c_uBlockSizeMin);
-    for (;;)
+    const zUInt uOldBlockSize = m_uBlockSize;
+    zUInt uWritten = 0;
+    _zCTString::EPrint ePrint = _zCTString::EPrint::Cut;
+    va_list oArgs;
+    if (this->m_bConst == 0)
     {
-        t_Char* szBuffer = const_cast<t_Char*>(this->m_szBuffer);
-        const zSizeT stRoom = zSizeT(m_uBlockSize) - uOldLength + 1;
-        va_list oArgs;
+        zASSERT((rThis._zCStr::m_bConst == 1u) || uOldBlockSize >= uOldLength);
+        if (uOldBlockSize < uOldLength) [[unlikely]]
+            return;
+        t_Char* szOldBuffer = const_cast<t_Char*>(this->m_szBuffer);
         va_copy(oArgs, a_oArgs);
-        const int iWritten = _zStringPrint::Print(szBuffer + uOldLength, stRoom, a_szFormat, oArgs);
+        ePrint =
+            _zCTString::Print(uWritten, szOldBuffer + uOldLength, uOldBlockSize - uOldLength + 1, a_szFormat, oArgs);
         va_end(oArgs);
-        // The wide printf reports a cut text as -1; the narrow one gives the length needed.
-        const bool bFits = iWritten >= 0 && zSizeT(iWritten) < stRoom;
-        if (bFits)
+        if (ePrint == _zCTString::EPrint::Fits)
         {
-            const zUInt uNewLength = uOldLength + zUInt(iWritten);
-            zASSERT_OP_AS(uNewLength, <, zUInt(_zCStr::eLengthMax), "uNewLength", "zUInt(_zCStr::eLengthMax)");
+            const zUInt uNewLength = uOldLength + uWritten;
+            zASSERT(uNewLength <= uOldBlockSize);
+            zASSERT(szOldBuffer[uNewLength] == 0);
+            if (uNewLength >= _zCStr::eLengthMax) [[unlikely]]
+                _FailLengthBound(uNewLength, false, zCODE_REF);
             this->m_uLength = uNewLength;
             return;
         }
-        if (m_uBlockSize >= _zCStr::eLengthMax)
-        {
-            // The block cannot grow any more: keep the cut text.
-            this->m_uLength = zStrLen(this->m_szBuffer);
-            return;
-        }
-        zSizeT stRqBlockSize = zSizeT(2) * m_uBlockSize;
-        zASSERT_OP_AS(stRqBlockSize, <, zCt::st1GB, "uRqBlockSize", "zCt::st1GB");
-        if (stRqBlockSize > _zCStr::eLengthMax)
-            stRqBlockSize = _zCStr::eLengthMax;
-        _Grow(zUInt(stRqBlockSize));
     }
+    if (ePrint == _zCTString::EPrint::Cut)
+    {
+        const zUInt uFirstRqBlockSize = (m_uBlockSize != 0)                  ? 2 * m_uBlockSize
+                                        : (2 * uOldLength > c_uBlockSizeMin) ? 2 * uOldLength
+                                                                             : c_uBlockSizeMin;
+        if (_Grow(uFirstRqBlockSize) == nullptr)
+            return;
+        for (;;)
+        {
+            va_copy(oArgs, a_oArgs);
+            ePrint = _zCTString::Print(uWritten, const_cast<t_Char*>(this->m_szBuffer) + uOldLength,
+                                       m_uBlockSize - uOldLength + 1, a_szFormat, oArgs);
+            va_end(oArgs);
+            // A block at the length bound cannot grow: the text stays cut.
+            if (ePrint != _zCTString::EPrint::Cut || m_uBlockSize >= _zCStr::eLengthMax)
+                break;
+            const zUInt64 uRqBlockSize = zUInt64(2) * m_uBlockSize;
+            zASSERT_OP(uRqBlockSize, <, zCt::st1GB);
+            _Grow(uRqBlockSize < _zCStr::eLengthMax ? zUInt(uRqBlockSize) : zUInt(_zCStr::eLengthMax));
+        }
+    }
+    if (ePrint == _zCTString::EPrint::Error) [[unlikely]]
+    {
+        // Growing would not help: the text stays as it was.
+        const_cast<t_Char*>(this->m_szBuffer)[uOldLength] = 0;
+        return;
+    }
+    const zUInt uNewLength = uOldLength + uWritten;
+    if (uNewLength >= _zCStr::eLengthMax) [[unlikely]]
+        _FailLengthBound(uNewLength, false, zCODE_REF);
+    this->m_uLength = uNewLength;
 }
 
 // A new string holding the printf-style text.
+template <class t_Char>
+zCTString<t_Char> zStringPrintV(const t_Char* a_szFormat, va_list a_oArgs)
+{
+    zCTString<t_Char> sResult;
+    sResult._AddPrint(a_szFormat, a_oArgs);
+    return sResult;
+}
 template <class t_Char>
 zCTString<t_Char> zStringPrint(const t_Char* a_szFormat, ...)
 {
@@ -330,6 +768,15 @@ zCTString<t_Char> zStringPrint(const t_Char* a_szFormat, ...)
     return sResult;
 }
 
+// Both views joined in a new string.
+template <class t_Char>
+zCTString<t_Char> operator+(const zCTStr<t_Char>& a_sVal1, const std::type_identity_t<zCTStr<t_Char>>& a_sVal2)
+{
+    zCTString<t_Char> sResult;
+    sResult.SetConcat(a_sVal1, a_sVal2);
+    return sResult;
+}
+
 using zCString = zCTString<char>;
 using zCWString = zCTString<wchar_t>;
 
@@ -337,3 +784,8 @@ template <class t_Char, class t_CharOut>
 struct zSTStringFormat<zCTString<t_Char>, t_CharOut> : zSTStringFormat<zCTStr<t_Char>, t_CharOut>
 {
 };
+
+#pragma pop_macro("rThis")
+
+// The "{}" template constructor formats through the front end declared there.
+#include "Kernel/zStringFormat.h"

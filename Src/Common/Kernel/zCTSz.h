@@ -1,18 +1,9 @@
 #pragma once
 
 // A zero-terminated C string, never null: an empty text points at the shared
-// empty buffer of its character type.
+// empty buffer of its character type. Its operations run to the terminator.
 
 #include "Kernel/zString.h"
-
-template <class t_Char>
-inline constexpr t_Char g_atEmptyBuffer[1] = {};
-
-template <class t_Char>
-constexpr const t_Char* zGetEmptyBuffer()
-{
-    return g_atEmptyBuffer<t_Char>;
-}
 
 template <class t_Char>
 class zCTSz
@@ -30,7 +21,7 @@ public:
     bool Contains(const t_Char* a_szVal) const
     {
         zASSERT_NOT_NULL(a_szVal);
-        return zStrStr(m_szBuffer, a_szVal) != nullptr;
+        return a_szVal != nullptr && zStrStr(m_szBuffer, a_szVal) != nullptr;
     }
     bool Contains(t_Char a_cVal) const
     {
@@ -44,9 +35,10 @@ public:
     }
 
 protected:
-    static const t_Char* _Normalize(const t_Char* a_szVal)
+    // A null pointer (let through by a failed check) reads as the empty text.
+    static constexpr const t_Char* _Normalize(const t_Char* a_szVal)
     {
-        return (a_szVal[0] == 0) ? zGetEmptyBuffer<t_Char>() : a_szVal;
+        return (a_szVal == nullptr || a_szVal[0] == 0) ? zGetEmptyBuffer<t_Char>() : a_szVal;
     }
     constexpr explicit zCTSz(const t_Char* a_szVal, int) : m_szBuffer(a_szVal) {}
 

@@ -1,12 +1,31 @@
 #pragma once
 
 // C-string helpers: the C run time's functions with their pointer arguments
-// checked, plus the case-insensitive search. Case folding is ASCII only.
+// checked, the case-insensitive searches and the character helpers. Case folding
+// of the comparisons and searches is ASCII only. Wide text holds one UTF-16 code
+// unit per element, whatever the width of wchar_t.
+//
+// A null pointer that an assertion let through is read as the empty text, so that
+// the helpers never hand it to the C run time.
 
 #include "Kernel/zAssert.h"
 
+#include <cctype>
 #include <cstring>
 #include <cwchar>
+#include <cwctype>
+#include <type_traits>
+
+// The shared empty text of each character type: every empty view and every empty
+// owning string points at it.
+template <class t_Char>
+inline constexpr t_Char g_atEmptyBuffer[1] = {};
+
+template <class t_Char>
+constexpr const t_Char* zGetEmptyBuffer()
+{
+    return g_atEmptyBuffer<t_Char>;
+}
 
 namespace _zString
 {
@@ -23,16 +42,41 @@ constexpr zUInt32 Unsigned(t_Char a_cChar)
     else
         return zUInt32(a_cChar);
 }
+constexpr int Sign(int a_iVal)
+{
+    return (a_iVal > 0) - (a_iVal < 0);
+}
+template <class t_Char>
+const t_Char* OrEmpty(const t_Char* a_szBuff)
+{
+    return a_szBuff != nullptr ? a_szBuff : zGetEmptyBuffer<t_Char>();
+}
 } // namespace _zString
 
 template <class t_Char>
 inline zUInt zStrLen(const t_Char* a_szBuff)
 {
     zASSERT_NOT_NULL(a_szBuff);
+    if (a_szBuff == nullptr) [[unlikely]]
+        return 0;
     if constexpr (sizeof(t_Char) == 1)
         return zUInt(std::strlen(a_szBuff));
     else
         return zUInt(std::wcslen(a_szBuff));
+}
+
+// -1, 0 or 1; characters compare as unsigned values.
+template <class t_Char>
+inline int zStrCmp(const t_Char* a_szBuff1, const t_Char* a_szBuff2)
+{
+    zASSERT_NOT_NULL(a_szBuff1);
+    zASSERT_NOT_NULL(a_szBuff2);
+    a_szBuff1 = _zString::OrEmpty(a_szBuff1);
+    a_szBuff2 = _zString::OrEmpty(a_szBuff2);
+    if constexpr (sizeof(t_Char) == 1)
+        return _zString::Sign(std::strcmp(a_szBuff1, a_szBuff2));
+    else
+        return _zString::Sign(std::wcscmp(a_szBuff1, a_szBuff2));
 }
 
 template <class t_Char>
@@ -40,29 +84,22 @@ inline int zStrNCmp(const t_Char* a_szBuff1, const t_Char* a_szBuff2, zUInt a_uC
 {
     zASSERT_NOT_NULL(a_szBuff1);
     zASSERT_NOT_NULL(a_szBuff2);
-    for (zUInt uIndex = 0; uIndex < a_uCount; ++uIndex)
-    {
-        const zUInt32 uChar1 = _zString::Unsigned(a_szBuff1[uIndex]);
-        const zUInt32 uChar2 = _zString::Unsigned(a_szBuff2[uIndex]);
-        if (uChar1 != uChar2)
-            return uChar1 < uChar2 ? -1 : 1;
-        if (uChar1 == 0)
-            return 0;
-    }
-    return 0;
+    a_szBuff1 = _zString::OrEmpty(a_szBuff1);
+    a_szBuff2 = _zString::OrEmpty(a_szBuff2);
+    if constexpr (sizeof(t_Char) == 1)
+        return std::strncmp(a_szBuff1, a_szBuff2, a_uCount);
+    else
+        return std::wcsncmp(a_szBuff1, a_szBuff2, a_uCount);
 }
 
-template <class t_Char>
-inline int zStrCmp(const t_Char* a_szBuff1, const t_Char* a_szBuff2)
-{
-    return zStrNCmp(a_szBuff1, a_szBuff2, zCt::uMax);
-}
-
+// Case-insensitive over at most a_uCount characters: A-Z fold onto a-z.
 template <class t_Char>
 inline int zStrNICmp(const t_Char* a_szBuff1, const t_Char* a_szBuff2, zUInt a_uCount)
 {
     zASSERT_NOT_NULL(a_szBuff1);
     zASSERT_NOT_NULL(a_szBuff2);
+    a_szBuff1 = _zString::OrEmpty(a_szBuff1);
+    a_szBuff2 = _zString::OrEmpty(a_szBuff2);
     for (zUInt uIndex = 0; uIndex < a_uCount; ++uIndex)
     {
         const zUInt32 uChar1 = _zString::Unsigned(_zString::ToLowerAscii(a_szBuff1[uIndex]));
@@ -78,13 +115,41 @@ inline int zStrNICmp(const t_Char* a_szBuff1, const t_Char* a_szBuff2, zUInt a_u
 template <class t_Char>
 inline int zStrICmp(const t_Char* a_szBuff1, const t_Char* a_szBuff2)
 {
+    zASSERT_NOT_NULL(a_szBuff1);
+    zASSERT_NOT_NULL(a_szBuff2);
+    a_szBuff1 = _zString::OrEmpty(a_szBuff1);
+    a_szBuff2 = _zString::OrEmpty(a_szBuff2);
     return zStrNICmp(a_szBuff1, a_szBuff2, zCt::uMax);
 }
 
+// The equality forms serve as match callbacks.
 template <class t_Char>
-inline const t_Char* zStrChr(const t_Char* a_szBuff, t_Char a_cChar)
+inline bool zStrEq(const t_Char* a_szBuff1, const t_Char* a_szBuff2)
+{
+    return zStrCmp(a_szBuff1, a_szBuff2) == 0;
+}
+template <class t_Char>
+inline bool zStrNEq(const t_Char* a_szBuff1, const t_Char* a_szBuff2, zUInt a_uCount)
+{
+    return zStrNCmp(a_szBuff1, a_szBuff2, a_uCount) == 0;
+}
+template <class t_Char>
+inline bool zStrIEq(const t_Char* a_szBuff1, const t_Char* a_szBuff2)
+{
+    return zStrICmp(a_szBuff1, a_szBuff2) == 0;
+}
+template <class t_Char>
+inline bool zStrNIEq(const t_Char* a_szBuff1, const t_Char* a_szBuff2, zUInt a_uCount)
+{
+    return zStrNICmp(a_szBuff1, a_szBuff2, a_uCount) == 0;
+}
+
+// The first occurrence, or null; looking for 0 finds the terminator.
+template <class t_Char>
+inline const t_Char* zStrChr(const t_Char* a_szBuff, std::type_identity_t<t_Char> a_cChar)
 {
     zASSERT_NOT_NULL(a_szBuff);
+    a_szBuff = _zString::OrEmpty(a_szBuff);
     if constexpr (sizeof(t_Char) == 1)
         return std::strchr(a_szBuff, a_cChar);
     else
@@ -94,52 +159,75 @@ inline const t_Char* zStrChr(const t_Char* a_szBuff, t_Char a_cChar)
 inline const char* zStrRChr(const char* a_szBuff, char a_cChar)
 {
     zASSERT_NOT_NULL(a_szBuff);
-    return std::strrchr(a_szBuff, a_cChar);
+    return std::strrchr(_zString::OrEmpty(a_szBuff), a_cChar);
 }
 
+// The first occurrence, or null; an empty a_szToFind is found at the start.
 template <class t_Char>
 inline const t_Char* zStrStr(const t_Char* a_szString, const t_Char* a_szToFind)
 {
     zASSERT_NOT_NULL(a_szString);
     zASSERT_NOT_NULL(a_szToFind);
+    if (a_szString == nullptr || a_szToFind == nullptr) [[unlikely]]
+        return nullptr;
     if constexpr (sizeof(t_Char) == 1)
         return std::strstr(a_szString, a_szToFind);
     else
         return std::wcsstr(a_szString, a_szToFind);
 }
 
-// First case-insensitive occurrence; an empty haystack or needle finds nothing.
+// The first position where the needle's first a_uCount characters (all of it when
+// shorter) match, case folded; an empty needle or haystack finds nothing. The
+// first character is always compared.
 template <class t_Char>
-inline const t_Char* zStrIStr(const t_Char* a_szString, const t_Char* a_szToFind)
+inline const t_Char* zStrNIStr(const t_Char* a_szString, const t_Char* a_szToFind, zUInt a_uCount)
 {
-    if (a_szString == nullptr || a_szToFind == nullptr || a_szString[0] == 0 || a_szToFind[0] == 0)
+    if (a_szString == nullptr || a_szToFind == nullptr || a_szToFind[0] == 0)
         return nullptr;
+    const t_Char cFirst = _zString::ToLowerAscii(a_szToFind[0]);
     for (const t_Char* szStart = a_szString; *szStart != 0; ++szStart)
     {
-        zUInt uIndex = 0;
-        while (a_szToFind[uIndex] != 0 &&
+        if (_zString::ToLowerAscii(*szStart) != cFirst)
+            continue;
+        zUInt uIndex = 1;
+        while (uIndex < a_uCount && a_szToFind[uIndex] != 0 &&
                _zString::ToLowerAscii(szStart[uIndex]) == _zString::ToLowerAscii(a_szToFind[uIndex]))
             ++uIndex;
-        if (a_szToFind[uIndex] == 0)
+        if (uIndex >= a_uCount || a_szToFind[uIndex] == 0)
             return szStart;
     }
     return nullptr;
 }
 
-// Copies the text and its terminator; a source that does not fit is cut and
-// terminated (callers check the length first).
+// The first case-insensitive occurrence of the whole needle.
+template <class t_Char>
+inline const t_Char* zStrIStr(const t_Char* a_szString, const t_Char* a_szToFind)
+{
+    return zStrNIStr(a_szString, a_szToFind, zCt::uMax);
+}
+
+// Copies the text and its terminator into a_uDestSize characters; a source that
+// does not fit is cut and terminated (callers check the length first).
 template <class t_Char>
 inline void zStrCpy(t_Char* a_szDest, zUInt a_uDestSize, const t_Char* a_szSrc)
 {
     zASSERT_NOT_NULL(a_szDest);
     zASSERT_NOT_NULL(a_szSrc);
     zASSERT(a_szSrc != a_szDest);
-    if (a_uDestSize == 0)
+    if (a_szDest == nullptr || a_szSrc == a_szDest || a_uDestSize == 0) [[unlikely]]
         return;
+    a_szSrc = _zString::OrEmpty(a_szSrc);
     zUInt uIndex = 0;
     for (; uIndex + 1 < a_uDestSize && a_szSrc[uIndex] != 0; ++uIndex)
         a_szDest[uIndex] = a_szSrc[uIndex];
     a_szDest[uIndex] = 0;
+}
+
+// Copies a count of characters, unchecked.
+template <class t_Char>
+inline void zChrCopy(t_Char* a_ptDest, const t_Char* a_ptSrc, zUInt a_uCount)
+{
+    std::memcpy(a_ptDest, a_ptSrc, zSizeT(a_uCount) * sizeof(t_Char));
 }
 
 template <class t_Char>
@@ -148,8 +236,78 @@ constexpr bool zChrIsDigit(t_Char a_cChar)
     return a_cChar >= t_Char('0') && a_cChar <= t_Char('9');
 }
 
+// The digit's value 0-9 (0 for a character that is not a digit).
+template <class t_Char>
+inline zUInt8 zChrDigit(t_Char a_cChar)
+{
+    zASSERT(zChrIsDigit(a_cChar));
+    return zChrIsDigit(a_cChar) ? zUInt8(a_cChar - t_Char('0')) : zUInt8(0);
+}
+
 template <class t_Char>
 constexpr bool zChrIsPrintable(t_Char a_cChar)
 {
     return _zString::Unsigned(a_cChar) >= 32 && _zString::Unsigned(a_cChar) <= 126;
 }
+
+// The blanks of wide display text.
+constexpr bool zChrIsSpace(wchar_t a_cChar)
+{
+    const zUInt32 uChar = zUInt32(a_cChar);
+    return uChar == 0x20 || uChar == 0xA0 || (uChar >= 0x2002 && uChar <= 0x200B) || uChar == 0x202F;
+}
+
+// Case of one character in the C run time's current locale.
+inline char zChrToUpper(char a_cChar)
+{
+    return char(std::toupper(zUInt8(a_cChar)));
+}
+inline char zChrToLower(char a_cChar)
+{
+    return char(std::tolower(zUInt8(a_cChar)));
+}
+inline wchar_t zChrToUpper(wchar_t a_cChar)
+{
+    return wchar_t(std::towupper(wint_t(a_cChar)));
+}
+inline wchar_t zChrToLower(wchar_t a_cChar)
+{
+    return wchar_t(std::towlower(wint_t(a_cChar)));
+}
+
+// Narrows a code unit to its low 8 bits; no code page is involved, so only the
+// units up to 255 are expected.
+inline char zChrWideToAscii(wchar_t a_cVal)
+{
+    if (zUInt32(a_cVal) > 255u) [[unlikely]]
+        zAssertion::_Fail("a_cVal <= 255", "a_cVal <= 255", zCODE_REF);
+    return char(zUInt8(a_cVal));
+}
+
+// Widens a byte, taken as unsigned, to the code unit of the same value.
+constexpr wchar_t zChrAsciiToWide(char a_cVal)
+{
+    return wchar_t(zUInt8(a_cVal));
+}
+
+// Narrows a_uCount code units; writes no terminator.
+inline void zStrWideToAscii(char* a_szDest, const wchar_t* a_szSrc, zUInt a_uCount)
+{
+    for (zUInt uIndex = 0; uIndex < a_uCount; ++uIndex)
+        a_szDest[uIndex] = zChrWideToAscii(a_szSrc[uIndex]);
+}
+
+namespace _zString
+{
+// One character of either type as a t_Char: narrowed or widened as above.
+template <class t_Char, class t_CharIn>
+inline t_Char ConvertChar(t_CharIn a_cVal)
+{
+    if constexpr (std::is_same_v<t_Char, t_CharIn>)
+        return a_cVal;
+    else if constexpr (sizeof(t_Char) == 1)
+        return zChrWideToAscii(a_cVal);
+    else
+        return zChrAsciiToWide(a_cVal);
+}
+} // namespace _zString

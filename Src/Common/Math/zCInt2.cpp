@@ -28,6 +28,9 @@ zCInt2::zCInt2(const zCUInt2& a_ru2Val) : m_iX(zInt32(a_ru2Val.m_uX)), m_iY(zInt
     zASSERT_LT(a_ru2Val.m_uY, zUInt(zCt::iMax));
 }
 
+const zCUInt2 zCUInt2::Null(0, 0);
+const zCUInt2 zCUInt2::UnitAll(1, 1);
+
 zCUInt2::zCUInt2(const zCVec2& a_rv2Val)
     : m_uX(zTruncateToUInt32(a_rv2Val.m_fX)), m_uY(zTruncateToUInt32(a_rv2Val.m_fY))
 {

@@ -8,6 +8,9 @@
 class zCUInt2
 {
 public:
+    static const zCUInt2 Null;
+    static const zCUInt2 UnitAll;
+
     constexpr zCUInt2() = default;
     constexpr zCUInt2(zUInt32 a_uX, zUInt32 a_uY) : m_uX(a_uX), m_uY(a_uY) {}
     // Truncated toward zero through a 64-bit integer, of which the low 32 bits are kept.
@@ -18,6 +21,10 @@ public:
 
     bool operator==(const zCUInt2& a_ru2Val) const { return m_uX == a_ru2Val.m_uX && m_uY == a_ru2Val.m_uY; }
     bool operator!=(const zCUInt2& a_ru2Val) const { return !(*this == a_ru2Val); }
+    // True only when the relation holds for both components.
+    bool operator<(const zCUInt2& a_ru2Val) const { return m_uX < a_ru2Val.m_uX && m_uY < a_ru2Val.m_uY; }
+    bool operator<=(const zCUInt2& a_ru2Val) const { return m_uX <= a_ru2Val.m_uX && m_uY <= a_ru2Val.m_uY; }
+    bool operator>=(const zCUInt2& a_ru2Val) const { return m_uX >= a_ru2Val.m_uX && m_uY >= a_ru2Val.m_uY; }
 
     // a (1 - t) + b t per component in floats, truncated toward zero; t is not clamped.
     static void Lerp(const zCUInt2& a_ru2A, const zCUInt2& a_ru2B, float a_fT, zCUInt2& a_ru2Out);

@@ -28,8 +28,43 @@ inline float zSmoothTowards(float a_fCurrent, float a_fTarget, float a_fRate, fl
     return (1.0f - fStep) * a_fCurrent + fStep * a_fTarget;
 }
 
+// Returns the smaller of a and b and stores the other; when a < b is false, b is
+// returned and a stored.
+inline float zMinMax(float a_fA, float a_fB, float& a_rfMax)
+{
+    if (a_fA < a_fB)
+    {
+        a_rfMax = a_fB;
+        return a_fA;
+    }
+    a_rfMax = a_fA;
+    return a_fB;
+}
+
 namespace zMath
 {
+// The low bound when the value is at or below it, otherwise min(high, value).
+inline float ClampLowFirst(float a_fVal, float a_fLow, float a_fHigh)
+{
+    return a_fVal <= a_fLow ? a_fLow : zMin(a_fHigh, a_fVal);
+}
+
+// One axis of a box: moves both bounds by the same offset so that their middle is the centre.
+inline void MoveBoundsCenter(float& a_rfMin, float& a_rfMax, float a_fCenter)
+{
+    const float fOffset = a_fCenter - (a_rfMin + a_rfMax) * 0.5f;
+    a_rfMin += fOffset;
+    a_rfMax += fOffset;
+}
+
+// One axis of a box: keeps the middle and moves each bound by half the size change.
+inline void ResizeBoundsAroundCenter(float& a_rfMin, float& a_rfMax, float a_fSize)
+{
+    const float fHalfChange = (a_fSize - (a_rfMax - a_rfMin)) * 0.5f;
+    a_rfMin -= fHalfChange;
+    a_rfMax += fHalfChange;
+}
+
 // Brings an angle into [-pi, pi) by whole turns (pi itself becomes -pi).
 inline float WrapAngle(float a_fAngle)
 {

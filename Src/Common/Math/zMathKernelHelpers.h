@@ -32,6 +32,12 @@ constexpr bool zIsClamped(const T& a_rtMin, const T& a_rtVal, const T& a_rtMax)
     return a_rtMin <= a_rtVal && a_rtVal <= a_rtMax;
 }
 
+template <class T>
+constexpr bool zIsClamped01(const T& a_rtVal)
+{
+    return T(0) <= a_rtVal && a_rtVal <= T(1);
+}
+
 inline bool zIsAligned(const void* a_pVal, zSizeT a_stAlignment)
 {
     return (reinterpret_cast<zPtrInt>(a_pVal) & zPtrInt(a_stAlignment - 1)) == 0;

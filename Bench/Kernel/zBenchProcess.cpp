@@ -1,0 +1,19 @@
+// The engine's process always runs worker threads, and the C library's locks
+// skip their atomic operations while a process has only ever had one thread: by
+// default every benchmark here runs after a thread has existed, as in the engine.
+// Z_BENCH_SINGLE_THREADED=1 keeps the process single-threaded instead.
+
+#include <cstdlib>
+#include <thread>
+
+namespace
+{
+[[maybe_unused]] const bool g_bMultiThreaded = []
+{
+    const char* const szSingle = std::getenv("Z_BENCH_SINGLE_THREADED");
+    if (szSingle != nullptr && szSingle[0] == '1')
+        return false;
+    std::thread([] {}).join();
+    return true;
+}();
+} // namespace
