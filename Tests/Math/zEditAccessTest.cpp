@@ -321,10 +321,11 @@ TEST(MetaAspects, AngleArcHandlesAndMoves)
     _GetAccess<zIDraw3dAccess>(oAspect.GetAdapter(0))->Draw(oStart, oRenderer, oInfo);
     ASSERT_EQ(oRenderer.m_vArcs.size(), 1u);
     const zSImDrawArc& rArc = oRenderer.m_vArcs[0];
-    EXPECT_EQ(rArc.m_v3MiddleAxis, zCVec3::UnitZ);
-    EXPECT_EQ(rArc.m_v3SideAxis, zCVec3::UnitX);
-    EXPECT_EQ(rArc.m_fStartAngle, -zCt::fPi_2 * 0.5f);
-    EXPECT_EQ(rArc.m_fEndAngle, zCt::fPi_2 * 0.5f);
+    EXPECT_EQ(rArc.m_oArc.m_v3AxisV, zCVec3::UnitZ);
+    EXPECT_EQ(rArc.m_oArc.m_v3AxisU, zCVec3::UnitX);
+    EXPECT_EQ(rArc.m_oArc.m_fStartAngle, -zCt::fPi_2 * 0.5f);
+    EXPECT_EQ(rArc.m_oArc.m_fEndAngle, zCt::fPi_2 * 0.5f);
+    EXPECT_EQ(rArc.m_oArc.m_v3Center, zCVec3(1, 0, 1));
     EXPECT_EQ(rArc.m_uSegmentsCount, 16u);
     EXPECT_EQ(oRenderer.m_vColors[0], zCColor(0, 1, 1, 1));
 

@@ -45,17 +45,6 @@ public:
 class zCAngleMetaAspect : public zIAdditionnalMetaAspect
 {
 public:
-    // The arc of a subject: from -half to +half around the middle axis, in the plane
-    // of the middle and side axes.
-    struct zSArc
-    {
-        float m_fRadius;
-        float m_fHalfAngle;
-        zCVec3 m_v3Center;
-        zCVec3 m_v3SideAxis;
-        zCVec3 m_v3MiddleAxis;
-    };
-
     zCAngleMetaAspect() { SetName("Angle"); }
 
     // Copies the source; a source bound to a field renames the aspect after it.
@@ -63,8 +52,10 @@ public:
     const zCTAspectValueSource<float>& GetAngleValue() const { return m_oAngleValue; }
     void _SetAngle(void* a_pObject, float a_fAngle) const;
 
-    // A direction too short to normalise gives the middle axis +Z and the side axis +X.
-    zSArc _ComputeArc(const zCSubject& a_rSubject) const;
+    // The arc of a subject, from -half to +half the opening angle: its middle axis (V)
+    // is the direction, its side axis (U) Y x direction; a direction too short to
+    // normalise gives +Z and +X.
+    zCOArc3 _ComputeArc(const zCSubject& a_rSubject) const;
     zCVec3 _ComputeHandle(const zCSubject& a_rSubject) const;
 
     // One adapter instance per arc end.

@@ -151,7 +151,7 @@ void zCBezierSpline::ComputeUniformSamples()
         for (zUInt uIndex = 1; uIndex <= m_uSampleCount; ++uIndex)
         {
             const float fT = float(uIndex) / float(m_uSampleCount);
-            const float fClamped = fT <= 0.0f ? 0.0f : zMin(1.0f, fT);
+            const float fClamped = zMath::ClampLowFirst(fT, 0.0f, 1.0f);
             m_vv3Samples.AddCopy(_ComputePoint(av3Points[0], av3Points[1], av3Points[2], av3Points[3], fClamped));
         }
     }

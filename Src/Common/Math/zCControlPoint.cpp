@@ -26,7 +26,7 @@ float _PickRoot(const float* a_afRoots, zUInt a_uCount)
             fBestDistance = fDistance;
         }
     }
-    return fBest <= 0.0f ? 0.0f : zMin(1.0f, fBest);
+    return zMath::ClampLowFirst(fBest, 0.0f, 1.0f);
 }
 
 zUInt _SolveQuadratic(float a_fA, float a_fB, float a_fC, float* a_afRoots)
@@ -71,7 +71,7 @@ zUInt _SolveCubic(float a_fA, float a_fB, float a_fC, float a_fD, float* a_afRoo
     // Three real roots.
     const float fRadius = std::sqrt(-fThirdP);
     const float fCos = -fHalfQ / (fRadius * fRadius * fRadius);
-    const float fAngle = std::acos(fCos <= -1.0f ? -1.0f : zMin(1.0f, fCos)) / 3.0f;
+    const float fAngle = std::acos(zMath::ClampLowFirst(fCos, -1.0f, 1.0f)) / 3.0f;
     for (zUInt uIndex = 0; uIndex < 3; ++uIndex)
         a_afRoots[uIndex] = 2.0f * fRadius * std::cos(fAngle - zCt::f2Pi * float(uIndex) / 3.0f) - fShift;
     return 3;

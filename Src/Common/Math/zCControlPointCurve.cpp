@@ -478,7 +478,7 @@ zCVec2 zCControlPointCurve::_EvalForTable(float a_fX, zUInt& a_ruSegment) const
     const zCControlPoint& rB = m_vControlPoints[a_ruSegment];
     const float fSpan = rB.m_v2Center.m_fX - rA.m_v2Center.m_fX;
     const float fFraction = fSpan > 0.0f ? (a_fX - rA.m_v2Center.m_fX) / fSpan : 0.0f;
-    return rA.EvalSegment(rB, fFraction <= 0.0f ? 0.0f : zMin(1.0f, fFraction), m_bClipHandles);
+    return rA.EvalSegment(rB, zMath::ClampLowFirst(fFraction, 0.0f, 1.0f), m_bClipHandles);
 }
 
 void zCControlPointCurve::BakeTable()

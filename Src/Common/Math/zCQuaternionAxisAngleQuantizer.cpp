@@ -10,7 +10,7 @@ zCQuaternionAxisAngleQuantizer::zCQuaternionAxisAngleQuantizer()
 
 void zCQuaternionAxisAngleQuantizer::Quantize(const zCQuaternion& a_rqVal, zUInt16 a_au16Out[4]) const
 {
-    const float fW = a_rqVal.m_fW <= -1.0f ? -1.0f : zMin(1.0f, a_rqVal.m_fW);
+    const float fW = zMath::ClampLowFirst(a_rqVal.m_fW, -1.0f, 1.0f);
     const float fAngle = 2.0f * std::acos(fW);
     // Below the usual threshold the rotation is nearly the identity and any axis would
     // do; the vector part's own direction (when it has one) keeps that small turn.

@@ -1,5 +1,7 @@
 #include "Math/zCRadiusMetaAspect.h"
 
+#include "Math/zIntersect.h"
+
 float zCRadiusMetaAspect::_GetRadius(const void* a_pObject) const
 {
     zASSERT_NOT_NULL(m_pRadiusField);

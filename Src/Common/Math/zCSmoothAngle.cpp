@@ -41,7 +41,7 @@ float zCSmoothAngleSpeedAlgo::Update(float a_fTarget, float a_fCurrent, float a_
 
     const float fAngleDiff = _WrapAngleDifference(a_fTarget, a_fCurrent);
     float fStep = a_fDeltaTime * m_fSpeed;
-    fStep = fStep <= -zCt::fPi ? -zCt::fPi : zMin(zCt::fPi, fStep);
+    fStep = zMath::ClampLowFirst(fStep, -zCt::fPi, zCt::fPi);
     zASSERT(zIsClamped(-zCt::f2Pi, fAngleDiff, zCt::f2Pi));
     if (fStep >= zAbs(fAngleDiff))
         return a_fTarget;
@@ -77,7 +77,7 @@ float zCSmoothAngleAccelAlgo::Update(float a_fTarget, float a_fCurrent, float a_
     if ((fSpeedDelta >= 0.0f) != (fAngleDiff >= 0.0f))
         fSpeedDelta = -fSpeedDelta;
     float fSpeed = m_fCurrentSpeed + fSpeedDelta;
-    fSpeed = fSpeed <= -m_fMaxSpeed ? -m_fMaxSpeed : zMin(m_fMaxSpeed, fSpeed);
+    fSpeed = zMath::ClampLowFirst(fSpeed, -m_fMaxSpeed, m_fMaxSpeed);
     const float fStep = fSpeed * a_fDeltaTime;
     if (zAbs(fStep) >= zAbs(fAngleDiff))
     {

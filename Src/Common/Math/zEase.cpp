@@ -125,7 +125,7 @@ float zEase(zSEase::EType a_eKind, float a_fT)
 float zEaseClamped(zSEase::EType a_eKind, float a_fT)
 {
     const float fVal = zEase(a_eKind, a_fT);
-    return fVal <= 0.0f ? 0.0f : zMin(1.0f, fVal);
+    return zMath::ClampLowFirst(fVal, 0.0f, 1.0f);
 }
 
 float zRemapEased(float a_fX, float a_fX0, float a_fX1, float a_fY0, float a_fY1)

@@ -1,16 +1,12 @@
 #include "Math/zIPick3dAccess.h"
 
+#include "Math/zIntersect.h"
+
 namespace
 {
 bool _IsAllZero(const zCBox3& a_rBox)
 {
     return a_rBox.m_v3Min == zCVec3::Null && a_rBox.m_v3Max == zCVec3::Null;
-}
-
-bool _IsEmpty(const zCBox3& a_rBox)
-{
-    return a_rBox.m_v3Min.m_fX > a_rBox.m_v3Max.m_fX || a_rBox.m_v3Min.m_fY > a_rBox.m_v3Max.m_fY ||
-           a_rBox.m_v3Min.m_fZ > a_rBox.m_v3Max.m_fZ;
 }
 
 void _SetEmpty(zCBox3& a_rBox)
@@ -24,7 +20,7 @@ bool zIPick3dAccess::_GetPickableBox(const zCSubject& a_rSubject, zCOBox3& a_rBo
 {
     a_rBox = zCOBox3();
     GetBoundingBox(a_rSubject, a_rBox);
-    return !_IsAllZero(a_rBox.m_b3Box) && !_IsEmpty(a_rBox.m_b3Box);
+    return !_IsAllZero(a_rBox.m_b3Box) && !a_rBox.m_b3Box.IsInverted();
 }
 
 zSPickResult::EType zIPick3dAccess::_ClipSegment(const zCOBox3& a_rBox, const zCVec3& a_rv3Start,
@@ -89,7 +85,7 @@ void zComputeSelectionBox(const zCSubject* a_aSubjects, zUInt a_uCount, zCOBox3&
             continue;
         zCOBox3 oBox;
         pAccess->GetBoundingBox(a_aSubjects[uIndex], oBox);
-        if (_IsEmpty(oBox.m_b3Box))
+        if (oBox.m_b3Box.IsInverted())
             continue;
         zCBox3 oWorld;
         zBoxFromTransformedExtent(oWorld, oBox.m_m4Transform, oBox.m_b3Box.m_v3Min, oBox.m_b3Box.m_v3Max);

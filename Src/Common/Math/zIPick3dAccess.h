@@ -4,8 +4,10 @@
 // rectangle. Answers: 0 picked, 1 not picked, 2 nothing pickable (no box, or an
 // empty one). The meta-classes come with the reflection registration.
 
+#include "Math/zCFloatRect.h"
+#include "Math/zCOBox3.h"
+#include "Math/zCScreenProjection.h"
 #include "Math/zMathReflectionHelpers.h"
-#include "Math/zMathShapeHelpers.h"
 
 struct zSPickResult
 {
