@@ -32,6 +32,61 @@ zCSpherical zCSpherical::DrawRandom(zUInt32& a_ruSeed, float a_fRadiusMax)
     return oResult;
 }
 
+void zCSpherical::SetFromCartesian(const zCVec3& a_rv3Val)
+{
+    const float fRadius =
+        std::sqrt(a_rv3Val.m_fX * a_rv3Val.m_fX + a_rv3Val.m_fY * a_rv3Val.m_fY + a_rv3Val.m_fZ * a_rv3Val.m_fZ);
+    if (fRadius < zCt::fNormalizableFloatEpsilon)
+    {
+        m_fLongitude = 0.0f;
+        m_fLatitude = 0.0f;
+        m_fRadius = 0.0f;
+        return;
+    }
+    m_fRadius = fRadius;
+    const float fX = a_rv3Val.m_fX;
+    const float fZ = a_rv3Val.m_fZ;
+    if (fZ > 0.0f)
+    {
+        if (fX > 0.0f)
+        {
+            m_fLongitude = std::atan(fX / fZ);
+        }
+        else
+        {
+            m_fLongitude = zCt::f2Pi - std::atan(-fX / fZ);
+            if (m_fLongitude >= zCt::fPi)
+                m_fLongitude -= zCt::f2Pi;
+        }
+    }
+    else if (fZ < 0.0f)
+    {
+        m_fLongitude = fX > 0.0f ? zCt::fPi - std::atan(-fX / fZ) : std::atan(fX / fZ) - zCt::fPi;
+    }
+    else
+    {
+        m_fLongitude = fX > 0.0f ? zCt::fPi_2 : (fX < 0.0f ? -zCt::fPi_2 : 0.0f);
+    }
+    m_fLatitude = std::asin(a_rv3Val.m_fY / fRadius);
+}
+
+void zCSpherical::ComputeAtAndUp(zCVec3& a_rv3At, zCVec3& a_rv3Up) const
+{
+    const float fSinLongitude = std::sin(m_fLongitude);
+    const float fCosLongitude = std::cos(m_fLongitude);
+    const float fSinLatitude = std::sin(m_fLatitude);
+    const float fCosLatitude = std::cos(m_fLatitude);
+    a_rv3At = zCVec3(-fCosLatitude * fSinLongitude, -fSinLatitude, -fCosLatitude * fCosLongitude);
+    a_rv3Up = zCVec3(-fSinLatitude * fSinLongitude, fCosLatitude, -fSinLatitude * fCosLongitude);
+}
+
+void zCSpherical::ComputeAt(zCVec3& a_rv3At) const
+{
+    const float fCosLatitude = std::cos(m_fLatitude);
+    a_rv3At =
+        zCVec3(-fCosLatitude * std::sin(m_fLongitude), -std::sin(m_fLatitude), -fCosLatitude * std::cos(m_fLongitude));
+}
+
 zCVec3::zCVec3(const zCSpherical& a_rSpherical)
 {
     const float fCosLatitude = std::cos(a_rSpherical.m_fLatitude);

@@ -17,6 +17,16 @@ public:
     // latitude and a radius up to the maximum.
     static zCSpherical DrawRandom(zUInt32& a_ruSeed, float a_fRadiusMax);
 
+    // The spherical form of an offset: longitude in [-pi, pi) (-Z gives -pi),
+    // latitude in [-pi/2, pi/2]; an offset shorter than 1e-6 gives all zeros.
+    // zCVec3(const zCSpherical&) is the way back.
+    void SetFromCartesian(const zCVec3& a_rv3Val);
+    // The unit direction from the point towards the centre and the up vector of that
+    // view (in the plane of At and Y, positive Y while |latitude| < pi/2); the radius
+    // is not used.
+    void ComputeAtAndUp(zCVec3& a_rv3At, zCVec3& a_rv3Up) const;
+    void ComputeAt(zCVec3& a_rv3At) const;
+
     float m_fLongitude = 0.0f;
     float m_fLatitude = 0.0f;
     float m_fRadius = 1.0f;

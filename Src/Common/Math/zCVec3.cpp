@@ -19,6 +19,19 @@ void zCVec3::GetDirectionTo(const zCVec3& a_rv3Other, const zCVec3& a_rv3Fallbac
         a_rv3Out = v3Delta * (1.0f / std::sqrt(fLengthSq));
 }
 
+bool zCVec3::StepTowards(zCVec3& a_rv3Current, const zCVec3& a_rv3Target, float a_fStep)
+{
+    const zCVec3 v3Delta = a_rv3Target - a_rv3Current;
+    const float fDistanceSq = v3Delta.GetSquaredNorm();
+    if (a_fStep * a_fStep >= fDistanceSq || fDistanceSq <= 1e-24f)
+    {
+        a_rv3Current = a_rv3Target;
+        return true;
+    }
+    a_rv3Current += v3Delta * (a_fStep / std::sqrt(fDistanceSq));
+    return false;
+}
+
 bool zCVec3::IsWithinDistance(const zCVec3& a_rv3Other, float a_fTolerance) const
 {
     const zCVec3 v3Delta = a_rv3Other - *this;

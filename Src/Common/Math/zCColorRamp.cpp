@@ -1,0 +1,3 @@
+#include "Math/zCColorRamp.h"
+
+template class zCTRamp<zCColor>;
