@@ -108,3 +108,15 @@ TEST(AsymptoticAngle, TakesTheShorterArcWithoutOvershoot)
     zMath::IterativeAsymptote(0.0f, 10.0f, -1.0f);
     EXPECT_TRUE(oExpect.Has("a_fPower >= 0.0f"));
 }
+
+TEST(AngleWrapping, EndsInRangeForAnyFiniteAngle)
+{
+    const float afAngles[] = {0.0f, 3.14159274f, -3.14159274f, 7.0f, -7.0f, 1000.0f, -12345.5f, 1e30f, -1e30f, 3e38f};
+    for (float fAngle : afAngles)
+    {
+        const float fWrapped = zMath::WrapAngle(fAngle);
+        EXPECT_GE(fWrapped, -zCt::fPi) << fAngle;
+        EXPECT_LT(fWrapped, zCt::fPi) << fAngle;
+    }
+    EXPECT_FLOAT_EQ(zMath::WrapAngle(7.0f), 7.0f - zCt::f2Pi);
+}

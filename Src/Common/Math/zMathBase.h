@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cmath>
+
 // The math core's scalar conventions: relative tolerances, angle wrapping and the
 // exponential approach shared by the vector types. Units are metres, radians and
 // seconds; the tolerances live in zCt. The math types carry no reflection or
@@ -68,6 +70,14 @@ inline void ResizeBoundsAroundCenter(float& a_rfMin, float& a_rfMax, float a_fSi
 // Brings an angle into [-pi, pi) by whole turns (pi itself becomes -pi).
 inline float WrapAngle(float a_fAngle)
 {
+    // Far from the range a step of 2 pi no longer changes the float: reduce with a
+    // remainder first so that the loops below end (NaN and infinities pass through).
+    if (!(std::fabs(a_fAngle) < 64.0f * zCt::f2Pi))
+    {
+        if (!std::isfinite(a_fAngle))
+            return a_fAngle;
+        a_fAngle = std::fmod(a_fAngle, zCt::f2Pi);
+    }
     if (a_fAngle >= zCt::fPi)
     {
         while (a_fAngle >= zCt::fPi)
