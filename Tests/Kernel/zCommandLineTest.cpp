@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <string>
-#include <vector>
 
 namespace
 {
@@ -74,9 +73,9 @@ TEST(CommandLine, SwitchesWithAndWithoutValues)
     for (const zSValueCase& rCase : aValueCases)
         EXPECT_EQ(ValueOf(oCommandLine, rCase.m_szName), rCase.m_szExpected) << rCase.m_szName;
 
-    std::vector<const char*> vValues;
+    zCTVector<const char*> vValues;
     oCommandLine.FindAllValues(Name("-ord="), vValues);
-    ASSERT_EQ(vValues.size(), 2u);
+    ASSERT_EQ(vValues.GetLength(), 2u);
     EXPECT_STREQ(vValues[0], "Data\\My Resources\\");
     EXPECT_STREQ(vValues[1], "Second\\");
 }

@@ -80,10 +80,10 @@ const char* zCCommandLine::FindValue(const zCTStr<char>& a_rsArgName) const
     return nullptr;
 }
 
-void zCCommandLine::FindAllValues(const zCTStr<char>& a_rsArgName, std::vector<const char*>& a_rvValues) const
+void zCCommandLine::FindAllValues(const zCTStr<char>& a_rsArgName, zCTVector<const char*>& a_rvValues) const
 {
     zASSERT(a_rsArgName.IsNotEmpty());
     for (zUInt uIndex = 0; uIndex < m_uArgCount; ++uIndex)
         if (_Matches(uIndex, a_rsArgName))
-            a_rvValues.push_back(m_aszArgs[uIndex] + a_rsArgName.GetLength());
+            a_rvValues.AddCopy(m_aszArgs[uIndex] + a_rsArgName.GetLength());
 }

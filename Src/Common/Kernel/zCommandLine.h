@@ -5,8 +5,7 @@
 
 #include "Kernel/zCTSingleton.h"
 #include "Kernel/zCTStr.h"
-
-#include <vector>
+#include "Kernel/zCTVector.h"
 
 class zCCommandLine : public zCTSingleton<zCCommandLine, 0>
 {
@@ -31,7 +30,7 @@ public:
     bool Has(const zCTStr<char>& a_rsArgName) const;
     // The characters that follow the name in the first matching argument, or null.
     const char* FindValue(const zCTStr<char>& a_rsArgName) const;
-    void FindAllValues(const zCTStr<char>& a_rsArgName, std::vector<const char*>& a_rvValues) const;
+    void FindAllValues(const zCTStr<char>& a_rsArgName, zCTVector<const char*>& a_rvValues) const;
 
 private:
     bool _Matches(zUInt a_uIndex, const zCTStr<char>& a_rsArgName) const;
