@@ -1,3 +1,4 @@
+#include "Kernel/zCTBuffer.h"
 #include "Kernel/zCTString.h"
 #include "Support/zTestAssert.h"
 
@@ -41,12 +42,6 @@ bool IsEmptyLiteral(const zCString& a_rsVal)
            a_rsVal.GetBlockSize() == 0;
 }
 
-template <class T>
-struct zSTTinyBuffer
-{
-    zUInt m_uLength;
-    T* m_atBuff;
-};
 } // namespace
 
 TEST(OwnedString, EmptyStringsAreTheEmptyLiteral)
@@ -310,26 +305,26 @@ TEST(OwnedString, ConcatJoinsABufferOfStrings)
 {
     zCString asStrings[] = {zCString("a"), zCString(""), zCString("b")};
     zCString sJoined;
-    sJoined.Concat(',', zSTTinyBuffer<zCString>{3, asStrings});
+    sJoined.Concat(',', zCTBuffer<zCString>(asStrings, 3));
     EXPECT_STREQ(sJoined.GetBuffer(), "a,,b");
     EXPECT_EQ(sJoined.GetLength(), 4u);
     EXPECT_EQ(sJoined.GetBlockSize(), 15u);
-    sJoined.Concat('/', zSTTinyBuffer<zCString>{2, asStrings + 1});
+    sJoined.Concat('/', zCTBuffer<zCString>(asStrings + 1, 2));
     EXPECT_STREQ(sJoined.GetBuffer(), "/b");
-    sJoined.Concat('/', zSTTinyBuffer<zCString>{2, asStrings});
+    sJoined.Concat('/', zCTBuffer<zCString>(asStrings, 2));
     EXPECT_STREQ(sJoined.GetBuffer(), "a/");
 
     // One string is assigned (a const one referenced); none gives the empty literal.
-    sJoined.Concat(',', zSTTinyBuffer<zCString>{1, asStrings + 2});
+    sJoined.Concat(',', zCTBuffer<zCString>(asStrings + 2, 1));
     EXPECT_EQ(sJoined.GetBuffer(), asStrings[2].GetBuffer());
     EXPECT_EQ(sJoined.GetBlockSize(), 0u);
     sJoined = Owned(3);
-    sJoined.Concat(',', zSTTinyBuffer<zCString>{0, nullptr});
+    sJoined.Concat(',', zCTBuffer<zCString>(nullptr, 0));
     EXPECT_TRUE(IsEmptyLiteral(sJoined));
 
     zCWString asWide[] = {zCWString(L"x"), zCWString(L"yz")};
     zCWString sWide;
-    sWide.Concat(L'+', zSTTinyBuffer<const zCWString>{2, asWide});
+    sWide.Concat(L'+', zCTBuffer<const zCWString>(asWide, 2));
     EXPECT_STREQ(sWide.GetBuffer(), L"x+yz");
 }
 
