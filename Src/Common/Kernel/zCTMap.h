@@ -64,6 +64,10 @@ public:
     zCPair& _Add(const K& a_rKey)
     {
         zASSERT(ContainsKey(a_rKey) == false);
+        // After a continued failure the present pair stands for the new one.
+        for (zCPair& rPair : m_lPairs)
+            if (rPair.m_tKey == a_rKey) [[unlikely]]
+                return rPair;
         zCIterator oWhere = m_lPairs.begin();
         if constexpr (_IsOrdered())
             while (oWhere != m_lPairs.end() && !(a_rKey < oWhere->m_tKey))
