@@ -203,7 +203,11 @@ TEST_F(zCErrorStatusTest, ThreadsKeepTheirErrorsApart)
 {
     zCLogRecorder oRecorder;
     zCSemaphore oTurnA, oTurnB;
-    zSWorker oA{"A", &oTurnA, &oTurnB}, oB{"B", &oTurnB, &oTurnA};
+    zSWorker oA, oB;
+    oA.m_sName = "A";
+    oA.m_pMyTurn = oB.m_pOtherTurn = &oTurnA;
+    oB.m_sName = "B";
+    oB.m_pMyTurn = oA.m_pOtherTurn = &oTurnB;
     zCWorkerThread oThreadA(oA), oThreadB(oB);
     zCThreadStart oStart(zCTStrLiteral<char>("zErrWorker"));
     oStart.m_bInvokeThreadFunctions = true;
