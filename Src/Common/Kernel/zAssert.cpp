@@ -1,9 +1,14 @@
 #include "Kernel/zAssert.h"
 
 #include "Kernel/zCTNodeList.h"
+#include "Kernel/zCTVector.h"
+#include "Kernel/zCommandLine.h"
+#include "Kernel/zConsole.h"
 #include "Kernel/zDebugger.h"
+#include "Kernel/zGlobalFunctions.h"
 #include "Kernel/zLog.h"
 #include "Kernel/zPlatform.h"
+#include "Kernel/zString.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -13,6 +18,45 @@ namespace
 {
 zAssertion::zTFailureFunc g_pfAssertFailure = &zAssertion::DefaultFailure;
 volatile bool g_bInAssertFailure = false;
+bool g_bAssertSilent = false;
+
+struct zSSkipEntry
+{
+    zCTString<char> m_sText;
+    zInt m_iLine;
+};
+zCTVector<zSSkipEntry> g_vAssertSkipEntries;
+
+bool _Matches(const zSSkipEntry& a_rEntry, const zCAssertParam& a_rParam)
+{
+    if (a_rEntry.m_iLine != -1 && zUInt(a_rEntry.m_iLine) != a_rParam.m_oCodeRef.GetLine())
+        return false;
+    const char* szFile = a_rParam.m_oCodeRef.GetFile();
+    return a_rEntry.m_sText.IsNotEmpty() && szFile != nullptr &&
+           zStrIStr(szFile, a_rEntry.m_sText.GetBuffer()) != nullptr;
+}
+
+const char* _OrEmpty(const char* a_szText)
+{
+    return a_szText != nullptr ? a_szText : "";
+}
+
+// The four console lines of a failure in silent mode.
+void _PrintSilent(const zCAssertParam& a_rParam)
+{
+    zCTString<char> sText;
+    sText.AddPrint("Assertion failed at %s(%d)\n", a_rParam.m_oCodeRef.GetShortFileName(),
+                   int(a_rParam.m_oCodeRef.GetLine()));
+    sText += zCTStr<char>(_OrEmpty(a_rParam.m_oCodeRef.GetFunction()));
+    sText += "\n";
+    sText += zCTStr<char>(_OrEmpty(a_rParam.m_szExpanded));
+    sText += "\n";
+    sText += zCTStr<char>(_OrEmpty(a_rParam.m_szWritten));
+    sText += "\n";
+    zConsole::Print(sText.GetBuffer());
+}
+
+zCGlobalFunction g_oAssertionOptionsFunction(&zCDefaultAssertionHandler::_RegisterGlobal, 9999);
 
 zCTNodeList<zIAssertionHandler, 0>& _GetHandlers()
 {
@@ -109,15 +153,23 @@ bool zAssertion::Failure(const zCAssertParam& a_rParam)
         return false;
     }
     g_bInAssertFailure = true;
-    bool bResult;
-    if (g_pfAssertFailure == nullptr)
+    bool bResult = false;
+    if (g_bAssertSilent)
     {
-        zDebugger::Break();
-        bResult = false;
+        _PrintSilent(a_rParam);
+        bResult = a_rParam.m_eKind == zSAssertionKind::Warning;
     }
     else
     {
-        bResult = g_pfAssertFailure(a_rParam);
+        if (g_pfAssertFailure == nullptr)
+            zDebugger::Break();
+        bool bSkipped = false;
+        for (zUInt uIndex = 0; uIndex < g_vAssertSkipEntries.GetLength() && !bSkipped; ++uIndex)
+            bSkipped = _Matches(g_vAssertSkipEntries[uIndex], a_rParam);
+        if (bSkipped)
+            bResult = true;
+        else if (g_pfAssertFailure != nullptr)
+            bResult = g_pfAssertFailure(a_rParam);
     }
     g_bInAssertFailure = false;
     return bResult;
@@ -161,25 +213,27 @@ bool zAssertion::DefaultFailure(const zCAssertParam& a_rParam)
     if (a_rParam.m_eKind == zSAssertionKind::Warning)
         return true;
     const zCCodeRef& rRef = a_rParam.m_oCodeRef;
-    const char* szFunction = rRef.GetFunction() ? rRef.GetFunction() : "";
-    const char* szFile = rRef.GetFile() ? rRef.GetFile() : "";
-    zLOG_FATAL("Assertion failed at {0} {1}({2})", szFunction, szFile, rRef.GetLine());
-    zLOG_FATAL("{0}", a_rParam.m_szExpanded ? a_rParam.m_szExpanded : "");
-    zLOG_FATAL("{0}", a_rParam.m_szWritten ? a_rParam.m_szWritten : "");
-    for (const zCAssertValue* pValue = a_rParam.m_pFirstValue; pValue; pValue = pValue->m_pNext)
-        zLOG_FATAL("  {0} = {1}", pValue->m_szName, pValue->m_szValue ? pValue->m_szValue : "");
-    zPlatform::MessageBoxOk(zCTStrLiteral<char>("A fatal error occurred"), zCTStrLiteral<char>("Fatal error"), 0,
+    zLOG_FATAL("Assertion failed at {0} {1}({2})", _OrEmpty(rRef.GetFunction()), _OrEmpty(rRef.GetFile()),
+               rRef.GetLine());
+    zLOG_FATAL("{0}", _OrEmpty(a_rParam.m_szExpanded));
+    zLOG_FATAL("{0}", _OrEmpty(a_rParam.m_szWritten));
+    zPlatform::MessageBoxOk(zCTStrLiteral<char>("A fatal error occurred"), zCTStrLiteral<char>("Fatal error"), nullptr,
                             zPlatform::eMessageBoxIcon_Information);
     return false;
 }
 
 bool zAssertion::HandlersFailure(const zCAssertParam& a_rParam)
 {
+    // Title: the kind; message: the expression as written (or the message); log
+    // text: the place and both expressions.
     const zCAssertInfo oInfo;
+    const zCCodeRef& rRef = a_rParam.m_oCodeRef;
     zCTString<char> sLogText;
-    sLogText += zCTStr<char>(a_rParam.m_szExpanded ? a_rParam.m_szExpanded : "");
-    const zCTStr<char> sTitle = zCTStrLiteral<char>("Fatal error");
-    const zCTStr<char> sMessage(a_rParam.m_szWritten ? a_rParam.m_szWritten : "");
+    zStringFormat(sLogText, "Assertion failed at {0} {1}({2})\n{3}\n{4}", _OrEmpty(rRef.GetFunction()),
+                  _OrEmpty(rRef.GetFile()), rRef.GetLine(), _OrEmpty(a_rParam.m_szExpanded),
+                  _OrEmpty(a_rParam.m_szWritten));
+    const zCTStr<char> sTitle(zSAssertionKind::GetName(a_rParam.m_eKind));
+    const zCTStr<char> sMessage(_OrEmpty(a_rParam.m_szWritten));
     zCTNodeList<zIAssertionHandler, 0>& rHandlers = _GetHandlers();
     for (zIAssertionHandler* pHandler = rHandlers.Begin(); pHandler != rHandlers.End();
          pHandler = zCTNodeList<zIAssertionHandler, 0>::Next(pHandler))
@@ -188,6 +242,66 @@ bool zAssertion::HandlersFailure(const zCAssertParam& a_rParam)
             return true;
     }
     return false;
+}
+
+void zAssertion::AddSkipEntry(const zCTStr<char>& a_rsText, zInt a_iLine)
+{
+    zSSkipEntry& rEntry = g_vAssertSkipEntries.Add();
+    rEntry.m_sText = a_rsText;
+    rEntry.m_iLine = a_iLine;
+}
+
+zUInt zAssertion::GetSkipEntryCount()
+{
+    return g_vAssertSkipEntries.GetLength();
+}
+
+bool zCDefaultAssertionHandler::OnAssertionFailed(const zCAssertParam& a_rParam, const zCAssertInfo&,
+                                                  const zCTStr<char>& a_rsTitle, const zCTStr<char>& a_rsMessage,
+                                                  const zCTStr<char>& a_rsLogText)
+{
+    if (a_rParam.m_eKind == zSAssertionKind::Warning)
+    {
+        zLOG_ERROR("{0}", a_rsLogText);
+        if (zPlatform::MessageBoxYesNo(a_rsMessage, a_rsTitle, zCTStrLiteral<char>("Skip all"),
+                                       zCTStrLiteral<char>("Ok"), nullptr, zPlatform::zSMessageBoxIcon::Warning))
+            zAssertion::AddSkipEntry(zCTStr<char>(a_rParam.m_oCodeRef.GetShortFileName()),
+                                     zInt(a_rParam.m_oCodeRef.GetLine()));
+        return true;
+    }
+    zLOG_FATAL("{0}", a_rsLogText);
+    zDebugger::Break();
+    return true;
+}
+
+zCDefaultAssertionHandler& zCDefaultAssertionHandler::GetInstance()
+{
+    static zCDefaultAssertionHandler s_oInstance;
+    return s_oInstance;
+}
+
+void zCDefaultAssertionHandler::_RegisterGlobal(bool a_bInit)
+{
+    zCDefaultAssertionHandler& rHandler = GetInstance();
+    if (!a_bInit)
+    {
+        if (rHandler.IsInList())
+            zAssertion::UnregisterHandler(rHandler);
+        g_vAssertSkipEntries.Clear();
+        return;
+    }
+    if (const zCCommandLine* pCommandLine = zCCommandLine::GetSinglePtr())
+    {
+        if (pCommandLine->Has(zCTStrLiteral<char>("-assertsilent")))
+            g_bAssertSilent = true;
+        for (zUInt uIndex = 0; uIndex < pCommandLine->GetArgCount(); ++uIndex)
+        {
+            const char* szArg = (*pCommandLine)[uIndex];
+            if (zStrNCmp(szArg, "-skipassert=", 12) == 0 && zStrLen(szArg) > 12)
+                zAssertion::AddSkipEntry(zCTStr<char>(szArg + 12), -1);
+        }
+    }
+    zAssertion::RegisterHandler(rHandler);
 }
 
 void zAssertion::RegisterHandler(zIAssertionHandler& a_rHandler)

@@ -85,6 +85,23 @@ private:
     zInt m_iPriority;
 };
 
+// The handler registered at start-up, last in the list: logs the failure; a
+// warning also asks whether to skip its place from then on.
+class zCDefaultAssertionHandler : public zIAssertionHandler
+{
+public:
+    static constexpr zInt c_iPriority = -100000;
+
+    zCDefaultAssertionHandler() : zIAssertionHandler(c_iPriority) {}
+    bool OnAssertionFailed(const zCAssertParam& a_rParam, const zCAssertInfo& a_rInfo, const zCTStr<char>& a_rsTitle,
+                           const zCTStr<char>& a_rsMessage, const zCTStr<char>& a_rsLogText) override;
+
+    static zCDefaultAssertionHandler& GetInstance();
+    // The assertion options: "-assertsilent" and every "-skipassert=<text>" at init,
+    // with the default handler's registration; both undone at terminate.
+    static void _RegisterGlobal(bool a_bInit);
+};
+
 namespace zAssertion
 {
 using zTFailureFunc = bool (*)(const zCAssertParam& a_rParam);
@@ -103,6 +120,11 @@ bool DefaultFailure(const zCAssertParam& a_rParam);
 // A failure function that hands the record to the registered handlers in order of
 // priority; the first handler that answers true lets the program continue.
 bool HandlersFailure(const zCAssertParam& a_rParam);
+
+// A failure whose file path contains the text (letter case ignored) at that line
+// (-1: any line) continues silently.
+void AddSkipEntry(const zCTStr<char>& a_rsText, zInt a_iLine);
+zUInt GetSkipEntryCount();
 
 void RegisterHandler(zIAssertionHandler& a_rHandler);
 void UnregisterHandler(zIAssertionHandler& a_rHandler);

@@ -1,6 +1,7 @@
 #include "Kernel/zCCodeRef.h"
 
 #include "Kernel/zCTString.h"
+#include "Kernel/zLog.h"
 
 #include <cstring>
 
@@ -40,6 +41,12 @@ const char* zCCodeRef::GetPathAfter(const char* a_szText) const
     return szFound ? szFound + std::strlen(a_szText) : szPath;
 }
 
+const char* zCCodeRef::GetPathAfter(const zCTStr<char>& a_rsText) const
+{
+    const zCTString<char> sText(a_rsText);
+    return GetPathAfter(sText.GetBuffer());
+}
+
 const char* zCCodeRef::GetPathAfterSrc() const
 {
     const char* szPath = m_szFile ? m_szFile : "";
@@ -74,6 +81,22 @@ void zCCodeRef::AppendSimplifiedSignature(zCTString<char>& a_rsOut, const char* 
     zCTString<char> sSignature(a_szSignature ? a_szSignature : "");
     SimplifySignature(sSignature);
     a_rsOut += sSignature;
+}
+
+void zCCodeRef::AppendSimplifiedSignature(zCTString<char>& a_rsOut, const zCTStr<char>& a_rsSignature)
+{
+    zCTString<char> sSignature(a_rsSignature);
+    SimplifySignature(sSignature);
+    a_rsOut += sSignature;
+}
+
+void zCCodeRef::Log(zSLogLevel::EType a_eLevel) const
+{
+    zCLogData oData;
+    zCTString<char> sText("<coderef> ");
+    AppendText(sText);
+    oData.SetLevel(a_eLevel).SetCodeRef(zCODE_REF).SetText(sText);
+    zLog::_Log(oData);
 }
 
 void zCCodeRef::AppendText(zCTString<char>& a_rsOut) const

@@ -1,9 +1,11 @@
 #pragma once
 
-#include "Kernel/zTypes.h"
+#include "Kernel/zSLogLevel.h"
 
 template <class t_Char>
 class zCTString;
+template <class t_Char>
+class zCTStr;
 
 // A place in the source: the enclosing function's full signature, the source file
 // and the line. The texts are static strings, never owned; a code reference is
@@ -27,6 +29,7 @@ public:
     // The part of the path after the first "\Src\" (or "/Src/"), or the whole path.
     const char* GetPathAfterSrc() const;
     const char* GetPathAfter(const char* a_szText) const;
+    const char* GetPathAfter(const zCTStr<char>& a_rsText) const;
 
     // "<short file name>(<line>)<simplified signature>".
     void AppendText(zCTString<char>& a_rsOut) const;
@@ -38,6 +41,10 @@ public:
     // Removes calling-convention and "class " keywords and writes "(void)" as "()".
     static void SimplifySignature(zCTString<char>& a_rsSignature);
     static void AppendSimplifiedSignature(zCTString<char>& a_rsOut, const char* a_szSignature);
+    static void AppendSimplifiedSignature(zCTString<char>& a_rsOut, const zCTStr<char>& a_rsSignature);
+
+    // Logs "<coderef> " and this code reference's text form on the "General" channel.
+    void Log(zSLogLevel::EType a_eLevel) const;
 
 public:
     const char* m_szFunction = nullptr;

@@ -1,5 +1,8 @@
 #include "Kernel/zLog.h"
 
+#include "Kernel/zCBasicAllocator.h"
+#include "Kernel/zLogChannels.h"
+
 #include "Kernel/zCommandLine.h"
 #include "Kernel/zConsole.h"
 #include "Kernel/zGlobalFunctions.h"
@@ -7,6 +10,9 @@
 #include "Kernel/zThread.h"
 
 #include <chrono>
+#include <new>
+
+#include <unistd.h>
 
 zDEFINE_GLOBAL_NODE_LIST(zCLogChannel, 0)
 
@@ -103,6 +109,22 @@ const zCTStrLiteral<char>& zSLogEndOfLine::GetText(EType a_eEndOfLine)
 }
 
 zCLogChannel g_oLogChannelGeneral(nullptr, zCTStrLiteral<char>("General"), true);
+zCLogChannel g_oLogChannelKrQuests(zCTStrLiteral<char>("KrQuests"), true);
+zCLogChannel g_oLogChannelKrCheckPoints(zCTStrLiteral<char>("KrCheckPoints"), true);
+zCLogChannel g_oLogChannelKrDeathCircle(zCTStrLiteral<char>("KrDeathCircle"), true);
+zCLogChannel g_oLogChannelAudio(zCTStrLiteral<char>("Audio"), true);
+zCLogChannel g_oLogChannelGameNamedEvent(zCTStrLiteral<char>("GameNamedEvent"), true);
+zCLogChannel g_oLogChannelInputs(zCTStrLiteral<char>("Inputs"), true);
+zCLogChannel g_oLogChannelLocalization(zCTStrLiteral<char>("Localization"), true);
+zCLogChannel g_oLogChannelVfx(zCTStrLiteral<char>("Vfx"), true);
+zCLogChannel g_oLogChannelSaves(zCTStrLiteral<char>("Saves"), true);
+zCLogChannel g_oLogChannelGraphic(zCTStrLiteral<char>("Graphic"), true);
+zCLogChannel g_oLogChannelGameStreamer(zCTStrLiteral<char>("GameStreamer"), false);
+zCLogChannel g_oLogChannelAchievements(zCTStrLiteral<char>("Achievements"), false);
+zCLogChannel g_oLogChannelDelegateCall(zCTStrLiteral<char>("DelegateCall"), false);
+zCLogChannel g_oLogChannelCinematicGo(zCTStrLiteral<char>("CinematicGo"), false);
+zCLogChannel g_oLogChannelEntityActivation(zCTStrLiteral<char>("EntityActivation"), false);
+zCLogChannel g_oLogChannelNavMesh(zCTStrLiteral<char>("NavMesh"), false);
 
 zCLogChannel::zCLogChannel(const zCTStr<char>& a_rsName, bool a_bActive)
     : zCLogChannel(&g_oLogChannelGeneral, a_rsName, a_bActive)
@@ -168,6 +190,8 @@ void zILogOutputter::_BuildLine(const zCLogData& a_rData, zUInt a_uMargin, bool 
         a_rsOut += zSLogLevel::GetPrefix(a_rData.GetLevel());
         a_rsOut += " | ";
     }
+    if (t_pLogThreadContext->m_oContextStack.GetDepth() != 0)
+        t_pLogThreadContext->m_oContextStack.AppendAll(a_rsOut, zCTStrLiteral<char>(" | "), zCContextStackLogContext());
     if (a_uMargin != 0)
     {
         static constexpr char c_acBlanks[] =
@@ -188,13 +212,14 @@ void zLog::_Log(const zCLogData& a_rData)
         return;
     _zCLogThreadContext* pContext = t_pLogThreadContext;
     const bool bIsMain = zThread::IsMain();
-    if (!bIsMain && pContext == &g_oLogMainThreadContext)
+    const bool bIsMainCtxt = pContext == &g_oLogMainThreadContext;
+    zASSERT(bIsMainCtxt == bIsMain);
+    if (!bIsMain && bIsMainCtxt)
     {
-        zConsole::Lock();
-        zConsole::Print("LOG SKIPPED BECAUSE NO THREAD CONTEXT FOUND.\n");
-        zConsole::Print(a_rData.GetText().GetBuffer());
-        zConsole::Print("\n");
-        zConsole::Unlock();
+        zCTString<char> sText("LOG SKIPPED BECAUSE NO THREAD CONTEXT FOUND.\n");
+        sText += a_rData.GetText();
+        sText += "\n";
+        zConsole::Print(sText.GetBuffer());
         return;
     }
     for (zUInt uIndex = 0; uIndex < pContext->m_uOutputtersCount; ++uIndex)
@@ -230,6 +255,72 @@ _zCLogThreadContext& zLog::_zLogGetThreadContext()
 bool zLog::HasThreadContext()
 {
     return zThread::IsMain() || t_pLogThreadContext != &g_oLogMainThreadContext;
+}
+
+void zLog::AppendContextStack(zCTString<char>& a_rsOut, const zCTStr<char>& a_rsSeparator,
+                              const zCContextStackLogContext& a_rLogContext)
+{
+    t_pLogThreadContext->m_oContextStack.AppendAll(a_rsOut, a_rsSeparator, a_rLogContext);
+}
+
+_zCLogThreadContext& zLog::ThreadInitialize()
+{
+    _zCLogThreadContext* pOldTlsCtxt = t_pLogThreadContext;
+    if (zThread::IsMain())
+    {
+        zASSERT(pOldTlsCtxt == &g_oLogMainThreadContext);
+        return g_oLogMainThreadContext;
+    }
+    // A second initialisation keeps the context the thread has.
+    if (pOldTlsCtxt != &g_oLogMainThreadContext) [[unlikely]]
+    {
+        zASSERT(pOldTlsCtxt == &g_oLogMainThreadContext);
+        return *pOldTlsCtxt;
+    }
+    void* pMemory = zCBasicAllocator::Allocate(sizeof(_zCLogThreadContext), 8);
+    _zCLogThreadContext* pContext = new (pMemory) _zCLogThreadContext();
+    for (zUInt uIndex = 0; uIndex < g_oLogMainThreadContext.m_uOutputtersCount; ++uIndex)
+        pContext->m_apOutputters[uIndex] = g_oLogMainThreadContext.m_apOutputters[uIndex];
+    pContext->m_uOutputtersCount = g_oLogMainThreadContext.m_uOutputtersCount;
+    t_pLogThreadContext = pContext;
+    return *pContext;
+}
+
+void zLog::ThreadTerminate()
+{
+    _zCLogThreadContext* pOldTlsCtxt = t_pLogThreadContext;
+    if (zThread::IsMain())
+    {
+        zASSERT(pOldTlsCtxt == &g_oLogMainThreadContext);
+        return;
+    }
+    zASSERT(pOldTlsCtxt != &g_oLogMainThreadContext);
+    if (pOldTlsCtxt == &g_oLogMainThreadContext)
+        return;
+    pOldTlsCtxt->~_zCLogThreadContext();
+    zCBasicAllocator::Free(pOldTlsCtxt);
+    t_pLogThreadContext = &g_oLogMainThreadContext;
+}
+
+void zLog::GetDefaultLogFileNames(zCTString<char>* a_psTextFileName, zCTString<char>* a_psL4jFileName)
+{
+    char acPath[32000];
+    const ssize_t iLength = readlink("/proc/self/exe", acPath, sizeof(acPath) - 1);
+    const bool bResult = iLength > 0;
+    if (!bResult) [[unlikely]]
+        zAssertion::_Fail("bResult != FALSE", "bResult != FALSE", zCODE_REF);
+    acPath[bResult ? iLength : 0] = 0;
+    const zCTStr<char> sPath(acPath);
+    if (a_psTextFileName != nullptr)
+    {
+        *a_psTextFileName += sPath;
+        *a_psTextFileName += ".log.txt";
+    }
+    if (a_psL4jFileName != nullptr)
+    {
+        *a_psL4jFileName += sPath;
+        *a_psL4jFileName += ".log.l4j";
+    }
 }
 
 void zLog::RegisterOutputter(zILogOutputter& a_rOutputter)

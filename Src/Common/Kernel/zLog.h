@@ -5,41 +5,10 @@
 // otherwise hands it to every outputter of the calling thread's context whose
 // minimum level it reaches.
 
+#include "Kernel/zCContextStack.h"
 #include "Kernel/zCTGlobalListNode.h"
+#include "Kernel/zSLogLevel.h"
 #include "Kernel/zStringFormat.h"
-
-struct zSLogLevel
-{
-    enum EType : zInt32
-    {
-        Trace,
-        Debug,
-        Info,
-        Warn,
-        Error,
-        Fatal,
-        _Count
-    };
-    static const zCTStrLiteral<char>& GetName(EType a_eLevel);
-    // The 8-character line prefix ("INFO    ", "ERROR **", ...).
-    static const zCTStrLiteral<char>& GetPrefix(EType a_eLevel);
-    static const zCTStrLiteral<char>& GetL4jName(EType a_eLevel);
-    // The first level of that exact name, or _Count.
-    static EType FindFromName(const zCTStr<char>& a_rsName);
-};
-
-struct zSLogEndOfLine
-{
-    enum EType : zInt32
-    {
-        None,
-        Cr,
-        CrLf,
-        Lf,
-        _Count
-    };
-    static const zCTStrLiteral<char>& GetText(EType a_eEndOfLine);
-};
 
 class zCLogChannel;
 zDECLARE_GLOBAL_NODE_LIST(zCLogChannel, 0)
@@ -48,8 +17,11 @@ zDECLARE_GLOBAL_NODE_LIST(zCLogChannel, 0)
     class zCLogChannel : public zCTGlobalListNode<zCLogChannel, 0>
 {
 public:
+    // Registered at the front of the global channel list; the parent is "General".
     zCLogChannel(const zCTStr<char>& a_rsName, bool a_bActive);
     zCLogChannel(zCLogChannel* a_pParent, const zCTStr<char>& a_rsName, bool a_bActive);
+    zCLogChannel(const zCLogChannel&) = delete;
+    zCLogChannel& operator=(const zCLogChannel&) = delete;
 
     const zCTString<char>& GetName() const { return m_sName; }
     zCLogChannel* GetParent() const { return m_pParent; }
@@ -153,7 +125,8 @@ public:
     void SetMinLevel(zSLogLevel::EType a_eMinLevel) { m_eMinLevel = a_eMinLevel; }
     bool AcceptsConsoleOnly() const { return m_bAcceptConsoleOnly; }
 
-    // One line: time stamp, level prefix and " | ", margin, text, line end.
+    // One line: time stamp, level prefix and " | ", context-stack texts, margin,
+    // text, line end.
     static void _BuildLine(const zCLogData& a_rData, zUInt a_uMargin, bool a_bWithTime, bool a_bWithLevel,
                            zCTString<char>& a_rsOut);
 
@@ -162,12 +135,14 @@ protected:
     bool m_bAcceptConsoleOnly = false;
 };
 
-// The log context of one thread.
+// The log context of one thread: its context stack, its outputters (the first
+// slots; the context does not own them) and its indentation.
 class _zCLogThreadContext
 {
 public:
     static constexpr zUInt OutputtersCountMax = 8;
 
+    zCContextStack m_oContextStack;
     zILogOutputter* m_apOutputters[OutputtersCountMax] = {};
     zUInt m_uOutputtersCount = 0;
     zUInt m_uMargin = 0;
@@ -189,6 +164,16 @@ void DecMargin(zUInt a_uDelta);
 zUInt GetMargin();
 _zCLogThreadContext& _zLogGetThreadContext();
 bool HasThreadContext();
+// The calling thread's context-stack texts, each non-empty one followed by the
+// separator.
+void AppendContextStack(zCTString<char>& a_rsOut, const zCTStr<char>& a_rsSeparator,
+                        const zCContextStackLogContext& a_rLogContext);
+// A thread other than the main one gets its own context, starting with the
+// outputters the main thread has at that moment.
+_zCLogThreadContext& ThreadInitialize();
+void ThreadTerminate();
+// The program file's path followed by ".log.txt" and ".log.l4j"; either may be null.
+void GetDefaultLogFileNames(zCTString<char>* a_psTextFileName, zCTString<char>* a_psL4jFileName);
 
 void SetEnabled(bool a_bEnabled);
 bool IsEnabled();

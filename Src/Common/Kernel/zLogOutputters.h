@@ -1,7 +1,8 @@
 #pragma once
 
 // The outputters: debugger (standard error), console, text file "zLog.txt" and
-// log4j XML file "zLog4J.txt", the four defaults chosen at kernel start-up.
+// log4j XML file "zLog4J.txt", the four defaults chosen at kernel start-up, and
+// the count outputter, which only counts records by level.
 
 #include "Kernel/zLog.h"
 
@@ -49,7 +50,11 @@ private:
     bool m_bWithTime = false;
 };
 
-// Writes each record as a log4j event element.
+// Writes each record as a log4j event element. The file is a sequence of event
+// elements without a root, for a reader that includes it in its own document.
+// Every text is made safe for XML: invalid UTF-8 and characters XML cannot hold
+// become U+FFFD, attribute texts are escaped, and a "]]>" in a message is split
+// across two CDATA sections.
 class zCL4jFileLogOutputter : public zILogOutputter
 {
 public:
@@ -63,6 +68,23 @@ private:
     zCTString<char> m_sFileName;
     bool m_bTruncate = false;
 };
+
+// Counts the records of each level; records for the console only are not counted.
+class zCCountLogOutputter : public zILogOutputter
+{
+public:
+    zCCountLogOutputter() = default;
+    void Log(const zCLogData& a_rData, zUInt a_uMargin) override;
+    zUInt GetCount(zSLogLevel::EType a_eLevel) const { return m_auCounts[zUInt(a_eLevel) % zSLogLevel::_Count]; }
+    void Reset();
+
+private:
+    zUInt m_auCounts[zSLogLevel::_Count] = {};
+};
+
+// Appends a text as XML character data (a_bAttribute false: for a CDATA section)
+// or as an attribute value.
+void _zAppendXmlSafeText(zCTString<char>& a_rsOut, const zCTStr<char>& a_rsText, bool a_bAttribute);
 
 // The four static default outputters.
 namespace zCDefaultLogOutputters

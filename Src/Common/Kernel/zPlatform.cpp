@@ -5,7 +5,7 @@
 
 namespace
 {
-zUInt g_uDemoMode = zDebugger::IsPresent() ? 0 : 1;
+zUInt g_uDemoMode = zDebugger::IsAttached() ? 0 : 1;
 bool g_bCommandLineMode = false;
 
 char g_acApplicationName[zPlatform::c_uApplicationNameLengthMax + 1] = {};
@@ -24,6 +24,29 @@ void _LogBoxTail(const zCTStr<char>& a_rsMessage)
     zLOG_INFO("=========================");
     zLOG_INFO("{0}", a_rsMessage);
     zLOG_INFO("=========================");
+}
+
+void _LogButton(const char* a_szButton, const zCTStr<char>& a_rsText)
+{
+    zLOG_INFO(a_szButton);
+    zLOG_INFO("{0}", a_rsText);
+}
+
+zPlatform::zTMessageBoxAnswerFunc g_pfMessageBoxAnswer = nullptr;
+
+// The default answer is Yes (and OK); an answer function stands for the user.
+zPlatform::zSMessageBoxSelect::EType _Answer(const zCTStr<char>& a_rsMessage, const zCTStr<char>& a_rsTitle,
+                                             bool a_bLogAnswer)
+{
+    zPlatform::zSMessageBoxSelect::EType eAnswer = zPlatform::zSMessageBoxSelect::Yes;
+    if (g_pfMessageBoxAnswer != nullptr)
+        eAnswer = g_pfMessageBoxAnswer(a_rsMessage, a_rsTitle);
+    if (a_bLogAnswer)
+    {
+        static const char* const c_aszAnswers[] = {"", " Return Cancel.", " Return Yes.", " Return No."};
+        zLOG_INFO(c_aszAnswers[zUInt(eAnswer) < 4 ? zUInt(eAnswer) : 0]);
+    }
+    return eAnswer;
 }
 } // namespace
 
@@ -68,25 +91,42 @@ const zCTStr<char>& zPlatform::GetApplicationName()
     return g_sApplicationName;
 }
 
-void zPlatform::MessageBoxOk(const zCTStr<char>& a_rsMessage, const zCTStr<char>& a_rsTitle, zUInt,
+void zPlatform::SetMessageBoxAnswerFunction(zTMessageBoxAnswerFunc a_pfAnswer)
+{
+    g_pfMessageBoxAnswer = a_pfAnswer;
+}
+
+void zPlatform::MessageBoxOk(const zCTStr<char>& a_rsMessage, const zCTStr<char>& a_rsTitle, const char*,
                              zSMessageBoxIcon::EType)
 {
     _LogBoxHead(a_rsTitle);
     _LogBoxTail(a_rsMessage);
+    _Answer(a_rsMessage, a_rsTitle, false);
 }
 
 bool zPlatform::MessageBoxYesNo(const zCTStr<char>& a_rsMessage, const zCTStr<char>& a_rsTitle,
-                                const zCTStr<char>& a_rsTxtYes, const zCTStr<char>& a_rsTxtNo, zUInt,
+                                const zCTStr<char>& a_rsTxtYes, const zCTStr<char>& a_rsTxtNo, const char*,
                                 zSMessageBoxIcon::EType)
 {
     _LogBoxHead(a_rsTitle);
-    zLOG_INFO("Yes");
-    zLOG_INFO("{0}", a_rsTxtYes);
-    zLOG_INFO("No");
-    zLOG_INFO("{0}", a_rsTxtNo);
+    _LogButton("Yes", a_rsTxtYes);
+    _LogButton("No", a_rsTxtNo);
     _LogBoxTail(a_rsMessage);
-    zLOG_INFO(" Return Yes.");
-    return true;
+    return _Answer(a_rsMessage, a_rsTitle, true) == zSMessageBoxSelect::Yes;
+}
+
+zPlatform::zSMessageBoxSelect::EType zPlatform::MessageBoxYesNoCancel(
+    const zCTStr<char>& a_rsMessage, const zCTStr<char>& a_rsTitle, const zCTStr<char>& a_rsTxtYes,
+    const zCTStr<char>& a_rsTxtNo, const zCTStr<char>& a_rsTxtCancel, const char* a_szIdentifier,
+    zSMessageBoxIcon::EType)
+{
+    zASSERT(a_szIdentifier != c_szPlatformMessageBoxAlwaysAskIdentifier);
+    _LogBoxHead(a_rsTitle);
+    _LogButton("Yes", a_rsTxtYes);
+    _LogButton("No", a_rsTxtNo);
+    _LogButton("Cancel", a_rsTxtCancel);
+    _LogBoxTail(a_rsMessage);
+    return _Answer(a_rsMessage, a_rsTitle, true);
 }
 
 void zPlatform::AbortProcess()

@@ -42,12 +42,26 @@ void SetCommandLineMode(bool a_bCommandLineMode);
 void SetApplicationName(const zCTStr<char>& a_rsName);
 const zCTStr<char>& GetApplicationName();
 
-// No user can answer a box here: each box is written to the log at level Info
-// and given its default answer (OK, Yes).
-void MessageBoxOk(const zCTStr<char>& a_rsMessage, const zCTStr<char>& a_rsTitle, zUInt a_uIdentifier,
+// The identifier that asks a box to be shown again whatever was answered before.
+constexpr const char* c_szPlatformMessageBoxAlwaysAskIdentifier = "<always ask again>";
+
+// No user can answer a box here: each box is written to the log at level Info,
+// one line each (banner, title, buttons, message), and given its default answer
+// (Yes), as in command-line mode. The identifier is not used.
+void MessageBoxOk(const zCTStr<char>& a_rsMessage, const zCTStr<char>& a_rsTitle, const char* a_szIdentifier,
                   zSMessageBoxIcon::EType a_eIcon);
 bool MessageBoxYesNo(const zCTStr<char>& a_rsMessage, const zCTStr<char>& a_rsTitle, const zCTStr<char>& a_rsTxtYes,
-                     const zCTStr<char>& a_rsTxtNo, zUInt a_uIdentifier, zSMessageBoxIcon::EType a_eIcon);
+                     const zCTStr<char>& a_rsTxtNo, const char* a_szIdentifier, zSMessageBoxIcon::EType a_eIcon);
+zSMessageBoxSelect::EType MessageBoxYesNoCancel(const zCTStr<char>& a_rsMessage, const zCTStr<char>& a_rsTitle,
+                                                const zCTStr<char>& a_rsTxtYes, const zCTStr<char>& a_rsTxtNo,
+                                                const zCTStr<char>& a_rsTxtCancel, const char* a_szIdentifier,
+                                                zSMessageBoxIcon::EType a_eIcon);
+
+// Where a user would answer: a function that gives the answer of each box after it
+// was logged (tests set one; null restores the default answer).
+using zTMessageBoxAnswerFunc = zSMessageBoxSelect::EType (*)(const zCTStr<char>& a_rsMessage,
+                                                             const zCTStr<char>& a_rsTitle);
+void SetMessageBoxAnswerFunction(zTMessageBoxAnswerFunc a_pfAnswer);
 
 // Ends the process at once with the exit code of a failed assertion.
 [[noreturn]] void AbortProcess();
