@@ -2,34 +2,40 @@
 
 #include "Kernel/zCChecksumBuilder.h"
 
+namespace
+{
+// Folds the CRC-32 of the lower-cased bytes, as AddBuffer folds plain ones. The
+// bytes go through a stack buffer; the CRC runs on, so a name longer than the
+// buffer is hashed in pieces with the same result.
+void _AddLowerCased(zCChecksumBuilder& a_rBuilder, const char* a_pcChars, zUInt32 a_uLength)
+{
+    zASSERT(a_uLength > 0);
+    zUInt32 uCrc = 0xFFFFFFFFu;
+    char acBuffer[Z_MAX_HASHID_LENGTH];
+    for (zUInt32 uDone = 0; uDone < a_uLength;)
+    {
+        const zUInt32 uCount = (a_uLength - uDone < sizeof(acBuffer)) ? a_uLength - uDone : zUInt32(sizeof(acBuffer));
+        for (zUInt32 uIndex = 0; uIndex < uCount; ++uIndex)
+        {
+            const char cChar = a_pcChars[uDone + uIndex];
+            acBuffer[uIndex] = (cChar >= 'A' && cChar <= 'Z') ? char(cChar - 'A' + 'a') : cChar;
+        }
+        uCrc = _zCrc32::Update(uCrc, reinterpret_cast<const zUInt8*>(acBuffer), uCount);
+        uDone += uCount;
+    }
+    a_rBuilder.AddUInt(~uCrc);
+}
+} // namespace
+
 zUInt32 zCHashId::_ComputeId(const zCTStr<char>& a_sName, zUInt32 a_uFlags)
 {
     if (a_sName.GetBuffer()[0] == 0)
         return 0;
     zCChecksumBuilder oBuilder;
     if ((a_uFlags & c_uFlagCaseInsensitive) == 0)
-    {
         oBuilder.AddBuffer(a_sName.GetBuffer(), a_sName.GetLength());
-        return oBuilder.m_uChecksum;
-    }
-    // Lower-cased through a stack buffer. The CRC runs on, so a name longer than
-    // the buffer is hashed in pieces with the same result.
-    const zUInt32 uLength = a_sName.GetLength();
-    zASSERT(uLength > 0);
-    zUInt32 uCrc = 0xFFFFFFFFu;
-    char acBuffer[Z_MAX_HASHID_LENGTH];
-    for (zUInt32 uDone = 0; uDone < uLength;)
-    {
-        const zUInt32 uCount = (uLength - uDone < sizeof(acBuffer)) ? uLength - uDone : zUInt32(sizeof(acBuffer));
-        for (zUInt32 uIndex = 0; uIndex < uCount; ++uIndex)
-        {
-            const char cChar = a_sName.GetBuffer()[uDone + uIndex];
-            acBuffer[uIndex] = (cChar >= 'A' && cChar <= 'Z') ? char(cChar - 'A' + 'a') : cChar;
-        }
-        uCrc = _zCrc32::Update(uCrc, reinterpret_cast<const zUInt8*>(acBuffer), uCount);
-        uDone += uCount;
-    }
-    oBuilder.AddUInt(~uCrc);
+    else
+        _AddLowerCased(oBuilder, a_sName.GetBuffer(), a_sName.GetLength());
     return oBuilder.m_uChecksum;
 }
 
