@@ -1,6 +1,7 @@
 #include "Kernel/zCColor.h"
 #include "Kernel/zCHtmlDocWriter.h"
 #include "Kernel/zCWikiDocWriter.h"
+#include "Kernel/zLogOutputters.h"
 #include "Support/zTestAssert.h"
 
 #include <gtest/gtest.h>
@@ -279,4 +280,22 @@ TEST(WikiDocWriter, MarkUpOfEachOperation)
     EXPECT_EQ(_Str(oWriter.Bold(zCTStr<char>("b"))), "**b**");
     EXPECT_EQ(_Str(oWriter.Italic(zCTStr<char>("i"))), "//i//");
     EXPECT_EQ(oWriter.Bold(zCTStr<char>("")).GetLength(), 0u);
+}
+
+TEST(HtmlDocWriterLogOutputter, WritesWarningsAndWorseWhileItLives)
+{
+    zCTString<char> sPage;
+    zCHtmlDocWriter oWriter(sPage);
+    {
+        zCHtmlDocWriterLogOutputter oOutputter(oWriter);
+        zLOG_INFO("not written");
+        zLOG_WARN("careful <now>");
+        zLOG_ERROR("broken & gone");
+    }
+    zLOG_ERROR("after the outputter");
+    const std::string sHtml = _Str(sPage);
+    EXPECT_EQ(sHtml.find("not written"), std::string::npos);
+    EXPECT_EQ(sHtml.find("after the outputter"), std::string::npos);
+    EXPECT_NE(sHtml.find("WARN *   | careful &lt;now&gt;<br/>"), std::string::npos) << sHtml;
+    EXPECT_NE(sHtml.find("<font color=\"#7f0000\">ERROR ** | broken &amp; gone</font>"), std::string::npos) << sHtml;
 }

@@ -1,5 +1,8 @@
 #include "Kernel/zLogOutputters.h"
 
+#include "Kernel/zCColor.h"
+#include "Kernel/zIDocWriter.h"
+
 #include "Kernel/zConsole.h"
 #include "Kernel/zDebugger.h"
 #include "Kernel/zSUnicode.h"
@@ -263,6 +266,28 @@ void zCL4jFileLogOutputter::Log(const zCLogData& a_rData, zUInt)
 void zCL4jFileLogOutputter::Release()
 {
     m_sFileName.Clear();
+}
+
+zCHtmlDocWriterLogOutputter::zCHtmlDocWriterLogOutputter(zIDocWriter& a_rDocWriter)
+    : zILogOutputter(zSLogLevel::Info, false), m_pDocWriter(&a_rDocWriter)
+{
+    zLog::RegisterOutputter(*this);
+}
+
+zCHtmlDocWriterLogOutputter::~zCHtmlDocWriterLogOutputter()
+{
+    zLog::UnregisterOutputter(*this);
+}
+
+void zCHtmlDocWriterLogOutputter::Log(const zCLogData& a_rData, zUInt)
+{
+    // Info passes the minimum level but only warnings and worse go into documents.
+    if (a_rData.GetLevel() < zSLogLevel::Warn)
+        return;
+    zCTString<char> sLine;
+    _BuildLine(a_rData, 0, false, true, sLine);
+    static const zCColor c_oErrorColor(0.5f, 0.0f, 0.0f, 1.0f);
+    m_pDocWriter->Text(sLine, a_rData.GetLevel() >= zSLogLevel::Error ? &c_oErrorColor : nullptr);
 }
 
 void zCCountLogOutputter::Log(const zCLogData& a_rData, zUInt)

@@ -82,6 +82,24 @@ private:
     zUInt m_auCounts[zSLogLevel::_Count] = {};
 };
 
+class zIDocWriter;
+
+// Writes the Warn, Error and Fatal records of the calling thread into a document
+// while it lives (registered on construction, removed on destruction). The
+// writer must outlive it.
+class zCHtmlDocWriterLogOutputter : public zILogOutputter
+{
+public:
+    explicit zCHtmlDocWriterLogOutputter(zIDocWriter& a_rDocWriter);
+    ~zCHtmlDocWriterLogOutputter() override;
+    zCHtmlDocWriterLogOutputter(const zCHtmlDocWriterLogOutputter&) = delete;
+    zCHtmlDocWriterLogOutputter& operator=(const zCHtmlDocWriterLogOutputter&) = delete;
+    void Log(const zCLogData& a_rData, zUInt a_uMargin) override;
+
+private:
+    zIDocWriter* m_pDocWriter;
+};
+
 // Appends a text as XML character data (a_bAttribute false: for a CDATA section)
 // or as an attribute value.
 void _zAppendXmlSafeText(zCTString<char>& a_rsOut, const zCTStr<char>& a_rsText, bool a_bAttribute);
