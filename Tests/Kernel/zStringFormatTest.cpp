@@ -113,11 +113,11 @@ TEST(StringFormat, FixedArgumentFrontEnds)
 
 TEST(StringFormat, DefaultParameterAndFixedEntries)
 {
-    zCTTextTypeFormatParam<char>& rDefault = g_oTypeFormatParamDefault<char>;
+    zCTTextTypeFormatParam<char>& rDefault = zCTTextTypeFormatParam<char>::GetDefault();
     EXPECT_EQ(rDefault.m_uType, 0u);
     EXPECT_EQ(rDefault.m_rsCode.GetBuffer(), zGetEmptyBuffer<char>());
     EXPECT_EQ(rDefault.m_rsCode.GetLengthWord(), 0xC0000000u);
-    EXPECT_EQ(g_oTypeFormatParamDefault<wchar_t>.m_rsCode.GetLengthWord(), 0xC0000000u);
+    EXPECT_EQ(zCTTextTypeFormatParam<wchar_t>::GetDefault().m_rsCode.GetLengthWord(), 0xC0000000u);
 
     // A formatter given the default parameter writes its type's default text.
     zCTString<char> sOut;

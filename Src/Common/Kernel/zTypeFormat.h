@@ -19,6 +19,11 @@ class zITypeFormatParam
 public:
     explicit constexpr zITypeFormatParam(zUInt a_uType) : m_uType(a_uType) {}
 
+    // The parameter as the kind t_Param; a parameter of another kind fails the
+    // check and gives t_Param's default (defined with the text parameter).
+    template <class t_Param>
+    t_Param& As();
+
     zUInt m_uType;
 };
 
