@@ -381,7 +381,9 @@ TEST(StringFormat, FloatRules)
         char acExpected[64];
         std::snprintf(acExpected, sizeof(acExpected), "%g", float(rCase.m_dValue));
         if (rCase.m_szCode[0] == 0)
+        {
             EXPECT_EQ(FormatWithCode(float(rCase.m_dValue), ""), acExpected);
+        }
     }
     zCTString<wchar_t> sWide;
     zStringFormat(sWide, L"{0}|{0:%.1f}", 2.25f);
