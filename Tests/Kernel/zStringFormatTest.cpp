@@ -1,3 +1,4 @@
+#include "Kernel/zCStringInfoFeedParam.h"
 #include "Kernel/zStringFormat.h"
 #include "Support/zTestAssert.h"
 
@@ -564,4 +565,15 @@ TEST(StringFormat, DurationsAndDates)
     EXPECT_STREQ(sNegative.GetBuffer(), "4294967295s");
     ASSERT_EQ(oExpect.Count(), 1u);
     EXPECT_EQ(oExpect[0].m_sWritten, "a_tTimeTo >= a_tTimeFrom");
+}
+
+TEST(StringFormat, InformationFeedLines)
+{
+    zCTString<char> sReport("report\n");
+    zCStringInfoFeedParam oParam(sReport);
+    zCStringInfoFeedParam oShared(oParam);
+    zIInfoFeedParam& rParam = oShared;
+    rParam.AddString(zCTStrLiteral<char>("Path"), zCTStrLiteral<char>("it's here"));
+    rParam.AddValue(zCTStrLiteral<char>("Memory"), zCTStrLiteral<char>("12 MB"));
+    EXPECT_STREQ(sReport.GetBuffer(), "report\n * Path : 'it's here'\n * Memory : 12 MB\n");
 }
