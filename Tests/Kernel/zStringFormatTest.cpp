@@ -1,5 +1,5 @@
-#include "Kernel/zCStringInfoFeedParam.h"
 #include "Kernel/zStringFormat.h"
+#include "Kernel/zCStringInfoFeedParam.h"
 #include "Support/zTestAssert.h"
 
 #include <gtest/gtest.h>
@@ -437,6 +437,11 @@ TEST(StringFormat, TextRules)
     zCTString<wchar_t> sWide;
     zStringFormat(sWide, L"{0:U}|{1:f}|{2}", "abc", zCTStrLiteral<char>("lit"), zCTStrLiteral<wchar_t>(L"w"));
     EXPECT_EQ(std::wstring(sWide.GetBuffer()), L"ABC|'lit'|w");
+    // A printf code in wide output reads the text in its own width.
+    sWide.Clear();
+    const wchar_t* szWideText = L"\u0416b";
+    zStringFormat(sWide, L"[{0:%4s}][{1:%-3s}][{2:%ls}]", szWideText, "cd", zCTStrLiteral<wchar_t>(L"v"));
+    EXPECT_EQ(std::wstring(sWide.GetBuffer()), L"[  \u0416b][cd ][v]");
 
     zCTString<char> sOut;
     zStringFormatText("abcdef", 6, sOut, zCTTextTypeFormatParam<char>::GetDefault());

@@ -279,6 +279,30 @@ void _AddText(zCTString<t_Char>& a_rsOut, const t_CharIn* a_szText, zUInt a_uLen
         a_rsOut += t_Char('\'');
 }
 
+// A printf code that reads a text: the C run time's wide printf reads "%s" as a
+// narrow text, so a wide code asks for "%ls", the text of its own width.
+template <class t_Char>
+const t_Char* _TextPrintfCode(const zCTStr<t_Char>& a_rsCode, t_Char (&a_acCode)[8])
+{
+    if constexpr (sizeof(t_Char) == 1)
+    {
+        return a_rsCode.GetBuffer();
+    }
+    else
+    {
+        const zUInt uLength = a_rsCode.GetLength() < 6 ? a_rsCode.GetLength() : 6;
+        zChrCopy(a_acCode, a_rsCode.GetBuffer(), uLength);
+        a_acCode[uLength] = 0;
+        if (uLength >= 2 && a_acCode[uLength - 1] == L's' && a_acCode[uLength - 2] != L'l')
+        {
+            a_acCode[uLength - 1] = L'l';
+            a_acCode[uLength] = L's';
+            a_acCode[uLength + 1] = 0;
+        }
+        return a_acCode;
+    }
+}
+
 // A printf code with a text argument: the text is handed over in the output's
 // width and ending at its length.
 template <class t_CharIn, class t_Char>
@@ -296,7 +320,8 @@ void _AddTextPrintf(zCTString<t_Char>& a_rsOut, const t_CharIn* a_szText, zUInt 
             if (a_szText[uIndex] != 0)
                 sText += _ConvertChar<t_CharIn, t_Char>(a_szText[uIndex]);
     }
-    a_rsOut.AddPrint(a_rsCode.GetBuffer(), sText.GetBuffer());
+    t_Char acCode[8];
+    a_rsOut.AddPrint(_TextPrintfCode(a_rsCode, acCode), sText.GetBuffer());
 }
 
 // The first '{' or the terminator.
@@ -683,10 +708,11 @@ void __zStringFormatSz(const void* a_pValue, zCTString<t_Char>& a_rsOut, zITypeF
     {
         const zCTTextTypeFormatParam<t_Char>& rTextParam = a_rParam.As<zCTTextTypeFormatParam<t_Char>>();
         zASSERT((a_rValue != 0) || (rTextParam.m_rsCode.Contains('s') == false));
+        t_Char acCode[8];
         if (a_rValue == nullptr)
-            a_rsOut.AddPrint(rsCode.GetBuffer(), a_rValue);
+            a_rsOut.AddPrint(_TextPrintfCode(rsCode, acCode), a_rValue);
         else if constexpr (std::is_same_v<t_CharIn, t_Char>)
-            a_rsOut.AddPrint(rsCode.GetBuffer(), a_rValue);
+            a_rsOut.AddPrint(_TextPrintfCode(rsCode, acCode), a_rValue);
         else
             _AddTextPrintf<t_CharIn, t_Char>(a_rsOut, a_rValue, zStrLen(a_rValue), rsCode);
         return;
