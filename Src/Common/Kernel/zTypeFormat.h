@@ -3,7 +3,9 @@
 // What the "{}" formatter needs to know of an argument type, without pulling in
 // the string classes: the format function signature and the trait that picks the
 // format function of a type for an output character type. Types of other modules
-// add their own specialisation of zSTStringFormat next to their declaration.
+// add their own specialisation of zSTStringFormat next to their declaration; the
+// reflection module adds the one of meta items (_zStringFormatMetaItem, reading
+// the codes through the text parameter's code queries).
 
 #include "Kernel/zTypes.h"
 
