@@ -1,5 +1,7 @@
-// The "{}" formatter with fuzzed templates and seven fixed arguments of several
-// types, into narrow and wide output.
+// The "{}" formatter with fuzzed templates, into narrow and wide output: with
+// seven fixed arguments of several types and the placeholders kept within them,
+// or with two arguments and placeholders beyond them, which fail their check and
+// yield nothing.
 
 #include "zFuzzSupport.h"
 
@@ -13,11 +15,17 @@ namespace
 // and a positional placeholder after the seventh is made literal. A printf code
 // ("{0:%s}") is handed to printf as it stands, so '%' is taken out too.
 template <class t_Char>
-void _CapPlaceholders(std::basic_string<t_Char>& a_rsTemplate)
+void _RemovePrintfCodes(std::basic_string<t_Char>& a_rsTemplate)
 {
     for (t_Char& rChar : a_rsTemplate)
         if (rChar == t_Char('%'))
             rChar = t_Char('_');
+}
+
+template <class t_Char>
+void _CapPlaceholders(std::basic_string<t_Char>& a_rsTemplate)
+{
+    _RemovePrintfCodes(a_rsTemplate);
     zUInt uPlaceholder = 0;
     zSizeT stIndex = 0;
     while (stIndex < a_rsTemplate.size())
@@ -71,11 +79,34 @@ void _Format(const std::basic_string<t_Char>& a_rsTemplate)
     zStringFormat(sOut, a_rsTemplate.c_str(), iValue, u64Value, fValue, szValue, bValue, pValue, sValue);
     zFUZZ_CHECK(zStrLen(sOut.GetBuffer()) == sOut.GetLength());
 }
+
+template <class t_Char>
+void _FormatFew(const std::basic_string<t_Char>& a_rsTemplate)
+{
+    const zInt16 i16Value = -7;
+    const char* szValue = nullptr;
+    zCTString<t_Char> sOut;
+    zStringFormat(sOut, a_rsTemplate.c_str(), i16Value, szValue);
+    zFUZZ_CHECK(zStrLen(sOut.GetBuffer()) == sOut.GetLength());
+}
+
+template <class t_Char>
+void _FormatTemplate(std::basic_string<t_Char> a_sTemplate, bool a_bFewArguments)
+{
+    if (a_bFewArguments)
+    {
+        _RemovePrintfCodes(a_sTemplate);
+        _FormatFew(a_sTemplate);
+        return;
+    }
+    _CapPlaceholders(a_sTemplate);
+    _Format(a_sTemplate);
+}
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
-    zFuzzSetUp({});
+    zFuzzSetUp({"uArgIndex < a_uArgsCount", "a_rtValue > 0"});
     return 0;
 }
 
@@ -83,19 +114,13 @@ extern "C" int LLVMFuzzerTestOneInput(const zUInt8* a_pData, zSizeT a_stSize)
 {
     if (a_stSize == 0)
         return 0;
-    // The first byte picks the output width; the template stops at a zero byte.
+    // The first byte picks the output width and the arguments; the template stops
+    // at a zero byte.
     const zSizeT stEnd = zFuzzTextEnd(a_pData, 1, a_stSize);
+    const bool bFewArguments = (a_pData[0] & 2) != 0;
     if ((a_pData[0] & 1) == 0)
-    {
-        std::string sTemplate(a_pData + 1, a_pData + stEnd);
-        _CapPlaceholders(sTemplate);
-        _Format(sTemplate);
-    }
+        _FormatTemplate(std::string(a_pData + 1, a_pData + stEnd), bFewArguments);
     else
-    {
-        std::wstring sTemplate(a_pData + 1, a_pData + stEnd);
-        _CapPlaceholders(sTemplate);
-        _Format(sTemplate);
-    }
+        _FormatTemplate(std::wstring(a_pData + 1, a_pData + stEnd), bFewArguments);
     return 0;
 }

@@ -113,8 +113,8 @@ TEST_F(zCMapTest, FindSetAndCopy)
     EXPECT_EQ(mapNames.FindByKey(zCTString<char>("a")), nullptr);
     EXPECT_FALSE(mapNames.ContainsKey(zCTString<char>("a")));
     mapNames.Add(zCTString<char>("zeta"), 1);
-    mapNames.Add(zCTString<char>("alpha"), 2); // strings have no order: the tail
-    EXPECT_EQ(Keys(mapNames), (std::vector<zCTString<char>>{zCTString<char>("zeta"), zCTString<char>("alpha")}));
+    mapNames.Add(zCTString<char>("alpha"), 2); // strings order by their text
+    EXPECT_EQ(Keys(mapNames), (std::vector<zCTString<char>>{zCTString<char>("alpha"), zCTString<char>("zeta")}));
 
     *mapNames.Set(zCTString<char>("zeta"), 10) += 1;
     mapNames.Set(zCTString<char>("beta"), 3);

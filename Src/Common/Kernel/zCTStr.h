@@ -32,6 +32,83 @@ constexpr zUInt64 AddCrc64Byte(zUInt64 a_u64Crc, zUInt8 a_uByte)
 {
     return (a_u64Crc >> 8) ^ c_oCrc64Table.m_au64Entries[(a_u64Crc ^ a_uByte) & 0xFF];
 }
+
+// The searches of the views, bounded by the view's length: a view's text ends at
+// its length, and a view that breaks that rule is never read beyond it.
+template <class t_Char>
+zUInt FindChar(const t_Char* a_szText, zUInt a_uLength, t_Char a_cVal)
+{
+    const t_Char* szFound;
+    if constexpr (sizeof(t_Char) == 1)
+        szFound = static_cast<const t_Char*>(std::memchr(a_szText, a_cVal, a_uLength));
+    else
+        szFound = std::wmemchr(a_szText, a_cVal, a_uLength);
+    return szFound != nullptr ? zUInt(szFound - a_szText) : zCt::uMax;
+}
+template <class t_Char>
+zUInt FindLastChar(const t_Char* a_szText, zUInt a_uLength, t_Char a_cVal)
+{
+    for (zUInt uIndex = a_uLength; uIndex > 0; --uIndex)
+        if (a_szText[uIndex - 1] == a_cVal)
+            return uIndex - 1;
+    return zCt::uMax;
+}
+template <class t_Char>
+bool IsEqualAt(const t_Char* a_szText, const t_Char* a_szToFind, zUInt a_uLength)
+{
+    return std::memcmp(a_szText, a_szToFind, zSizeT(a_uLength) * sizeof(t_Char)) == 0;
+}
+template <class t_Char>
+bool IsEqualInsensitiveAt(const t_Char* a_szText, const t_Char* a_szToFind, zUInt a_uLength)
+{
+    for (zUInt uIndex = 0; uIndex < a_uLength; ++uIndex)
+        if (_zString::ToLowerAscii(a_szText[uIndex]) != _zString::ToLowerAscii(a_szToFind[uIndex]))
+            return false;
+    return true;
+}
+template <class t_Char>
+zUInt FindText(const t_Char* a_szText, zUInt a_uLength, const t_Char* a_szToFind, zUInt a_uFindLength)
+{
+    if (a_uFindLength == 0 || a_uFindLength > a_uLength)
+        return zCt::uMax;
+    if constexpr (sizeof(t_Char) == 1)
+    {
+        const void* pFound = memmem(a_szText, a_uLength, a_szToFind, a_uFindLength);
+        return pFound != nullptr ? zUInt(static_cast<const t_Char*>(pFound) - a_szText) : zCt::uMax;
+    }
+    else
+    {
+        const zUInt uLast = a_uLength - a_uFindLength;
+        for (zUInt uIndex = FindChar(a_szText, uLast + 1, a_szToFind[0]); uIndex != zCt::uMax;)
+        {
+            if (IsEqualAt(a_szText + uIndex, a_szToFind, a_uFindLength))
+                return uIndex;
+            const zUInt uNext = FindChar(a_szText + uIndex + 1, uLast - uIndex, a_szToFind[0]);
+            uIndex = uNext == zCt::uMax ? zCt::uMax : uIndex + 1 + uNext;
+        }
+        return zCt::uMax;
+    }
+}
+template <class t_Char>
+zUInt FindTextInsensitive(const t_Char* a_szText, zUInt a_uLength, const t_Char* a_szToFind, zUInt a_uFindLength)
+{
+    if (a_uFindLength == 0 || a_uFindLength > a_uLength)
+        return zCt::uMax;
+    for (zUInt uIndex = 0; uIndex <= a_uLength - a_uFindLength; ++uIndex)
+        if (IsEqualInsensitiveAt(a_szText + uIndex, a_szToFind, a_uFindLength))
+            return uIndex;
+    return zCt::uMax;
+}
+template <class t_Char>
+zUInt FindLastText(const t_Char* a_szText, zUInt a_uLength, const t_Char* a_szToFind, zUInt a_uFindLength)
+{
+    if (a_uFindLength == 0 || a_uFindLength > a_uLength)
+        return zCt::uMax;
+    for (zUInt uIndex = a_uLength - a_uFindLength + 1; uIndex > 0; --uIndex)
+        if (IsEqualAt(a_szText + uIndex - 1, a_szToFind, a_uFindLength))
+            return uIndex - 1;
+    return zCt::uMax;
+}
 } // namespace _zCTStr
 
 template <class t_Char>
@@ -174,6 +251,174 @@ public:
         return _Offset(zUInt(a_iOffset));
     }
 
+    // Searches. Indexes are 0xFFFFFFFF and views the empty literal when nothing is
+    // found; a found view runs from the match to the end, pure, with this view's
+    // const mark. The character 0 and the empty text are never found.
+    zCTStr FindFirst(t_Char a_cVal) const
+    {
+        zASSERT(a_cVal != 0);
+        return _Suffix(a_cVal != 0 ? _zCTStr::FindChar(this->m_szBuffer, m_uLength, a_cVal) : zCt::uMax);
+    }
+    zCTStr FindFirst(const zCTStr& a_sVal) const
+    {
+        zASSERT(a_sVal.IsNotEmpty());
+        return _Suffix(FindFirstIndex(a_sVal));
+    }
+    zUInt FindFirstIndex(t_Char a_cVal) const
+    {
+        zASSERT(a_cVal != 0);
+        return a_cVal != 0 ? _zCTStr::FindChar(this->m_szBuffer, m_uLength, a_cVal) : zCt::uMax;
+    }
+    zUInt FindFirstIndex(const zCTStr& a_sVal) const
+    {
+        zASSERT(a_sVal.IsNotEmpty());
+        return _zCTStr::FindText(this->m_szBuffer, m_uLength, a_sVal.m_szBuffer, a_sVal.m_uLength);
+    }
+    // Letters compared without regard to case (A-Z against a-z).
+    zUInt FindFirstIndexInsensitive(const zCTStr& a_sVal) const
+    {
+        zASSERT(a_sVal.IsNotEmpty());
+        return _zCTStr::FindTextInsensitive(this->m_szBuffer, m_uLength, a_sVal.m_szBuffer, a_sVal.m_uLength);
+    }
+    zUInt FindFirstIndexInsensitive(t_Char a_cVal) const
+    {
+        zASSERT(a_cVal != 0);
+        return _zCTStr::FindTextInsensitive(this->m_szBuffer, m_uLength, &a_cVal, a_cVal != 0 ? 1u : 0u);
+    }
+    zCTStr FindLast(t_Char a_cVal) const
+    {
+        zASSERT(a_cVal != 0);
+        return _Suffix(FindLastIndex(a_cVal));
+    }
+    // A text longer than the view is never found.
+    zCTStr FindLast(const zCTStr& a_sVal) const
+    {
+        zASSERT(a_sVal.IsNotEmpty());
+        return _Suffix(_zCTStr::FindLastText(this->m_szBuffer, m_uLength, a_sVal.m_szBuffer, a_sVal.m_uLength));
+    }
+    zUInt FindLastIndex(t_Char a_cVal) const
+    {
+        zASSERT(a_cVal != 0);
+        return a_cVal != 0 ? _zCTStr::FindLastChar(this->m_szBuffer, m_uLength, a_cVal) : zCt::uMax;
+    }
+
+    bool EndsWith(t_Char a_cVal) const
+    {
+        zASSERT(a_cVal != 0);
+        return m_uLength > 0 && this->m_szBuffer[m_uLength - 1] == a_cVal;
+    }
+    // Every view ends with the empty view.
+    bool EndsWith(const zCTStr& a_sVal) const
+    {
+        return a_sVal.m_uLength <= m_uLength && _zCTStr::IsEqualAt(this->m_szBuffer + (m_uLength - a_sVal.m_uLength),
+                                                                   a_sVal.m_szBuffer, a_sVal.m_uLength);
+    }
+    bool EndsWithInsensitive(const zCTStr& a_sVal) const requires(sizeof(t_Char) > 1)
+    {
+        return a_sVal.m_uLength <= m_uLength &&
+               _zCTStr::IsEqualInsensitiveAt(this->m_szBuffer + (m_uLength - a_sVal.m_uLength), a_sVal.m_szBuffer,
+                                             a_sVal.m_uLength);
+    }
+
+    // Appends the text with every occurrence of a_rFrom replaced, left to right and
+    // without overlaps; the output is not cleared and must not be this view's text.
+    void Replace(const zCTStr& a_rFrom, const zCTStr& a_rTo, zCTString<t_Char>& a_rsOut) const
+    {
+        zASSERT(a_rFrom.IsNotEmpty());
+        const zUInt uFromLength = a_rFrom.m_uLength;
+        zUInt uRunStart = 0;
+        zUInt uIndex = 0;
+        while (uFromLength != 0 && uIndex + uFromLength <= m_uLength)
+        {
+            const zUInt uFound =
+                _zCTStr::FindText(this->m_szBuffer + uIndex, m_uLength - uIndex, a_rFrom.m_szBuffer, uFromLength);
+            if (uFound == zCt::uMax)
+                break;
+            uIndex += uFound;
+            _AddRun(a_rsOut, uRunStart, uIndex);
+            a_rsOut += a_rTo;
+            uIndex += uFromLength;
+            uRunStart = uIndex;
+        }
+        _AddRun(a_rsOut, uRunStart, m_uLength);
+    }
+
+    // Sets the output to the a_uLength characters from a_uOffsetStart; a range
+    // beyond the view gives the part inside it.
+    void CopyRangeTo(zUInt a_uOffsetStart, zUInt a_uLength, zCTString<t_Char>& a_rsOut) const
+    {
+        if (zUInt64(a_uOffsetStart) + a_uLength > m_uLength) [[unlikely]]
+        {
+            zAssertion::_Fail("a_uOffsetStart + a_uLength <= (*this)._zCStr::m_uLength",
+                              "a_uOffsetStart + a_uLength <= rThis._zCStr::m_uLength", zCODE_REF);
+            a_uOffsetStart = a_uOffsetStart < m_uLength ? a_uOffsetStart : zUInt(m_uLength);
+            a_uLength = m_uLength - a_uOffsetStart < a_uLength ? m_uLength - a_uOffsetStart : a_uLength;
+        }
+        if (a_uLength == 0)
+        {
+            a_rsOut.Clear();
+            return;
+        }
+        // The whole rest keeps its const mark, and a const rest is referenced.
+        const bool bRest = a_uOffsetStart + a_uLength == m_uLength;
+        a_rsOut = zCTStr(this->m_szBuffer + a_uOffsetStart, a_uLength, bRest ? zUInt(m_bConst) : 0u, 1);
+    }
+
+    // Copies the view and a terminator into a_uBuffSize characters: true when it
+    // fitted, else the first a_uBuffSize - 1 characters are copied.
+    bool CopyTo(t_Char* a_acBuff, zUInt a_uBuffSize) const
+    {
+        zASSERT_NOT_NULL(a_acBuff);
+        zASSERT(a_uBuffSize > 0);
+        if (a_acBuff == nullptr || a_uBuffSize == 0) [[unlikely]]
+            return false;
+        const bool bFits = m_uLength < a_uBuffSize;
+        const zUInt uCopied = bFits ? zUInt(m_uLength) : a_uBuffSize - 1;
+        std::memcpy(a_acBuff, this->m_szBuffer, zSizeT(uCopied) * sizeof(t_Char));
+        a_acBuff[uCopied] = 0;
+        return bFits;
+    }
+
+    // Clears the vector (a zCTVector of owning strings) and fills it with the
+    // pieces between separators; empty pieces only when a_bKeepEmpty is set.
+    template <class t_Vector>
+    void Split(t_Char a_cSeparator, t_Vector& a_rvOut, bool a_bKeepEmpty) const
+    {
+        zASSERT(a_cSeparator != 0);
+        a_rvOut.Clear();
+        zUInt uStart = 0;
+        for (zUInt uIndex = 0; uIndex <= m_uLength; ++uIndex)
+        {
+            if (uIndex < m_uLength && this->m_szBuffer[uIndex] != a_cSeparator)
+                continue;
+            if (uIndex > uStart)
+                a_rvOut.Add() = zCTStr(this->m_szBuffer + uStart, uIndex - uStart, 0, 1);
+            else if (a_bKeepEmpty)
+                a_rvOut.Add();
+            uStart = uIndex + 1;
+        }
+    }
+
+    // The view's invariants: a valid pointer, the terminator at the length, and the
+    // shared const empty text for an empty view.
+    void SelfCheck() const
+    {
+        const t_Char* const& szBuffer = this->m_szBuffer;
+        if (szBuffer == nullptr || reinterpret_cast<zPtrInt>(szBuffer) == zPtrInt(-1)) [[unlikely]]
+        {
+            const zSizeT stAddress = zSizeT(reinterpret_cast<zPtrInt>(szBuffer));
+            const char* szName = "_zCSz::m_szBuffer";
+            const zAssertion::zSOperand aOperands[] = {_zASSERT_OPERAND("a_pVal", stAddress),
+                                                       _zASSERT_OPERAND("a_szName", szName)};
+            zAssertion::_FailWithOperands("false", szBuffer == nullptr ? "NULL pointer" : "Invalid pointer", zCODE_REF,
+                                          aOperands, 2);
+            return;
+        }
+        zASSERT_EQ(zStrLen(_zCSz::m_szBuffer), m_uLength);
+        if (m_uLength == 0 && m_bConst == 0)
+            _zASSERT_OP_NAMED(m_bConst, ==, 1u, "m_bConst == 1", "(m_bConst) == (1)", "m_bConst", "1");
+    }
+
 protected:
     // Reaching the end (or beyond, after a failed check) gives the shared empty
     // buffer as const; the pure mark stays.
@@ -186,6 +431,18 @@ protected:
         }
         this->m_szBuffer += a_uOffset;
         m_uLength -= a_uOffset;
+    }
+    // The view from a found index to the end, or the empty literal.
+    zCTStr _Suffix(zUInt a_uIndex) const
+    {
+        if (a_uIndex >= m_uLength)
+            return zCTStr();
+        return zCTStr(this->m_szBuffer + a_uIndex, m_uLength - a_uIndex, m_bConst, 1);
+    }
+    void _AddRun(zCTString<t_Char>& a_rsOut, zUInt a_uStart, zUInt a_uEnd) const
+    {
+        if (a_uEnd > a_uStart)
+            a_rsOut += zCTStr(this->m_szBuffer + a_uStart, a_uEnd - a_uStart, 0, 1);
     }
     zCTStr _Offset(zUInt a_uOffset) const
     {

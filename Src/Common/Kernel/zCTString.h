@@ -10,6 +10,7 @@
 
 #include "Kernel/zCBasicAllocator.h"
 #include "Kernel/zCTStr.h"
+#include "Kernel/zStringPrint.h"
 
 #include <cerrno>
 #include <cstdarg>
@@ -66,6 +67,12 @@ inline EPrint Print(zUInt& a_ruLength, wchar_t* a_acBuff, zUInt a_uBuffLength, c
     return EPrint::Cut;
 }
 } // namespace _zCTString
+
+template <class t_Char, zUInt t_uValidSize>
+void _zCTStringAddHexadecimal(zCTString<t_Char>& a_rsOut, zUInt64 a_u64Value);
+template <class t_Char>
+void _zConvertFromUtf8(const char* a_szUtf8Val, t_Char a_cReplacement, zUInt& a_uPosition, zUInt& a_uCount,
+                       zCTString<t_Char>& a_rsOut);
 
 template <class t_Char>
 class zCTString : public zCTStr<t_Char>
@@ -234,7 +241,7 @@ public:
         this->m_szBuffer = (uNewLength != 0) ? szVal : zGetEmptyBuffer<t_Char>();
         m_uBlockSize = 0;
         if (uNewLength >= _zCStr::eLengthMax) [[unlikely]]
-            _FailLengthBound(uNewLength, true, zCODE_REF);
+            _FailLengthBound(uNewLength, true, __PRETTY_FUNCTION__, __LINE__);
         _SetLengthWord(uNewLength, 1);
     }
 
@@ -249,7 +256,7 @@ public:
             szBuffer[uNewLength] = 0;
         }
         if (uNewLength >= _zCStr::eLengthMax) [[unlikely]]
-            _FailLengthBound(uNewLength, true, zCODE_REF);
+            _FailLengthBound(uNewLength, true, __PRETTY_FUNCTION__, __LINE__);
         this->m_uLength = uNewLength;
     }
 
@@ -285,7 +292,7 @@ public:
         const zUInt uNewLength = _Saturate(u64Total);
         t_Char* szFullNewBuffer = _Size(uNewLength);
         if (uNewLength >= _zCStr::eLengthMax) [[unlikely]]
-            _FailLengthBound(uNewLength, true, zCODE_REF);
+            _FailLengthBound(uNewLength, true, __PRETTY_FUNCTION__, __LINE__);
         if (szFullNewBuffer == nullptr)
             return;
         t_Char* szNewBuffer = szFullNewBuffer;
@@ -375,7 +382,7 @@ public:
         const zUInt uNewLength = _Saturate(u64Total);
         t_Char* szFullNewBuffer = _Size(uNewLength);
         if (uNewLength >= _zCStr::eLengthMax) [[unlikely]]
-            _FailLengthBound(uNewLength, false, zCODE_REF);
+            _FailLengthBound(uNewLength, false, __PRETTY_FUNCTION__, __LINE__);
         if (szFullNewBuffer == nullptr)
             return;
         t_Char* szNewBuffer = szFullNewBuffer;
@@ -411,6 +418,378 @@ public:
         szBuffer[uNewLength] = 0;
     }
 
+    // The public sizing step: 0 returns to the empty literal (no buffer), a longer
+    // length grows the block, a shorter one keeps it. The length is not set.
+    t_Char* Resize(zUInt a_uNewLength) { return _Size(a_uNewLength); }
+
+    // A const string takes its own copy of its text, in a block of at least 15.
+    t_Char* UnConstBuffer()
+    {
+        zASSERT(rThis.IsConst());
+        if (!this->IsConst()) [[unlikely]]
+            return const_cast<t_Char*>(this->m_szBuffer);
+        const zUInt uLength = this->m_uLength;
+        const zUInt uSize = uLength > c_uBlockSizeMin ? uLength : c_uBlockSizeMin;
+        t_Char* szBuffer = static_cast<t_Char*>(zCBasicAllocator::Allocate(_Bytes(uSize), sizeof(t_Char)));
+        zChrCopy(szBuffer, this->m_szBuffer, uLength);
+        szBuffer[uLength] = 0;
+        this->m_szBuffer = szBuffer;
+        this->m_bConst = 0;
+        m_uBlockSize = uSize;
+        return szBuffer;
+    }
+    t_Char* GrabBuffer() { return this->IsConst() ? UnConstBuffer() : const_cast<t_Char*>(this->m_szBuffer); }
+
+    // Out of range (after the failed check) gives scratch memory.
+    t_Char& GrabAt(zUInt a_uIndex)
+    {
+        zASSERT(a_uIndex < rThis._zCStr::m_uLength);
+        if (a_uIndex >= this->m_uLength) [[unlikely]]
+            return _zGetNullRefT<t_Char>();
+        return GrabBuffer()[a_uIndex];
+    }
+    void SetAt(zUInt a_uIndex, t_Char a_tVal)
+    {
+        zASSERT(a_uIndex < rThis._zCStr::m_uLength);
+        zASSERT(a_tVal != 0);
+        if (a_uIndex >= this->m_uLength || a_tVal == 0) [[unlikely]]
+            return;
+        GrabBuffer()[a_uIndex] = a_tVal;
+    }
+    void SetLast(t_Char a_tVal)
+    {
+        zASSERT(rThis._zCStr::m_uLength > 0);
+        if (this->m_uLength > 0) [[likely]]
+            SetAt(this->m_uLength - 1, a_tVal);
+    }
+    // Inserts before the index; the length appends.
+    void InsertAt(zUInt a_uIndex, t_Char a_tVal)
+    {
+        zASSERT(a_uIndex <= rThis.m_uLength);
+        zASSERT(a_tVal != 0);
+        const zUInt uLength = this->m_uLength;
+        if (a_uIndex > uLength || a_tVal == 0) [[unlikely]]
+            return;
+        const zUInt uNewLength = uLength + 1;
+        t_Char* szNewBuffer = _Size(uNewLength);
+        if (szNewBuffer == nullptr) [[unlikely]]
+            return;
+        std::memmove(szNewBuffer + a_uIndex + 1, szNewBuffer + a_uIndex,
+                     zSizeT(uLength - a_uIndex + 1) * sizeof(t_Char));
+        szNewBuffer[a_uIndex] = a_tVal;
+        zASSERT(szNewBuffer[uNewLength] == 0);
+        this->m_uLength = uNewLength;
+    }
+
+    // Appends a_uLength characters of the view from a_uOffsetStart. The view must
+    // not lie in this string's block.
+    void AddRange(const _zCStr& a_sVal, zUInt a_uOffsetStart, zUInt a_uLength)
+    {
+        zASSERT((a_uLength == 0) || (a_uOffsetStart < a_sVal.GetLength()));
+        if (zUInt64(a_uOffsetStart) + a_uLength > a_sVal.GetLength()) [[unlikely]]
+        {
+            zAssertion::_Fail("(a_uOffsetStart + a_uLength) <= a_sVal.GetLength()",
+                              "(a_uOffsetStart + a_uLength) <= a_sVal.GetLength()", zCODE_REF);
+            return;
+        }
+        if (a_uLength == 0)
+            return;
+        const zUInt uLength = this->m_uLength;
+        const zUInt uNewLength = uLength + a_uLength;
+        t_Char* szBuffer = _Size(uNewLength);
+        if (szBuffer == nullptr) [[unlikely]]
+            return;
+        zChrCopy(szBuffer + uLength, a_sVal.GetBuffer() + a_uOffsetStart, a_uLength);
+        szBuffer[uNewLength] = 0;
+        this->m_uLength = uNewLength;
+    }
+
+    // Two lower-case hexadecimal digits per byte of the value; a signed value shows
+    // its two's complement in its own width.
+    template <class t_Integer>
+    requires std::is_integral_v<t_Integer> &&(!std::is_same_v<t_Integer, bool>)void AddHexadecimal(t_Integer a_tValue)
+    {
+        _zCTStringAddHexadecimal<t_Char, sizeof(t_Integer)>(
+            *this, zUInt64(static_cast<std::make_unsigned_t<t_Integer>>(a_tValue)));
+    }
+
+    // Appends the UTF-8 text decoded; a_cReplacement says what becomes of a code
+    // point this character type cannot hold. Returns the number of such code points
+    // and of malformed sequences (one ends the text); a_puOut gets the byte offset
+    // of the first of them, -1 when none.
+    zUInt AddUtf8(const char* a_szUtf8Val, t_Char a_cReplacement, zUInt* a_puOut = nullptr)
+    {
+        zASSERT_NOT_NULLPTR(a_szUtf8Val);
+        if (a_szUtf8Val == nullptr || a_szUtf8Val[0] == 0)
+            return 0;
+        zUInt uPosition = zCt::uMax;
+        zUInt uCount = 0;
+        _zConvertFromUtf8<t_Char>(a_szUtf8Val, a_cReplacement, uPosition, uCount, *this);
+        if (a_puOut != nullptr)
+            *a_puOut = uPosition;
+        return uCount;
+    }
+
+    // Simple16 of a narrow view: two letters 'a'-'p' per byte, low nibble first.
+    void EncodeSimple16(const zCTStr<char>& a_sVal);
+    void DecodeSimple16(const zCTStr<char>& a_sVal);
+
+    // Shortening from the end; a const string keeps (a copy of) its first
+    // characters, and the empty result is the empty literal.
+    void RemoveLast()
+    {
+        zASSERT(rThis._zCStr::m_uLength >= 1);
+        if (this->m_uLength >= 1) [[likely]]
+            _Shorten(this->m_uLength - 1);
+    }
+    void RemoveLasts(zUInt a_uCount)
+    {
+        zASSERT(rThis._zCStr::m_uLength >= a_uCount);
+        if (a_uCount != 0 && a_uCount <= this->m_uLength) [[likely]]
+            _Shorten(this->m_uLength - a_uCount);
+    }
+    // A length at or beyond the current one changes nothing.
+    void Truncate(zUInt a_uNewLength)
+    {
+        if (a_uNewLength < this->m_uLength)
+            _Shorten(a_uNewLength);
+    }
+    // Truncated after the first a_uCodepointsCount code points of its UTF-8 text.
+    void TruncateUtf8(zUInt a_uCodepointsCount);
+    // The string must end with the character or view; only what it ends with is
+    // removed.
+    void RemoveEnd(t_Char a_cVal)
+    {
+        zASSERT(rThis.EndsWith(a_cVal));
+        if (this->m_uLength > 0)
+            _Shorten(this->m_uLength - 1);
+    }
+    void RemoveEnd(const _zCStr& a_sVal)
+    {
+        zASSERT(rThis.EndsWith(a_sVal));
+        if (a_sVal.GetLength() != 0 && this->EndsWith(a_sVal)) [[likely]]
+            _Shorten(this->m_uLength - a_sVal.GetLength());
+    }
+    bool TryRemoveEnd(const _zCStr& a_sVal)
+    {
+        if (!this->EndsWith(a_sVal))
+            return false;
+        if (a_sVal.GetLength() != 0)
+            _Shorten(this->m_uLength - a_sVal.GetLength());
+        return true;
+    }
+    void ReplaceEnd(const _zCStr& a_sFrom, const _zCStr& a_sTo)
+    {
+        RemoveEnd(a_sFrom);
+        _AddStr(a_sTo);
+    }
+    bool TryReplaceEnd(const _zCStr& a_sFrom, const _zCStr& a_sTo)
+    {
+        if (!TryRemoveEnd(a_sFrom))
+            return false;
+        _AddStr(a_sTo);
+        return true;
+    }
+
+    void Remove(zUInt a_uIndex)
+    {
+        zASSERT(rThis._zCStr::m_uLength > 0);
+        _zASSERT_OP_NAMED(rThis._zCStr::m_uLength, >, a_uIndex, "rThis._zCStr::m_uLength > a_uIndex",
+                          "((*this)._zCStr::m_uLength) > (a_uIndex)", "(*this)._zCStr::m_uLength", "a_uIndex");
+        const zUInt uLength = this->m_uLength;
+        if (a_uIndex >= uLength) [[unlikely]]
+            return;
+        const zUInt uNewLength = uLength - 1;
+        if (uNewLength > 0 && this->IsConst())
+            UnConstBuffer();
+        t_Char* szBuffer = _Size(uNewLength);
+        if (szBuffer != nullptr)
+        {
+            std::memmove(szBuffer + a_uIndex, szBuffer + a_uIndex + 1, zSizeT(uNewLength - a_uIndex) * sizeof(t_Char));
+            szBuffer[uNewLength] = 0;
+        }
+        _zASSERT_OP_NAMED(uNewLength, <, zUInt(_zCStr::eLengthMax), "uNewLength < zUInt(_zCStr::eLengthMax)",
+                          "(uNewLength) < (zUInt(_zCStr::eLengthMax))", "uNewLength", "zUInt(_zCStr::eLengthMax)");
+        this->m_uLength = uNewLength;
+    }
+    void RemoveRange(zUInt a_uIndex, zUInt a_uCount)
+    {
+        const zUInt uOldLength = this->m_uLength;
+        zASSERT(uOldLength > 0);
+        if (zUInt64(a_uIndex) + a_uCount > uOldLength) [[unlikely]]
+        {
+            const zUInt64 u64End = zUInt64(a_uIndex) + a_uCount;
+            const zAssertion::zSOperand aOperands[] = {_zASSERT_OPERAND("uOldLength", uOldLength),
+                                                       _zASSERT_OPERAND("a_uIndex + a_uCount", u64End)};
+            zAssertion::_FailWithOperands("(uOldLength) >= (a_uIndex + a_uCount)", "uOldLength >= a_uIndex + a_uCount",
+                                          zCODE_REF, aOperands, 2);
+            return;
+        }
+        if (a_uCount == 0)
+            return;
+        if (a_uCount == uOldLength)
+        {
+            Clear();
+            return;
+        }
+        const zUInt uNewLength = uOldLength - a_uCount;
+        if (a_uIndex + a_uCount < uOldLength)
+        {
+            t_Char* szBuffer = GrabBuffer();
+            std::memmove(szBuffer + a_uIndex, szBuffer + a_uIndex + a_uCount,
+                         zSizeT(uOldLength - a_uIndex - a_uCount) * sizeof(t_Char));
+        }
+        _Shorten(uNewLength);
+    }
+
+    // Removes every occurrence; returns their count. A string without one is left
+    // as it was, const or not.
+    zUInt RemoveAny(t_Char a_cVal)
+    {
+        if constexpr (sizeof(t_Char) > 1)
+            zASSERT(a_cVal != 0);
+        if (a_cVal == 0)
+            return 0;
+        const zUInt uLength = this->m_uLength;
+        const zUInt uFirst = _zCTStr::FindChar(this->m_szBuffer, uLength, a_cVal);
+        if (uFirst == zCt::uMax)
+            return 0;
+        t_Char* szBuffer = GrabBuffer();
+        zUInt uWrite = uFirst;
+        for (zUInt uRead = uFirst + 1; uRead < uLength; ++uRead)
+            if (szBuffer[uRead] != a_cVal)
+                szBuffer[uWrite++] = szBuffer[uRead];
+        _Shorten(uWrite);
+        return uLength - uWrite;
+    }
+    zUInt RemoveAny(const _zCStr& a_sVal) { return _RemoveAny(a_sVal, &zStrNEq<t_Char>); }
+    // a_pfMatch(text, view, length): the text begins with the view's first length
+    // characters. Matches do not overlap. The view must not lie in the block.
+    zUInt _RemoveAny(const _zCStr& a_sVal, bool (*a_pfMatch)(const t_Char*, const t_Char*, zUInt))
+    {
+        zASSERT(a_sVal.IsNotEmpty());
+        const zUInt uValLength = a_sVal.GetLength();
+        const zUInt uLength = this->m_uLength;
+        if (uValLength == 0 || uLength == 0)
+            return 0;
+        zUInt uRead = 0;
+        while (uRead < uLength && !a_pfMatch(this->m_szBuffer + uRead, a_sVal.GetBuffer(), uValLength))
+            ++uRead;
+        if (uRead >= uLength)
+            return 0;
+        t_Char* szBuffer = GrabBuffer();
+        zUInt uWrite = uRead;
+        zUInt uCount = 0;
+        while (uRead < uLength)
+        {
+            if (uLength - uRead >= uValLength && a_pfMatch(szBuffer + uRead, a_sVal.GetBuffer(), uValLength))
+            {
+                uRead += uValLength;
+                ++uCount;
+            }
+            else
+            {
+                szBuffer[uWrite++] = szBuffer[uRead++];
+            }
+        }
+        _Shorten(uWrite);
+        return uCount;
+    }
+
+    // Replaces every occurrence of a character; returns their count. A const
+    // string is copied at the first occurrence only.
+    zUInt Replace(t_Char a_cFrom, t_Char a_cTo)
+    {
+        zASSERT(a_cFrom != 0);
+        zASSERT(a_cTo != 0);
+        const t_Char* szEnd = this->m_szBuffer + this->m_uLength;
+        zASSERT(*szEnd == 0);
+        if (a_cFrom == 0 || a_cTo == 0) [[unlikely]]
+            return 0;
+        const zUInt uLength = this->m_uLength;
+        zUInt uIndex = _zCTStr::FindChar(this->m_szBuffer, uLength, a_cFrom);
+        if (uIndex == zCt::uMax)
+            return 0;
+        t_Char* szBuffer = GrabBuffer();
+        zUInt uCount = 0;
+        for (; uIndex < uLength; ++uIndex)
+        {
+            if (szBuffer[uIndex] == a_cFrom)
+            {
+                szBuffer[uIndex] = a_cTo;
+                ++uCount;
+            }
+        }
+        return uCount;
+    }
+    // Replaces every occurrence of a_rFrom, left to right without overlaps; the
+    // views may be this string's own. The string is rebuilt, even when nothing
+    // matches. Returns the count.
+    zUInt Replace(const _zCStr& a_rFrom, const _zCStr& a_rTo)
+    {
+        zASSERT(a_rFrom.IsNotEmpty());
+        const zUInt uFromLength = a_rFrom.GetLength();
+        zCTString sResult;
+        zUInt uCount = 0;
+        zUInt uRunStart = 0;
+        const zUInt uLength = this->m_uLength;
+        for (zUInt uIndex = 0; uFromLength != 0 && uIndex + uFromLength <= uLength;)
+        {
+            const zUInt uFound =
+                _zCTStr::FindText(this->m_szBuffer + uIndex, uLength - uIndex, a_rFrom.GetBuffer(), uFromLength);
+            if (uFound == zCt::uMax)
+                break;
+            uIndex += uFound;
+            sResult.AddRange(*this, uRunStart, uIndex - uRunStart);
+            sResult._AddStr(a_rTo);
+            uIndex += uFromLength;
+            uRunStart = uIndex;
+            ++uCount;
+        }
+        sResult.AddRange(*this, uRunStart, uLength - uRunStart);
+        _Assign(sResult);
+        return uCount;
+    }
+
+    // A-Z and a-z through the C run time.
+    void ToLower()
+    {
+        t_Char* szBuffer = GrabBuffer();
+        for (zUInt uIndex = 0; uIndex < this->m_uLength; ++uIndex)
+            szBuffer[uIndex] = zChrToLower(szBuffer[uIndex]);
+    }
+    // Each code point of the UTF-8 text upper-cased; a malformed sequence becomes
+    // the character U+0003.
+    void ToUpperUtf8();
+    // Each 16-bit unit upper-cased in place.
+    void ToUpper();
+
+    // The index of the first occurrence at or after the offset, -1 when none.
+    zUInt Find(const t_Char* a_szVal, zUInt a_uOffsetStart) const
+    {
+        zASSERT((a_uOffsetStart < _zCStr::m_uLength) || (_zCStr::m_uLength == 0));
+        if (this->m_uLength == 0 || a_uOffsetStart >= this->m_uLength) [[unlikely]]
+            return zCt::uMax;
+        const t_Char* szFound = zStrStr(this->m_szBuffer + a_uOffsetStart, a_szVal);
+        return szFound != nullptr ? zUInt(szFound - this->m_szBuffer) : zCt::uMax;
+    }
+    // A new string holding the a_uLength characters from a_uOffsetStart; a range
+    // beyond the string gives the part inside it.
+    zCTString SubStr(zUInt a_uOffsetStart, zUInt a_uLength) const
+    {
+        const zUInt uLength = this->m_uLength;
+        if (zUInt64(a_uOffsetStart) + a_uLength > uLength) [[unlikely]]
+        {
+            zAssertion::_Fail("a_uOffsetStart + a_uLength <= _zCStr::m_uLength",
+                              "a_uOffsetStart + a_uLength <= _zCStr::m_uLength", zCODE_REF);
+            a_uOffsetStart = a_uOffsetStart < uLength ? a_uOffsetStart : uLength;
+            a_uLength = uLength - a_uOffsetStart < a_uLength ? uLength - a_uOffsetStart : a_uLength;
+        }
+        zCTString sResult;
+        _zCStr::CopyRangeTo(a_uOffsetStart, a_uLength, sResult);
+        return sResult;
+    }
+
     // Appends a view of either character type; it must not be the string itself
     // nor lie in its block.
     template <class t_CharIn>
@@ -421,9 +800,8 @@ public:
         if (static_cast<const void*>(static_cast<const _zCStr*>(this)) == static_cast<const void*>(&a_sVal))
             [[unlikely]]
         {
-            zAssertion::_Fail("zIsSameType(_zCStrIn, _zCStr) || ((_zCStr const*)this != (_zCStr const*)&a_sVal)",
-                              "zIsSameType(_zCStrIn, _zCStr) || ((_zCStr const*)this != (_zCStr const*)&a_sVal)",
-                              zCODE_REF);
+            _FailAt("zIsSameType(_zCStrIn, _zCStr) || ((_zCStr const*)this != (_zCStr const*)&a_sVal)",
+                    __PRETTY_FUNCTION__, __LINE__);
             return;
         }
         if (a_sVal.IsEmpty())
@@ -437,7 +815,7 @@ public:
         const zUInt uNewLength = uOldLength + a_sVal.GetLength();
         t_Char* szBuffer = _SizeUp(uNewLength);
         if (uNewLength >= _zCStr::eLengthMax) [[unlikely]]
-            _FailLengthBound(uNewLength, true, zCODE_REF);
+            _FailLengthBound(uNewLength, true, __PRETTY_FUNCTION__, __LINE__);
         if (szBuffer == nullptr) [[unlikely]]
             return;
         _SetLengthWord(uNewLength, 0);
@@ -450,14 +828,16 @@ public:
     requires std::is_same_v<t_CharIn, char> || std::is_same_v<t_CharIn, wchar_t>
     void _AddChar(t_CharIn a_cVal)
     {
-        zASSERT(a_cVal != 0);
         if (a_cVal == 0) [[unlikely]]
+        {
+            _FailAt("a_cVal != 0", __PRETTY_FUNCTION__, __LINE__);
             return;
+        }
         const zUInt uOldLength = this->m_uLength;
         const zUInt uNewLength = uOldLength + 1;
         t_Char* szBuffer = _SizeUp(uNewLength);
         if (uNewLength >= _zCStr::eLengthMax) [[unlikely]]
-            _FailLengthBound(uNewLength, true, zCODE_REF);
+            _FailLengthBound(uNewLength, true, __PRETTY_FUNCTION__, __LINE__);
         if (szBuffer == nullptr) [[unlikely]]
             return;
         szBuffer[uOldLength] = _zString::ConvertChar<t_Char>(a_cVal);
@@ -567,10 +947,26 @@ private:
         this->m_bConst = a_bConst;
         this->m_bPure = 0;
     }
-    // The report of a length at or beyond the bound, out of the way of the checks.
-    [[gnu::cold, gnu::noinline]] static void _FailLengthBound(zUInt a_uNewLength, bool a_bViewBound,
-                                                              const zCCodeRef& a_rCodeRef)
+    // The sizing with a shorter length, the length and the terminator stored.
+    void _Shorten(zUInt a_uNewLength)
     {
+        t_Char* szBuffer = _Size(a_uNewLength);
+        if (szBuffer == nullptr)
+            return;
+        szBuffer[a_uNewLength] = 0;
+        this->m_uLength = a_uNewLength;
+    }
+    // The reports of the hot paths, out of their way: the caller hands over its
+    // function and line, so that no code reference is built before it is needed.
+    [[gnu::cold, gnu::noinline]] static void _FailAt(const char* a_szExpression, const char* a_szFunction,
+                                                     zUInt a_uLine)
+    {
+        zAssertion::_Fail(a_szExpression, a_szExpression, zCCodeRef(a_szFunction, __FILE__, a_uLine));
+    }
+    [[gnu::cold, gnu::noinline]] static void _FailLengthBound(zUInt a_uNewLength, bool a_bViewBound,
+                                                              const char* a_szFunction, zUInt a_uLine)
+    {
+        const zCCodeRef a_rCodeRef(a_szFunction, __FILE__, a_uLine);
         const zUInt uBound = _zCStr::eLengthMax;
         const zAssertion::zSOperand aOperands[] = {
             _zASSERT_OPERAND("uNewLength", a_uNewLength),
@@ -647,7 +1043,7 @@ private:
         std::memmove(szBuffer, a_rsVal.GetBuffer(), zSizeT(uNewLength) * sizeof(t_Char));
         szBuffer[uNewLength] = 0;
         if (uNewLength >= _zCStr::eLengthMax) [[unlikely]]
-            _FailLengthBound(uNewLength, true, zCODE_REF);
+            _FailLengthBound(uNewLength, true, __PRETTY_FUNCTION__, __LINE__);
         _SetLengthWord(uNewLength, 0);
     }
 
@@ -711,7 +1107,7 @@ void zCTString<t_Char>::_AddPrint(const t_Char* a_szFormat, va_list a_oArgs)
             zASSERT(uNewLength <= uOldBlockSize);
             zASSERT(szOldBuffer[uNewLength] == 0);
             if (uNewLength >= _zCStr::eLengthMax) [[unlikely]]
-                _FailLengthBound(uNewLength, false, zCODE_REF);
+                _FailLengthBound(uNewLength, false, __PRETTY_FUNCTION__, __LINE__);
             this->m_uLength = uNewLength;
             return;
         }
@@ -745,9 +1141,54 @@ void zCTString<t_Char>::_AddPrint(const t_Char* a_szFormat, va_list a_oArgs)
     }
     const zUInt uNewLength = uOldLength + uWritten;
     if (uNewLength >= _zCStr::eLengthMax) [[unlikely]]
-        _FailLengthBound(uNewLength, false, zCODE_REF);
+        _FailLengthBound(uNewLength, false, __PRETTY_FUNCTION__, __LINE__);
     this->m_uLength = uNewLength;
 }
+
+namespace _zCTString
+{
+// The printf format of each width, narrow and wide, and the argument type it reads.
+template <class t_Char, zUInt t_uValidSize>
+constexpr const t_Char* HexadecimalFormat()
+{
+    if constexpr (sizeof(t_Char) == 1)
+        return t_uValidSize == 1 ? "%02x" : t_uValidSize == 2 ? "%04x" : t_uValidSize == 4 ? "%08lx" : "%016llx";
+    else
+        return t_uValidSize == 1 ? L"%02x" : t_uValidSize == 2 ? L"%04x" : t_uValidSize == 4 ? L"%08lx" : L"%016llx";
+}
+template <zUInt t_uValidSize>
+using zTHexadecimalArg = std::conditional_t<(t_uValidSize <= 2), unsigned,
+                                            std::conditional_t<t_uValidSize == 4, unsigned long, unsigned long long>>;
+} // namespace _zCTString
+
+// The value's low t_uValidSize bytes as 2 * t_uValidSize lower-case digits.
+template <class t_Char, zUInt t_uValidSize>
+void _zCTStringAddHexadecimal(zCTString<t_Char>& a_rsOut, zUInt64 a_u64Value)
+{
+    static_assert(t_uValidSize == 1 || t_uValidSize == 2 || t_uValidSize == 4 || t_uValidSize == 8);
+    constexpr zUInt64 u64Mask = t_uValidSize == 8 ? ~zUInt64(0) : (zUInt64(1) << (8 * t_uValidSize)) - 1;
+    t_Char acBuffer[17];
+    zUInt uWritten = 0;
+    const bool bTruncated = zStrPrint(uWritten, acBuffer, 17, _zCTString::HexadecimalFormat<t_Char, t_uValidSize>(),
+                                      _zCTString::zTHexadecimalArg<t_uValidSize>(a_u64Value & u64Mask));
+    zASSERT(bTruncated == false);
+    zASSERT(uWritten == t_uValidSize * 2);
+    if (uWritten == 0) [[unlikely]]
+        return;
+    a_rsOut += zCTStr<t_Char>(acBuffer, uWritten);
+}
+
+// Members over UTF-8 and Simple16 text, built with the Unicode services.
+template <>
+void zCTString<char>::EncodeSimple16(const zCTStr<char>& a_sVal);
+template <>
+void zCTString<char>::DecodeSimple16(const zCTStr<char>& a_sVal);
+template <>
+void zCTString<char>::TruncateUtf8(zUInt a_uCodepointsCount);
+template <>
+void zCTString<char>::ToUpperUtf8();
+template <>
+void zCTString<wchar_t>::ToUpper();
 
 // A new string holding the printf-style text.
 template <class t_Char>

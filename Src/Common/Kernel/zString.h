@@ -176,34 +176,78 @@ inline const t_Char* zStrStr(const t_Char* a_szString, const t_Char* a_szToFind)
         return std::wcsstr(a_szString, a_szToFind);
 }
 
-// The first position where the needle's first a_uCount characters (all of it when
-// shorter) match, case folded; an empty needle or haystack finds nothing. The
-// first character is always compared.
-template <class t_Char>
-inline const t_Char* zStrNIStr(const t_Char* a_szString, const t_Char* a_szToFind, zUInt a_uCount)
+namespace _zString
 {
-    if (a_szString == nullptr || a_szToFind == nullptr || a_szToFind[0] == 0)
+// The search behind zStrNIStr and zStrIStr, without the check of the count.
+template <class t_Char>
+inline const t_Char* NIStr(const t_Char* a_szString, const t_Char* a_szToFind, zUInt a_uMax)
+{
+    if (a_szString == nullptr || a_szToFind == nullptr || a_szToFind[0] == 0 || a_uMax == 0)
         return nullptr;
-    const t_Char cFirst = _zString::ToLowerAscii(a_szToFind[0]);
+    const t_Char cFirst = ToLowerAscii(a_szToFind[0]);
     for (const t_Char* szStart = a_szString; *szStart != 0; ++szStart)
     {
-        if (_zString::ToLowerAscii(*szStart) != cFirst)
+        if (ToLowerAscii(*szStart) != cFirst)
             continue;
+        // A mismatch at the haystack's terminator ends the comparison there.
         zUInt uIndex = 1;
-        while (uIndex < a_uCount && a_szToFind[uIndex] != 0 &&
-               _zString::ToLowerAscii(szStart[uIndex]) == _zString::ToLowerAscii(a_szToFind[uIndex]))
+        while (uIndex < a_uMax && a_szToFind[uIndex] != 0 &&
+               ToLowerAscii(szStart[uIndex]) == ToLowerAscii(a_szToFind[uIndex]))
             ++uIndex;
-        if (uIndex >= a_uCount || a_szToFind[uIndex] == 0)
+        if (uIndex >= a_uMax || a_szToFind[uIndex] == 0)
             return szStart;
     }
     return nullptr;
+}
+} // namespace _zString
+
+// The first position where the needle's first a_uMax characters (all of it when
+// shorter) match, case folded; an empty needle or haystack finds nothing.
+template <class t_Char>
+inline const t_Char* zStrNIStr(const t_Char* a_szString, const t_Char* a_szToFind, zUInt a_uMax)
+{
+    zASSERT(a_uMax > 0);
+    return _zString::NIStr(a_szString, a_szToFind, a_uMax);
 }
 
 // The first case-insensitive occurrence of the whole needle.
 template <class t_Char>
 inline const t_Char* zStrIStr(const t_Char* a_szString, const t_Char* a_szToFind)
 {
-    return zStrNIStr(a_szString, a_szToFind, zCt::uMax);
+    return _zString::NIStr(a_szString, a_szToFind, zCt::uMax);
+}
+
+// The first character that equals a_cVal once both are lower-cased, or null.
+template <class t_Char>
+inline const t_Char* zStrIChr(const t_Char* a_szBuff, std::type_identity_t<t_Char> a_cVal)
+{
+    zASSERT_NOT_NULL(a_szBuff);
+    zASSERT(a_cVal != 0);
+    if (a_szBuff == nullptr || a_cVal == 0) [[unlikely]]
+        return nullptr;
+    const t_Char cLower = _zString::ToLowerAscii(a_cVal);
+    for (; *a_szBuff != 0; ++a_szBuff)
+        if (_zString::ToLowerAscii(*a_szBuff) == cLower)
+            return a_szBuff;
+    return nullptr;
+}
+
+// Copies at most a_uMax characters of the source and a terminator after them:
+// the destination holds a_uMax + 1 characters. Nothing is padded.
+template <class t_Char>
+inline void zStrNCpy(t_Char* a_szDest, const t_Char* a_szSrc, zUInt a_uMax)
+{
+    zASSERT_NOT_NULL(a_szDest);
+    zASSERT_NOT_NULL(a_szSrc);
+    zASSERT(a_szSrc != a_szDest);
+    if (a_szDest == nullptr || a_szSrc == nullptr || a_szSrc == a_szDest) [[unlikely]]
+        return;
+    // Never reads the source beyond a_uMax characters.
+    zUInt uLength = 0;
+    while (uLength < a_uMax && a_szSrc[uLength] != 0)
+        ++uLength;
+    std::memcpy(a_szDest, a_szSrc, zSizeT(uLength) * sizeof(t_Char));
+    a_szDest[uLength] = 0;
 }
 
 // Copies the text and its terminator into a_uDestSize characters; a source that
@@ -289,6 +333,44 @@ constexpr wchar_t zChrAsciiToWide(char a_cVal)
 {
     return wchar_t(zUInt8(a_cVal));
 }
+
+// The byte of a code point that Latin-1 shares with it (32 to 126 and 160 to 383,
+// the latter by its low 8 bits), else the replacement.
+char zChrUnicodeToAscii(zUInt32 a_u32CodePoint, char a_cReplacement);
+
+// The straight, grave, angle and curved quotation marks.
+bool zChrIsQuote(zUInt32 a_u32CodePoint);
+
+// The position in a_szBuff where a_szEnd begins when a_szBuff ends with it (an
+// empty ending gives the terminator), else null. Case-sensitive.
+const char* zStrEndsWith(const char* a_szBuff, const char* a_szEnd);
+
+// key = key * 33 + c over the characters taken as signed bytes, from 0.
+zUInt32 zStrHashKey(const char* a_szSrc);
+
+// zStrLen counted 16 bytes at a time from the first aligned address.
+zUInt32 zStrFastLen(const char* a_szBuff);
+
+// Base64 with the standard alphabet and '=' pads. The encoder writes
+// zBase64EncodedSize(count) characters, the decoder zBase64DecodedSize bytes;
+// neither writes a terminator. The decoder never fails: a character outside the
+// alphabet, or a '=' inside the text, decodes as 0 bits, and only the last two
+// characters of the last whole group of four shorten the output. Characters after
+// the last whole group are ignored.
+zUInt64 zBase64EncodedSize(zUInt64 a_u64BytesCount);
+void zBase64Encode(const void* a_pBytes, zUInt64 a_u64BytesCount, char* a_acOut, zUInt64& a_ru64OutCount);
+zUInt64 zBase64DecodedSize(const char* a_acEncodedInputData, zUInt64 a_u64CharsCount);
+void zBase64Decode(const char* a_acEncodedInputData, zUInt64 a_u64CharsCount, void* a_pOut, zUInt64& a_ru64OutCount);
+// The reverse table is built with the program; this only makes sure of it.
+void zBase64BuildDecodingTable();
+
+template <class t_Char>
+class zCTStr;
+
+// Static const views: "true"/"false", "enabled"/"disabled", "success"/"error".
+const zCTStr<char>& zGetBoolText(bool a_bVal);
+const zCTStr<char>& zGetEnabledText(bool a_bVal);
+const zCTStr<char>& zGetSuccessText(bool a_bVal);
 
 // Narrows a_uCount code units; writes no terminator.
 inline void zStrWideToAscii(char* a_szDest, const wchar_t* a_szSrc, zUInt a_uCount)

@@ -9,6 +9,13 @@
 #include "Kernel/zCTCall1.h"
 #include "Kernel/zCTString.h"
 
+// A custom format of unsigned integers. Only registered: no rule consults it.
+class zICustomTextTypeFormat
+{
+public:
+    virtual ~zICustomTextTypeFormat() = default;
+};
+
 // The placeholder parameter: a view of the placeholder's code.
 template <class t_Char>
 class zCTTextTypeFormatParam : public zITypeFormatParam
@@ -21,19 +28,45 @@ public:
     {
     }
 
+    // The parameter of a placeholder without code: a formatter given it writes its
+    // type's default text. Never written, so shared by every thread.
+    static zCTTextTypeFormatParam& GetDefault()
+    {
+        static constinit zCTTextTypeFormatParam s_oDefault{g_sEmptyStr<t_Char>};
+        return s_oDefault;
+    }
+
+    // One list (g_vpCustomUIntTextTypeFormats) for both character types.
+    static void RegisterCustomUInt(zICustomTextTypeFormat& a_rCustom);
+    // True when it was registered.
+    static bool UnregisterCustomUInt(zICustomTextTypeFormat& a_rCustom);
+
+    // The letters of the meta-item codes: name, label, id and address.
+    bool HasCodeName() const { return _CodeContains('n'); }
+    bool HasCodeLabel() const { return _CodeContains('l'); }
+    bool HasCodeNameOrLabel() const { return _CodeContains('n') || _CodeContains('l'); }
+    bool HasCodeId() const { return _CodeContains('i'); }
+    bool HasCodeAddress() const { return _CodeContains('x'); }
+
     const zCTStr<t_Char>& m_rsCode;
+
+private:
+    bool _CodeContains(char a_cVal) const
+    {
+        for (zUInt uIndex = 0; uIndex < m_rsCode.GetLength(); ++uIndex)
+            if (m_rsCode.GetBuffer()[uIndex] == t_Char(a_cVal))
+                return true;
+        return false;
+    }
 };
 
-// The parameter of a placeholder without code: a formatter given it writes its
-// type's default text. Never written, so shared by every thread.
-template <class t_Char>
-inline constinit zCTTextTypeFormatParam<t_Char> g_oTypeFormatParamDefault{g_sEmptyStr<t_Char>};
-
 template <class t_Param>
-t_Param& zTypeFormatParamAs(zITypeFormatParam& a_rParam)
+t_Param& zITypeFormatParam::As()
 {
-    zASSERT(a_rParam.m_uType == t_Param::Type);
-    return static_cast<t_Param&>(a_rParam);
+    zASSERT(m_uType == t_Param::Type);
+    if (m_uType != t_Param::Type) [[unlikely]]
+        return t_Param::GetDefault();
+    return static_cast<t_Param&>(*this);
 }
 
 using zCBoolNotifyCall = zCTCall1<bool, void>;
@@ -120,3 +153,39 @@ zCTString<wchar_t>& zAddUInt64Text(zCTString<wchar_t>& a_rsOut, zUInt64 a_u64Val
 // 1024ths of the unit).
 template <class t_Char>
 void _zStringFormatMemorySize(zUInt64 a_u64Value, zCTString<t_Char>& a_rsOut);
+inline void zFormatMemorySize(zUInt64 a_u64Value, zCTString<char>& a_rsOut)
+{
+    _zStringFormatMemorySize(a_u64Value, a_rsOut);
+}
+inline void zFormatMemorySize(zUInt64 a_u64Value, zCTString<wchar_t>& a_rsOut)
+{
+    _zStringFormatMemorySize(a_u64Value, a_rsOut);
+}
+
+// An enumeration value: its name (the count's is "_Count"), then its number in
+// parentheses. The code is not read.
+template <class t_Char>
+void _zStringFormatEnumValue(zUInt a_uCount, zUInt a_uVal, const zCTStr<char>& a_rsName, zCTString<t_Char>& a_rsOut,
+                             zITypeFormatParam& a_rParam);
+
+// A text of known length (it must end there) formatted as a view of its character
+// type.
+template <class t_CharIn, class t_Char>
+void zStringFormatText(const t_CharIn* a_szVal, zUInt a_uLength, zCTString<t_Char>& a_rsOut,
+                       zITypeFormatParam& a_rParam)
+{
+    const zCTStr<t_CharIn> sVal(a_szVal, a_uLength);
+    _zStringFormatStr<t_CharIn, t_Char>(&sVal, a_rsOut, a_rParam);
+}
+
+// A duration in seconds: "1d, 1h, 1mn, 1s"; a unit is written only when more than
+// one whole unit remains.
+void zFormatDuration(zInt64 a_i64Seconds, zCTString<char>& a_rsOut);
+// The duration between two calendar times; a_tTimeTo may not come first.
+void zFormatDateTimeDiff(zInt64 a_tTimeFrom, zInt64 a_tTimeTo, zCTString<char>& a_rsOut);
+// A calendar time (seconds since 1970) in local time through strftime, with
+// "%a %d/%m/%Y %H:%M:%S" when a_szFormat is null. Nothing is appended when it
+// cannot be converted or takes more than 255 characters.
+void zFormatDateTime(zInt64 a_tTime, zCTString<char>& a_rsOut, const char* a_szFormat = nullptr);
+// The current calendar time in seconds since 1970.
+zInt64 zGetDateTime();

@@ -3,7 +3,9 @@
 // What the "{}" formatter needs to know of an argument type, without pulling in
 // the string classes: the format function signature and the trait that picks the
 // format function of a type for an output character type. Types of other modules
-// add their own specialisation of zSTStringFormat next to their declaration.
+// add their own specialisation of zSTStringFormat next to their declaration; the
+// reflection module adds the one of meta items (_zStringFormatMetaItem, reading
+// the codes through the text parameter's code queries).
 
 #include "Kernel/zTypes.h"
 
@@ -18,6 +20,11 @@ class zITypeFormatParam
 {
 public:
     explicit constexpr zITypeFormatParam(zUInt a_uType) : m_uType(a_uType) {}
+
+    // The parameter as the kind t_Param; a parameter of another kind fails the
+    // check and gives t_Param's default (defined with the text parameter).
+    template <class t_Param>
+    t_Param& As();
 
     zUInt m_uType;
 };
