@@ -131,9 +131,7 @@ TEST(CommandLine, IsTheSingletonWhileItLives)
         zCExpectAssertions oExpect;
         zCCommandLine oSecond;
         EXPECT_TRUE(oExpect.Has("rpSingle == NULL"));
-        EXPECT_EQ(zCCommandLine::GetSinglePtr(), &oSecond); // the continued registration replaced it
-        oSecond.UnsetAsSingle();
-        oCommandLine.SetAsSingle();
+        EXPECT_EQ(zCCommandLine::GetSinglePtr(), &oCommandLine); // a refused registration changes nothing
     }
     EXPECT_EQ(zCCommandLine::GetSinglePtr(), nullptr);
 }

@@ -66,7 +66,7 @@ TEST(Line3d, LengthsPositionsAndMoves)
     _MakeLine({zCVec3(1, 2, 3), zCVec3(1, 2, 3)}).ComputePositionAndTangentAtLength(1.0f, v3Position, v3Dir);
     EXPECT_EQ(v3Position, zCVec3(1, 2, 3));
     EXPECT_EQ(v3Dir, zCVec3::UnitX);
-    zCTVectorStandIn<float> vLengths;
+    zCTVector<float> vLengths;
     EXPECT_EQ(oThree.ComputeSegmentLengths(vLengths), 4.0f);
     oThree.ComputePositionAndTangentAtLength(3.0f, v3Position, v3Dir, &vLengths);
     EXPECT_EQ(v3Position, zCVec3(2, 0, 1));
@@ -129,7 +129,7 @@ TEST(Line3d, NearestPointsOutlinesPickingAndSmoothing)
     EXPECT_TRUE(oUp._PickIntersectsSegment(0, zCVec3(-5, 5, 0.3f), zCVec3(5, 5, 0.3f), &fT));
     EXPECT_FALSE(oUp._PickIntersectsSegment(0, zCVec3(-5, 5, 0.7f), zCVec3(5, 5, 0.7f), &fT));
 
-    zCTVectorStandIn<zCVec3> vSmoothed;
+    zCTVector<zCVec3> vSmoothed;
     oThree.ComputeSmoothedPoints(4, vSmoothed);
     ASSERT_EQ(vSmoothed.GetLength(), 9u);
     EXPECT_EQ(vSmoothed[0], zCVec3(0, 0, 0));
@@ -275,7 +275,7 @@ TEST(Partitioning, AgentsOctreeDepthMeshInstancesAndSkinOrder)
 
     zCTriangleMeshInstances oInstances;
     EXPECT_TRUE(oInstances.IsSingleIdentity());
-    zCTriangleMeshInstances::zSInstance& rInstance = oInstances.m_vInstances.Add({});
+    zCTriangleMeshInstances::zSInstance& rInstance = oInstances.m_vInstances.AddCopy({});
     EXPECT_TRUE(oInstances.IsSingleIdentity());
     rInstance.m_m4Transform.m_afValues[14] = 1.0f;
     EXPECT_FALSE(oInstances.IsSingleIdentity());
@@ -283,7 +283,7 @@ TEST(Partitioning, AgentsOctreeDepthMeshInstancesAndSkinOrder)
     oInstances.m_vInstances[0].m_m4Transform.m_afValues[1] = -0.0f;
     EXPECT_FALSE(oInstances.IsSingleIdentity()); // -0 differs byte for byte
     oInstances.m_vInstances[0].m_m4Transform.m_afValues[1] = 0.0f;
-    oInstances.m_vInstances.Add({});
+    oInstances.m_vInstances.AddCopy({});
     EXPECT_FALSE(oInstances.IsSingleIdentity());
 
     zSSkinInfluence aInfluences[2] = {{7, 1.5f}, {3, 0.5f}};

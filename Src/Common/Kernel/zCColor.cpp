@@ -1,6 +1,7 @@
 #include "Kernel/zCColor.h"
 
 #include "Kernel/zCTString.h"
+#include "Kernel/zMathHelpers.h"
 #include "Kernel/zMemory.h"
 #include "Kernel/zStrScan.h"
 #include "Kernel/zStringPrint.h"
@@ -9,15 +10,6 @@
 
 namespace
 {
-// Stand-ins for the kernel's math helpers, kept to this file.
-bool zIsClamped(float a_fMin, float a_fVal, float a_fMax)
-{
-    return a_fMin <= a_fVal && a_fVal <= a_fMax;
-}
-bool zIsClamped01(float a_fVal)
-{
-    return 0.0f <= a_fVal && a_fVal <= 1.0f;
-}
 bool zFloatIsValid(float a_fVal)
 {
     return std::isfinite(a_fVal);

@@ -6,8 +6,14 @@
 // the caller keeps indices below the length.
 
 #include "Kernel/zAssert.h"
+#include "Kernel/zDichotomy.h"
 
 #include <type_traits>
+
+// Assertion texts name the buffer as rThis.
+#pragma push_macro("rThis")
+#undef rThis
+#define rThis (*this)
 
 template <class t_Object>
 class zCTBuffer
@@ -77,6 +83,37 @@ public:
             m_atBuff[uIndex] = a_atVal[uIndex];
     }
 
+    // Where the value goes to keep the sorted buffer sorted: after every element
+    // equal to it. The whole buffer is tested for order first, at every call.
+    template <zTIsLessFunc<std::remove_const_t<t_Object>> t_pfIsLess>
+    zUInt FindSortedInsertIndexT(const t_Object& a_rtValue) const
+    {
+        using zTObject = std::remove_const_t<t_Object>;
+        if (m_uLength >= 2)
+            zASSERT((zSTSort<zTObject, t_pfIsLess>::AreSorted(rThis.m_atBuff, rThis.m_uLength)));
+        if (m_uLength == 0 || t_pfIsLess(a_rtValue, m_atBuff[0]))
+            return 0;
+        const zUInt uLEqIndex =
+            zSTDichotomicSearch<zTObject, t_pfIsLess>::FindNearestLEq(a_rtValue, m_atBuff, m_uLength);
+        zASSERT(uLEqIndex < rThis.m_uLength);
+        return uLEqIndex + 1;
+    }
+
+    // The index of the last element not greater than the value (the first index
+    // when all are greater); the buffer must not be empty.
+    zUInt FindDichoNearestLEq(const t_Object&a_rtValue) const requires std::is_same_v < std::remove_const_t<t_Object>,
+    float >
+    {
+        if (m_uLength == 0) [[unlikely]]
+        {
+            zAssertion::TestUIntEq((*this).m_uLength, 0, false, "(*this).m_uLength", "0", zCODE_REF);
+            return 0;
+        }
+        return zSTDichotomicSearch<float, &zSTTypeLess<float>::IsLess>::FindNearestLEq(a_rtValue, m_atBuff, m_uLength);
+    }
+
     zUInt m_uLength;
     t_Object* m_atBuff;
 };
+
+#pragma pop_macro("rThis")

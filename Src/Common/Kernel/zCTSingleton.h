@@ -13,17 +13,25 @@ public:
     void SetAsSingle()
     {
         t_Type*& rpSingle = _GetSingleSlot();
+        // A refused registration leaves the registered object in place.
         if (rpSingle != nullptr) [[unlikely]]
+        {
             zAssertion::_Fail("rpSingle == 0", "rpSingle == NULL", zCODE_REF);
+            return;
+        }
         rpSingle = _This();
     }
 
     void UnsetAsSingle()
     {
         t_Type*& rpSingle = _GetSingleSlot();
+        // Only the registered object may leave the slot.
         if (rpSingle != _This()) [[unlikely]]
+        {
             zAssertion::_Fail("rpSingle == static_cast<t_Type*>(this)", "rpSingle == static_cast<t_Type*>(this)",
                               zCODE_REF);
+            return;
+        }
         rpSingle = nullptr;
     }
 

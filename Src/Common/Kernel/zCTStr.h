@@ -459,18 +459,6 @@ protected:
     zUInt32 m_uReserved = 0;
 };
 
-// A string literal of known length: const, pure and zero-terminated.
-template <class t_Char>
-class zCTStrLiteral : public zCTStr<t_Char>
-{
-public:
-    template <zSizeT t_stLength>
-    constexpr zCTStrLiteral(const t_Char (&a_acBuffer)[t_stLength])
-        : zCTStr<t_Char>(a_acBuffer, zUInt(t_stLength - 1), 1, 1)
-    {
-    }
-};
-
 // The global empty view.
 template <class t_Char>
 inline constexpr zCTStr<t_Char> g_sEmptyStr{};
@@ -483,7 +471,6 @@ struct zSTStringFormat<zCTStr<t_Char>, t_CharOut>
 {
     static constexpr zTStringFormatFunc<t_CharOut> c_pfFormat = &_zStringFormatStr<t_Char, t_CharOut>;
 };
-template <class t_Char, class t_CharOut>
-struct zSTStringFormat<zCTStrLiteral<t_Char>, t_CharOut> : zSTStringFormat<zCTStr<t_Char>, t_CharOut>
-{
-};
+
+// Literals are views too: every user of views may build them.
+#include "Kernel/zCTStrLiteral.h"

@@ -1,5 +1,7 @@
 #include "Kernel/zSLanguage.h"
 
+#include "Kernel/zEnumStruct.h"
+
 #include <initializer_list>
 
 namespace
@@ -52,16 +54,6 @@ constexpr zTTable c_asSteamNames = {"english", "french",    "german",   "spanish
                                     "russian", "japanese",  "schinese", "tchinese",  "koreana",   "brazilian",
                                     "danish",  "thai",      "turkish",  "",          "",          "",
                                     "latam",   "",          ""};
-
-// Stand-in for the enumeration-struct table accessor: an out-of-range value is
-// reported and reads the first row.
-template <class t_EnumStruct, class T, zSizeT N>
-const T& zEnumStructArray(zUInt a_uVal, const T (&a_atTable)[N])
-{
-    static_assert(N == zSizeT(t_EnumStruct::_Count), "one row per value");
-    zASSERT_OP_AS(a_uVal, <, zUInt(t_EnumStruct::_Count), "a_uVal", "zUInt(t_EnumStruct::_Count)");
-    return a_atTable[a_uVal < N ? a_uVal : 0];
-}
 
 zSLanguage::EType _FindExact(const zTTable& a_rasTable, const zCTStr<char>& a_sVal)
 {

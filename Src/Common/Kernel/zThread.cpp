@@ -2,6 +2,7 @@
 
 #include "Kernel/zAssert.h"
 #include "Kernel/zCThreadFunction.h"
+#include "Kernel/zEnumStruct.h"
 
 #include <pthread.h>
 #include <sched.h>
@@ -188,12 +189,10 @@ void zThread::JoinMultiple(const zTThreadHandle* a_ahThreads, zUInt a_uCount)
 void zThread::SetPriority(zTThreadHandle a_hThread, zThreadPriority::EType a_ePriority)
 {
     const zUInt uVal = zUInt(a_ePriority);
-    // The check of the priority table's index.
+    const zInt32 iNiceOffset = zEnumStructArray<zThreadPriority>(uVal, c_aiNiceOffsets);
+    // A priority out of range leaves the thread as it was.
     if (uVal >= zUInt(zThreadPriority::_Count)) [[unlikely]]
-    {
-        zAssertion::_Fail("a_uVal < zUInt(t_EnumStruct::_Count)", "a_uVal < zUInt(t_EnumStruct::_Count)", zCODE_REF);
         return;
-    }
     zASSERT(a_hThread != nullptr);
     if (a_hThread == nullptr) [[unlikely]]
         return;
@@ -203,7 +202,7 @@ void zThread::SetPriority(zTThreadHandle a_hThread, zThreadPriority::EType a_ePr
     const int iProcessNice = getpriority(PRIO_PROCESS, zUInt32(getpid()));
     if (errno != 0)
         return;
-    int iNice = iProcessNice + c_aiNiceOffsets[uVal];
+    int iNice = iProcessNice + iNiceOffset;
     iNice = iNice < -20 ? -20 : (iNice > 19 ? 19 : iNice);
     const zUInt64 uId = a_hThread->m_bPseudo ? GetLocalId() : a_hThread->m_uId.load(std::memory_order_acquire);
     setpriority(PRIO_PROCESS, id_t(uId), iNice);

@@ -46,6 +46,9 @@ struct zCt
     static constexpr zFloat fMin = -3.40282346638528859812e38f; // 0xFF7FFFFF: lowest finite float, "not set"
 };
 
+// The pointer with all bits set: "not in any container" for intrusive links.
+#define zInvalidPtr(Type) reinterpret_cast<Type*>(~((zSizeT)0))
+
 template <class T, zSizeT N>
 constexpr zUInt zArrayLength(const T (&)[N])
 {

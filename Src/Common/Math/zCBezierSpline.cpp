@@ -111,9 +111,9 @@ void zCBezierSpline::UpdateSamples()
 {
     if (m_bSamplesValid)
         return;
-    m_vv3Samples.SetEmptyKeepStorage();
-    m_vv3SampleDirections.SetEmptyKeepStorage();
-    m_vfSampleDistances.SetEmptyKeepStorage();
+    m_vv3Samples.Clear();
+    m_vv3SampleDirections.Clear();
+    m_vfSampleDistances.Clear();
     if (!_HasFourPoints()) [[unlikely]]
         return;
 
@@ -147,7 +147,6 @@ void zCBezierSpline::ComputeUniformSamples()
     if (_HasFourPoints()) [[likely]]
     {
         const zCVec3* av3Points = m_vv3Points.GetBuffer();
-        m_vv3Samples.Reserve(m_uSampleCount);
         for (zUInt uIndex = 1; uIndex <= m_uSampleCount; ++uIndex)
         {
             const float fT = float(uIndex) / float(m_uSampleCount);

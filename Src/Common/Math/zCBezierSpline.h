@@ -5,8 +5,8 @@
 // adaptive flattening both share, and zCBezierSpline, the 3D segment that trail
 // and beam renderers set every frame and draw along its cached samples.
 
+#include "Kernel/zCTVector.h"
 #include "Math/zCVec3.h"
-#include "Math/zMathContainerHelpers.h"
 
 // (1 - t)^3 P0 + 3 (1 - t)^2 t P1 + 3 (1 - t) t^2 P2 + t^3 P3, t unclamped.
 zCVec2 zComputeBezierPoint(const zCVec2& a_rv2P0, const zCVec2& a_rv2P1, const zCVec2& a_rv2P2, const zCVec2& a_rv2P3,

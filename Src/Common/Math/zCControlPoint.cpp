@@ -4,6 +4,7 @@
 #include "Math/zCControlPointCurve.h"
 
 #include <cmath>
+#include <initializer_list>
 
 namespace
 {

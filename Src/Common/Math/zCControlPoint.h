@@ -4,8 +4,8 @@
 // positions) and the kind of the segment that starts at it. Its segment to the
 // next point is baked into a polyline at a fixed x step for drawing.
 
+#include "Kernel/zCTVector.h"
 #include "Math/zCVec2.h"
-#include "Math/zMathContainerHelpers.h"
 
 struct zSControlPointControl
 {

@@ -100,9 +100,12 @@ void zCControlPointCurve::SetRange(const zCFloatInterval& a_rRange)
     const float fOldLength = m_oRange.m_tMax - m_oRange.m_tMin;
     const float fScale = fOldLength != 0.0f ? (a_rRange.m_tMax - a_rRange.m_tMin) / fOldLength : 0.0f;
     m_oRange = a_rRange;
-    for (zCControlPoint& rPoint : m_vControlPoints)
+    for (zUInt uIndex = 0; uIndex < m_vControlPoints.GetLength(); ++uIndex)
+    {
+        zCControlPoint& rPoint = m_vControlPoints[uIndex];
         rPoint.SetCenter(
             zCVec2((rPoint.m_v2Center.m_fX - fOldStart) * fScale + a_rRange.m_tMin, rPoint.m_v2Center.m_fY));
+    }
     BakeTable();
 }
 
@@ -303,8 +306,9 @@ zCTVector<zCControlPoint*> zCControlPointCurve::SelectInRect(const zCVec2& a_rv2
     const zCVec2 v2Min(zMin(a_rv2CornerA.m_fX, a_rv2CornerB.m_fX), zMin(a_rv2CornerA.m_fY, a_rv2CornerB.m_fY));
     const zCVec2 v2Max(zMax(a_rv2CornerA.m_fX, a_rv2CornerB.m_fX), zMax(a_rv2CornerA.m_fY, a_rv2CornerB.m_fY));
     zCTVector<zCControlPoint*> vpSelected;
-    for (zCControlPoint& rPoint : m_vControlPoints)
+    for (zUInt uIndex = 0; uIndex < m_vControlPoints.GetLength(); ++uIndex)
     {
+        zCControlPoint& rPoint = m_vControlPoints[uIndex];
         if (v2Min <= rPoint.m_v2Center && rPoint.m_v2Center <= v2Max)
         {
             rPoint.m_bSelected = true;
@@ -421,8 +425,9 @@ void zCControlPointCurve::ComputeBoundingBox(zCVec2& a_rv2Min, zCVec2& a_rv2Max,
             Include(uIndex);
         return;
     }
-    for (zUInt uIndex : a_vuIndices)
+    for (zUInt uPosition = 0; uPosition < a_vuIndices.GetLength(); ++uPosition)
     {
+        const zUInt uIndex = a_vuIndices[uPosition];
         zASSERT(uIndex < m_vControlPoints.GetLength());
         if (uIndex >= uCount) [[unlikely]]
             continue;
@@ -461,8 +466,8 @@ zCTVector<zCBezierSpline> zCControlPointCurve::ExportToBezierSpline() const
 zCFloatRamp zCControlPointCurve::ExportToFloatRamp() const
 {
     zCFloatRamp oRamp;
-    for (const zCControlPoint& rPoint : m_vControlPoints)
-        oRamp.SetKey(rPoint.m_v2Center.m_fX, rPoint.m_v2Center.m_fY);
+    for (zUInt uIndex = 0; uIndex < m_vControlPoints.GetLength(); ++uIndex)
+        oRamp.SetKey(m_vControlPoints[uIndex].m_v2Center.m_fX, m_vControlPoints[uIndex].m_v2Center.m_fY);
     return oRamp;
 }
 

@@ -51,8 +51,9 @@ void zCEventTrackKeyString::Trigger(const zIEventTrackParam&) const
 
 zCEventTrack::~zCEventTrack()
 {
-    for (zIEventTrackKey* pKey : m_vpKeys)
+    for (zUInt uIndex = 0; uIndex < m_vpKeys.GetLength(); ++uIndex)
     {
+        zIEventTrackKey* pKey = m_vpKeys[uIndex];
         pKey->OnRemovingFromTrack();
         _DestroyKey(pKey);
     }
@@ -98,14 +99,14 @@ void zCEventTrack::RemoveKeyAt(zUInt a_uIndex)
 
 void zCEventTrack::NotifyKeysAdded()
 {
-    for (zIEventTrackKey* pKey : m_vpKeys)
-        pKey->OnAddedToTrack();
+    for (zUInt uIndex = 0; uIndex < m_vpKeys.GetLength(); ++uIndex)
+        m_vpKeys[uIndex]->OnAddedToTrack();
 }
 
 void zCEventTrack::NotifyKeysRemoving()
 {
-    for (zIEventTrackKey* pKey : m_vpKeys)
-        pKey->OnRemovingFromTrack();
+    for (zUInt uIndex = 0; uIndex < m_vpKeys.GetLength(); ++uIndex)
+        m_vpKeys[uIndex]->OnRemovingFromTrack();
 }
 
 void zCEventTrack::Ui_CreateKey(zUInt32 a_uClassId)

@@ -12,7 +12,7 @@
 // through a variant and come with it too.
 
 #include "Kernel/zCTString.h"
-#include "Math/zMathContainerHelpers.h"
+#include "Kernel/zCTVector.h"
 
 // What a player hands to Trigger; the engine's keys read nothing from it.
 class zIEventTrackParam

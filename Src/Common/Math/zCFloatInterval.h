@@ -2,6 +2,7 @@
 
 // Float range whose ends are set through the checked setters of zCTInterval.
 
+#include "Kernel/zCTInterval.h"
 #include "Math/zMathBase.h"
 
 class zCFloatInterval : public zCTInterval<float>

@@ -6,8 +6,8 @@
 // times tile size. The class id is that of its reflection registration, which
 // declares the meta-class, the edited members and the stored form.
 
+#include "Kernel/zCTVector.h"
 #include "Math/zCBox3.h"
-#include "Math/zCTVectorStandIn.h"
 #include "Math/zCUInt2.h"
 
 // Where a ground position falls: the tile, the fractions in it and the indices of
@@ -71,7 +71,7 @@ public:
     zCVec2 m_v2Extent;
     zCVec2 m_v2TileSize;
     zCUInt2 m_u2TilesCount;
-    zCTVectorStandIn<float> m_vfHeights;
+    zCTVector<float> m_vfHeights;
 
 private:
     bool _HasConsistentHeights() const;

@@ -26,18 +26,18 @@ void zCLine3d::CopyFrom(const zCLine3d& a_rOther)
 
 void zCLine3d::Clear()
 {
-    m_vPoints.Free();
+    m_vPoints.Clear();
     m_fLength = 0.0f;
 }
 
 zCVec3& zCLine3d::AddPoint(const zCVec3& a_rv3Point)
 {
-    return m_vPoints.Add(a_rv3Point);
+    return m_vPoints.AddCopy(a_rv3Point);
 }
 
 zCVec3& zCLine3d::InsertPoint(zUInt a_uIndex, const zCVec3& a_rv3Point)
 {
-    return m_vPoints.InsertAt(a_uIndex, a_rv3Point);
+    return m_vPoints.InsertCopy(a_uIndex, a_rv3Point);
 }
 
 void zCLine3d::RemovePoint(zUInt a_uIndex)
@@ -52,7 +52,7 @@ void zCLine3d::ComputeBoundingBox(zCBox3& a_rOut) const
     if (m_vPoints.IsEmpty())
         return;
     a_rOut = zCBox3(m_vPoints[0], m_vPoints[0]);
-    a_rOut.Extend(m_vPoints.GetData(), m_vPoints.GetLength());
+    a_rOut.Extend(m_vPoints.GetBuffer(), m_vPoints.GetLength());
 }
 
 void zCLine3d::UpdateLength()
@@ -75,13 +75,13 @@ void zCLine3d::Reverse()
 
 void zCLine3d::SetAsSegment(const zCVec3& a_rv3Start, const zCVec3& a_rv3End, zUInt a_uCount)
 {
-    m_vPoints.Free();
-    zCVec3 v3Point = m_vPoints.Add(a_rv3Start);
+    m_vPoints.Clear();
+    zCVec3 v3Point = m_vPoints.AddCopy(a_rv3Start);
     if (a_uCount > 0)
     {
         const zCVec3 v3Step = (a_rv3End - a_rv3Start) * (1.0f / float(a_uCount));
         for (zUInt uIndex = 0; uIndex < a_uCount; ++uIndex)
-            v3Point = m_vPoints.Add(v3Point + v3Step);
+            v3Point = m_vPoints.AddCopy(v3Point + v3Step);
     }
     UpdateLength();
 }
@@ -91,7 +91,7 @@ void zCLine3d::AddCircle(float a_fRadius)
     for (zUInt uIndex = 0; uIndex < 10; ++uIndex)
     {
         const float fAngle = float(uIndex) * zCt::f2Pi / 10.0f;
-        m_vPoints.Add(zCVec3(std::sin(fAngle), 0.0f, std::cos(fAngle)) * a_fRadius);
+        m_vPoints.AddCopy(zCVec3(std::sin(fAngle), 0.0f, std::cos(fAngle)) * a_fRadius);
     }
 }
 
@@ -101,9 +101,9 @@ void zCLine3d::AddCircle(float a_fRadius, zUInt a_uCount, const zCVec3& a_rv3Cen
     const float fStep = zCt::f2Pi / float(a_uCount);
     float fAngle = 0.0f;
     for (zUInt uIndex = 0; uIndex < a_uCount; ++uIndex, fAngle += fStep)
-        m_vPoints.Add(a_rv3Center + (a_rv3AxisA * std::sin(fAngle) + a_rv3AxisB * std::cos(fAngle)) * a_fRadius);
+        m_vPoints.AddCopy(a_rv3Center + (a_rv3AxisA * std::sin(fAngle) + a_rv3AxisB * std::cos(fAngle)) * a_fRadius);
     if (a_bClose)
-        m_vPoints.Add(a_rv3Center + a_rv3AxisB * a_fRadius);
+        m_vPoints.AddCopy(a_rv3Center + a_rv3AxisB * a_fRadius);
 }
 
 void zCLine3d::AddCircle(float a_fRadius, zUInt a_uCount, const zCVec3& a_rv3Center, const zCVec3& a_rv3Normal,
@@ -116,10 +116,10 @@ void zCLine3d::AddCircle(float a_fRadius, zUInt a_uCount, const zCVec3& a_rv3Cen
     AddCircle(a_fRadius, a_uCount, a_rv3Center, v3B, v3A, a_bClose);
 }
 
-void zCLine3d::SetTransformedPoints(const zCTVectorStandIn<zCVec3>& a_rvPoints, const zCMatrix4& a_rTransform)
+void zCLine3d::SetTransformedPoints(const zCTVector<zCVec3>& a_rvPoints, const zCMatrix4& a_rTransform)
 {
     m_vPoints.Resize(a_rvPoints.GetLength());
-    a_rTransform.TransformPoint(a_rvPoints.GetData(), m_vPoints.GetData(), a_rvPoints.GetLength());
+    a_rTransform.TransformPoint(a_rvPoints.GetBuffer(), m_vPoints.GetBuffer(), a_rvPoints.GetLength());
 }
 
 void zCLine3d::Rotate(const zCVec3& a_rv3Pivot, const zCQuaternion& a_rqRotation)
@@ -152,13 +152,13 @@ void zCLine3d::ComputeSegmentVector(zUInt a_uSegment, zCVec3& a_rv3Out) const
     a_rv3Out = m_vPoints[(a_uSegment + 1) % uCount] - m_vPoints[a_uSegment];
 }
 
-float zCLine3d::ComputeSegmentLengths(zCTVectorStandIn<float>& a_rvLengths) const
+float zCLine3d::ComputeSegmentLengths(zCTVector<float>& a_rvLengths) const
 {
     if (m_vPoints.GetLength() < 2)
         return 0.0f;
     float fSum = 0.0f;
     for (zUInt uSegment = 0; uSegment + 1 < m_vPoints.GetLength(); ++uSegment)
-        fSum += a_rvLengths.Add(ComputeSegmentLength(uSegment));
+        fSum += a_rvLengths.AddCopy(ComputeSegmentLength(uSegment));
     return fSum;
 }
 
@@ -223,7 +223,7 @@ zCVec3 zCLine3d::LerpPositionOnLine(float a_fLerp) const
 }
 
 void zCLine3d::ComputePositionAndTangentAtLength(float a_fLength, zCVec3& a_rv3Position, zCVec3& a_rv3Tangent,
-                                                 const zCTVectorStandIn<float>* a_pafSegmentLengthsPrecompute) const
+                                                 const zCTVector<float>* a_pafSegmentLengthsPrecompute) const
 {
     const zUInt uPointsCount = m_vPoints.GetLength();
     zASSERT((a_pafSegmentLengthsPrecompute == NULL) || (uPointsCount < 2) ||
@@ -445,26 +445,26 @@ void zCThickLine3d::CopyFrom(const zCLine3d& a_rOther)
         return;
     }
     // A plain line has no widths: each point gets the default one.
-    m_vfWidth.Free();
+    m_vfWidth.Clear();
     for (zUInt uIndex = 0; uIndex < GetPointsCount(); ++uIndex)
-        m_vfWidth.Add(1.0f);
+        m_vfWidth.AddCopy(1.0f);
 }
 
 void zCThickLine3d::Clear()
 {
     zCLine3d::Clear();
-    m_vfWidth.Free();
+    m_vfWidth.Clear();
 }
 
 zCVec3& zCThickLine3d::AddPoint(const zCVec3& a_rv3Point)
 {
-    m_vfWidth.Add(1.0f);
+    m_vfWidth.AddCopy(1.0f);
     return zCLine3d::AddPoint(a_rv3Point);
 }
 
 zCVec3& zCThickLine3d::InsertPoint(zUInt a_uIndex, const zCVec3& a_rv3Point)
 {
-    m_vfWidth.InsertAt(a_uIndex, 1.0f);
+    m_vfWidth.InsertCopy(a_uIndex, 1.0f);
     return zCLine3d::InsertPoint(a_uIndex, a_rv3Point);
 }
 

@@ -8,8 +8,8 @@
 // treat the points as a closed outline. The class id is that of its reflection
 // registration, which declares the meta-class and the stored form (the points).
 
+#include "Kernel/zCTVector.h"
 #include "Math/zCBox3.h"
-#include "Math/zCTVectorStandIn.h"
 
 class zCMatrix4;
 class zCQuaternion;
@@ -72,7 +72,7 @@ public:
                    const zCVec3& a_rv3AxisB, bool a_bClose);
     void AddCircle(float a_fRadius, zUInt a_uCount, const zCVec3& a_rv3Center, const zCVec3& a_rv3Normal,
                    bool a_bClose);
-    void SetTransformedPoints(const zCTVectorStandIn<zCVec3>& a_rvPoints, const zCMatrix4& a_rTransform);
+    void SetTransformedPoints(const zCTVector<zCVec3>& a_rvPoints, const zCMatrix4& a_rTransform);
     void Rotate(const zCVec3& a_rv3Pivot, const zCQuaternion& a_rqRotation);
     void Translate(const zCVec3& a_rv3Offset);
 
@@ -82,7 +82,7 @@ public:
     // Point (i + 1) mod n minus point i.
     void ComputeSegmentVector(zUInt a_uSegment, zCVec3& a_rv3Out) const;
     // Appends the n - 1 segment lengths and returns their sum.
-    float ComputeSegmentLengths(zCTVectorStandIn<float>& a_rvLengths) const;
+    float ComputeSegmentLengths(zCTVector<float>& a_rvLengths) const;
     float ComputeLengthFromPosition(const zCLine3dPosition& a_rPos) const;
     float ComputeLerpAtPoint(zUInt a_uPointIndex) const;
     zCVec3 ComputePosition(const zCLine3dPosition& a_rPos) const;
@@ -90,7 +90,7 @@ public:
     zCVec3 LerpPositionOnLine(float a_fLerp) const;
     // The tangent defaults to (1, 0, 0); precomputed lengths save the square roots.
     void ComputePositionAndTangentAtLength(float a_fLength, zCVec3& a_rv3Position, zCVec3& a_rv3Tangent,
-                                           const zCTVectorStandIn<float>* a_pafSegmentLengthsPrecompute = NULL) const;
+                                           const zCTVector<float>* a_pafSegmentLengthsPrecompute = NULL) const;
 
     // True when the move reached the end (resp. the start) of the line.
     bool MoveForwardLinear(zCLine3dPosition& a_rPos, float a_fDist) const;
@@ -141,11 +141,11 @@ public:
                                 float* a_pfT = NULL) const;
 
     // Catmull-Rom smoothing with k samples per segment.
-    void ComputeSmoothedPoints(zUInt a_uSamplesPerSegment, zCTVectorStandIn<zCVec3>& a_rvOut) const;
+    void ComputeSmoothedPoints(zUInt a_uSamplesPerSegment, zCTVector<zCVec3>& a_rvOut) const;
     void _ComputeSmoothedPoints(const zCVec3& a_rv3GuideBefore, const zCVec3& a_rv3GuideAfter,
-                                zUInt a_uSamplesPerSegment, zCTVectorStandIn<zCVec3>& a_rvOut) const;
+                                zUInt a_uSamplesPerSegment, zCTVector<zCVec3>& a_rvOut) const;
 
-    zCTVectorStandIn<zCVec3> m_vPoints;
+    zCTVector<zCVec3> m_vPoints;
     bool m_bVisible = true;
     bool m_bClosed = false;
     bool m_bPickable = true;
@@ -176,5 +176,5 @@ public:
 
     float ComputeWidth(const zCLine3dPosition& a_rPos) const;
 
-    zCTVectorStandIn<float> m_vfWidth;
+    zCTVector<float> m_vfWidth;
 };

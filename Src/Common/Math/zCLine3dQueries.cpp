@@ -31,11 +31,11 @@ zCBox3 _CubeAround(const zCVec3& a_rv3Center, float a_fHalfSize)
 // The uniform Catmull-Rom cubic through P1 and P2, sampled k times from t = 0 by
 // repeated steps of 1 / k; below two samples only P1.
 void _AppendCatmullRom(const zCVec3& a_rv3P0, const zCVec3& a_rv3P1, const zCVec3& a_rv3P2, const zCVec3& a_rv3P3,
-                       zUInt a_uSamples, zCTVectorStandIn<zCVec3>& a_rvOut)
+                       zUInt a_uSamples, zCTVector<zCVec3>& a_rvOut)
 {
     if (a_uSamples < 2)
     {
-        a_rvOut.Add(a_rv3P1);
+        a_rvOut.AddCopy(a_rv3P1);
         return;
     }
     const zCVec3 v3C0 = a_rv3P1;
@@ -45,7 +45,7 @@ void _AppendCatmullRom(const zCVec3& a_rv3P0, const zCVec3& a_rv3P1, const zCVec
     const float fStep = 1.0f / float(a_uSamples);
     float fT = 0.0f;
     for (zUInt uSample = 0; uSample < a_uSamples; ++uSample, fT += fStep)
-        a_rvOut.Add(((v3C3 * fT + v3C2) * fT + v3C1) * fT + v3C0);
+        a_rvOut.AddCopy(((v3C3 * fT + v3C2) * fT + v3C1) * fT + v3C0);
 }
 } // namespace
 
@@ -397,7 +397,7 @@ bool zCLine3d::_PickIntersectsSegment(zUInt a_uSegmentIndex, const zCVec3& a_rv3
         zCVec3(-c_fPickHalfSize, -c_fPickHalfSize, 0.0f), zCVec3(c_fPickHalfSize, c_fPickHalfSize, fLength), a_pfT);
 }
 
-void zCLine3d::ComputeSmoothedPoints(zUInt a_uSamplesPerSegment, zCTVectorStandIn<zCVec3>& a_rvOut) const
+void zCLine3d::ComputeSmoothedPoints(zUInt a_uSamplesPerSegment, zCTVector<zCVec3>& a_rvOut) const
 {
     const zUInt uCount = m_vPoints.GetLength();
     if (uCount < 2)
@@ -417,16 +417,16 @@ void zCLine3d::ComputeSmoothedPoints(zUInt a_uSamplesPerSegment, zCTVectorStandI
 }
 
 void zCLine3d::_ComputeSmoothedPoints(const zCVec3& a_rv3GuideBefore, const zCVec3& a_rv3GuideAfter,
-                                      zUInt a_uSamplesPerSegment, zCTVectorStandIn<zCVec3>& a_rvOut) const
+                                      zUInt a_uSamplesPerSegment, zCTVector<zCVec3>& a_rvOut) const
 {
     zASSERT(a_uSamplesPerSegment >= 1);
-    a_rvOut.Free();
+    a_rvOut.Clear();
     const zUInt uCount = m_vPoints.GetLength();
     if (a_uSamplesPerSegment < 1 || uCount == 0)
         return;
     if (uCount == 1)
     {
-        a_rvOut.Add(m_vPoints[0]);
+        a_rvOut.AddCopy(m_vPoints[0]);
         return;
     }
     if (m_bClosed)
@@ -452,5 +452,5 @@ void zCLine3d::_ComputeSmoothedPoints(const zCVec3& a_rv3GuideBefore, const zCVe
         _AppendCatmullRom(Extended(uSegment), Extended(uSegment + 1), Extended(uSegment + 2), Extended(uSegment + 3),
                           a_uSamplesPerSegment, a_rvOut);
     }
-    a_rvOut.Add(m_vPoints[uCount - 1]);
+    a_rvOut.AddCopy(m_vPoints[uCount - 1]);
 }

@@ -12,8 +12,8 @@
 // and the meta-classes of the named forms come with the reflection registration;
 // a load recomputes the routine as SetKey does.
 
+#include "Kernel/zCTIndexVector.h"
 #include "Math/zCVec2.h"
-#include "Math/zMathContainerHelpers.h"
 
 #include <cmath>
 #include <cstdlib>

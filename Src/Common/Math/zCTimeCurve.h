@@ -3,8 +3,8 @@
 // A recorded path: timed 3D positions in insertion order, with the box that bounds
 // them. No evaluation between keys and no ordering by time.
 
+#include "Kernel/zCTVector.h"
 #include "Math/zCVec3.h"
-#include "Math/zMathContainerHelpers.h"
 
 class zCTimeCurveKey
 {

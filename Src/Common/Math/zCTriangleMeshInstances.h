@@ -4,8 +4,8 @@
 // The mesh type and the set's vectors stand in for the triangle-mesh layer's own
 // until it lands.
 
+#include "Kernel/zCTVector.h"
 #include "Math/zCMatrix4.h"
-#include "Math/zCTVectorStandIn.h"
 
 struct zSTriangleMesh;
 
@@ -22,8 +22,8 @@ public:
     // (-0 differs from 0); the meshes are not looked at.
     bool IsSingleIdentity() const;
 
-    zCTVectorStandIn<zSTriangleMesh*> m_vpMeshes;
-    zCTVectorStandIn<zSInstance> m_vInstances;
+    zCTVector<zSTriangleMesh*> m_vpMeshes;
+    zCTVector<zSInstance> m_vInstances;
 };
 
 // One bone candidate of a vertex for soft skinning.

@@ -2,13 +2,17 @@
 
 #include <cmath>
 
-// The math core's scalar conventions: relative tolerances, angle wrapping and the
-// exponential approach shared by the vector types. Units are metres, radians and
+// The math core's scalar conventions: relative tolerances and the exponential
+// approach shared by the vector types. Units are metres, radians and
 // seconds; the tolerances live in zCt. The math types carry no reflection or
 // serialization code: both are declared from outside, by their reflection
 // registration.
 
-#include "Math/zMathKernelHelpers.h"
+#include "Kernel/zCast.h"
+#include "Kernel/zEnumStruct.h"
+#include "Kernel/zMathHelpers.h"
+#include "Kernel/zMemory.h"
+#include "Kernel/zCColor.h"
 
 #include <bit>
 
@@ -65,30 +69,6 @@ inline void ResizeBoundsAroundCenter(float& a_rfMin, float& a_rfMax, float a_fSi
     const float fHalfChange = (a_fSize - (a_rfMax - a_rfMin)) * 0.5f;
     a_rfMin -= fHalfChange;
     a_rfMax += fHalfChange;
-}
-
-// Brings an angle into [-pi, pi) by whole turns (pi itself becomes -pi).
-inline float WrapAngle(float a_fAngle)
-{
-    // Far from the range a step of 2 pi no longer changes the float: reduce with a
-    // remainder first so that the loops below end (NaN and infinities pass through).
-    if (!(std::fabs(a_fAngle) < 64.0f * zCt::f2Pi))
-    {
-        if (!std::isfinite(a_fAngle))
-            return a_fAngle;
-        a_fAngle = std::fmod(a_fAngle, zCt::f2Pi);
-    }
-    if (a_fAngle >= zCt::fPi)
-    {
-        while (a_fAngle >= zCt::fPi)
-            a_fAngle -= zCt::f2Pi;
-    }
-    else
-    {
-        while (a_fAngle < -zCt::fPi)
-            a_fAngle += zCt::f2Pi;
-    }
-    return a_fAngle;
 }
 
 // Picks the narrow or the wide spelling of a text form's pattern.

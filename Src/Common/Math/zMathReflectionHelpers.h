@@ -8,7 +8,7 @@
 // aspects and adapters on meta-classes (AddAspect, AddAdapter, automatic member
 // ids) is the reflection module's; here an aspect owns its adapters.
 
-#include "Math/zMathContainerHelpers.h"
+#include "Kernel/zCTVector.h"
 
 namespace zMathStandIn
 {
