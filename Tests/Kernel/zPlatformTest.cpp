@@ -368,7 +368,7 @@ TEST(Platform, SynchronousProcessAndTheDesktopOpener)
 {
     EXPECT_TRUE(
         zPlatform::RunSynchronousProcess(zCTStrLiteral<char>("/bin/sh"), zCTStrLiteral<char>("-c \"exit 0\""), 0));
-    EXPECT_FALSE(zPlatform::RunSynchronousProcess(zCTStrLiteral<char>("sleep"), zCTStrLiteral<char>("2"), 1000));
+    EXPECT_FALSE(zPlatform::RunSynchronousProcess(zCTStrLiteral<char>("sleep"), zCTStrLiteral<char>("1"), 1000));
 
     // A program is started in its own folder with the parameters.
     const zCScratchFolder oFolder;

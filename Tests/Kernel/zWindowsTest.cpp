@@ -102,7 +102,7 @@ TEST(WindowsChildProcess, AChildThatOutlivesTheWaitIsEndedWithExitCodeZero)
 
 TEST(WindowsChildProcess, ABackgroundProgramHoldingTheStreamsDoesNotHoldTheCaller)
 {
-    const zSRun oRun = RunChild("/bin/sh -c \"sleep 30 & echo parent; exit 4\"");
+    const zSRun oRun = RunChild("/bin/sh -c \"sleep 5 & echo parent; exit 4\"");
     EXPECT_TRUE(oRun.m_bResult);
     EXPECT_EQ(oRun.m_uExitCode, 4u);
     EXPECT_EQ(oRun.m_sOut, "parent\n");
