@@ -129,11 +129,6 @@ bool _ReadPipeToString(int a_iPipe, zCTString<char>& a_rsOut)
     }
 }
 
-void _AppendDecimal(zCTString<char>& a_rsOut, zUInt a_uValue)
-{
-    a_rsOut.AddPrint("%u", unsigned(a_uValue));
-}
-
 void _AppendVersion(zCTString<char>& a_rsOut, const zCVersion& a_rVersion)
 {
     a_rsOut.AddPrint("%u.%u", unsigned(a_rVersion.m_uMajor), unsigned(a_rVersion.m_uMinor));
@@ -814,7 +809,7 @@ zCStatus zWindows::GetHResultStatus(zInt32 a_iResult)
 
 void zWindows::AppendErrorText(zCTString<char>& a_rsOut, zInt32 a_iErrorCode)
 {
-    _AppendDecimal(a_rsOut, zUInt(a_iErrorCode));
+    a_rsOut.AddPrint("%u", unsigned(a_iErrorCode));
     // strerrordesc_np knows only the system's own numbers (and touches no locale).
     const char* szText = ::strerrordesc_np(a_iErrorCode);
     if (szText == nullptr)
