@@ -6,6 +6,7 @@
 #include "Kernel/zPlatform.h"
 #include "Kernel/zStrScan.h"
 #include "Kernel/zThread.h"
+#include "Kernel/zWindows.h"
 
 #include <cstdio>
 
@@ -44,6 +45,8 @@ void zKernelMainInit()
     }
     if (_Has(pCommandLine, zCTStrLiteral<char>("-pt=")))
         zThread::SetLocalAffinityMask(1);
+
+    zWindows::SetProcessDpiAware();
 
     zCGlobalFunction::SortAll();
     zCGlobalFunction::InvokeAll(true);
