@@ -198,3 +198,13 @@ TEST(StringView, CStringContainment)
     EXPECT_EQ(oExpect[1].m_sExpanded, "a_szVal != 0");
     EXPECT_EQ(oExpect[2].m_sWritten, "a_szVal != NULL");
 }
+
+TEST(StringView, ATextStartingWithItsTerminatorIsEmptyWhateverTheLength)
+{
+    const char acBytes[] = {0, 'a', 'b', 0};
+    const zCTStr<char> sView(acBytes, 3, 0, 1);
+    EXPECT_EQ(sView.GetLength(), 0u);
+    EXPECT_EQ(sView.GetBuffer(), zGetEmptyBuffer<char>());
+    const zCTString<char> sCopy(sView); // must not read past the empty buffer
+    EXPECT_TRUE(sCopy.IsEmpty());
+}

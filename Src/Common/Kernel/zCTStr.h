@@ -141,8 +141,11 @@ public:
     {
     }
     // The word is built from the three values, unchecked.
+    // A text that starts with its terminator is the empty text whatever length is
+    // given: the view then points at the one-character shared empty buffer.
     constexpr zCTStr(const t_Char* a_szVal, zUInt a_uLength, zUInt a_bConst, zUInt a_bPure)
-        : _zCSz(_zCSz::_Normalize(a_szVal), 0), m_uLength(a_uLength & eLengthMax), m_bConst(a_bConst & 1),
+        : _zCSz(_zCSz::_Normalize(a_szVal), 0),
+          m_uLength((a_szVal != nullptr && a_szVal[0] != 0) ? (a_uLength & eLengthMax) : 0), m_bConst(a_bConst & 1),
           m_bPure(a_bPure & 1)
     {
     }

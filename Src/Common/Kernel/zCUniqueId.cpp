@@ -118,7 +118,7 @@ bool zCUniqueId::Scan(const char* a_szVal)
 template <class t_Char>
 void _zStringFormatUniqueId(const void* a_pValue, zCTString<t_Char>& a_rsOut, zITypeFormatParam& a_rParam)
 {
-    const zCTStr<t_Char>& rsCode = zTypeFormatParamAs<zCTTextTypeFormatParam<t_Char>>(a_rParam).m_rsCode;
+    const zCTStr<t_Char>& rsCode = a_rParam.As<zCTTextTypeFormatParam<t_Char>>().m_rsCode;
     const bool bWords = rsCode.GetLength() == 1 && rsCode.GetBuffer()[0] == t_Char('b');
     _AppendText(*static_cast<const zCUniqueId*>(a_pValue), a_rsOut, !bWords);
 }
