@@ -1,0 +1,41 @@
+#pragma once
+
+// A clock the test sets: while it lives, the system clocks read its values (the
+// monotonic one advances by a fixed step at every reading when asked, so that
+// busy-waits end).
+
+#include "Kernel/zSystemClock.h"
+
+#include <atomic>
+
+class zCTestClock
+{
+public:
+    zCTestClock()
+    {
+        ms_i64MonotonicNs = 0;
+        ms_i64MonotonicStepNs = 0;
+        ms_i64RealtimeNs = 0;
+        zSystemClock::_SetOverride(&ms_oOverride);
+    }
+    ~zCTestClock() { zSystemClock::_SetOverride(nullptr); }
+    zCTestClock(const zCTestClock&) = delete;
+    zCTestClock& operator=(const zCTestClock&) = delete;
+
+    void SetMonotonicNs(zInt64 a_i64Ns) { ms_i64MonotonicNs = a_i64Ns; }
+    void AdvanceMonotonicNs(zInt64 a_i64Ns) { ms_i64MonotonicNs += a_i64Ns; }
+    void AdvanceMonotonicUs(zInt64 a_i64Us) { ms_i64MonotonicNs += a_i64Us * 1000; }
+    void SetMonotonicStepNs(zInt64 a_i64Ns) { ms_i64MonotonicStepNs = a_i64Ns; }
+    void SetRealtimeNs(zInt64 a_i64Ns) { ms_i64RealtimeNs = a_i64Ns; }
+    void SetRealtimeSeconds(zInt64 a_i64Seconds) { ms_i64RealtimeNs = a_i64Seconds * 1000000000; }
+    void AdvanceRealtimeUs(zInt64 a_i64Us) { ms_i64RealtimeNs += a_i64Us * 1000; }
+
+private:
+    static zInt64 _Monotonic() { return ms_i64MonotonicNs.fetch_add(ms_i64MonotonicStepNs); }
+    static zInt64 _Realtime() { return ms_i64RealtimeNs; }
+
+    static inline std::atomic<zInt64> ms_i64MonotonicNs{0};
+    static inline std::atomic<zInt64> ms_i64MonotonicStepNs{0};
+    static inline std::atomic<zInt64> ms_i64RealtimeNs{0};
+    static inline const zSystemClock::zSOverride ms_oOverride{&_Monotonic, &_Realtime};
+};
