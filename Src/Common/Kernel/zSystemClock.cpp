@@ -75,6 +75,9 @@ zInt64 zSystemClock::QueryPerformanceFrequency()
 
 zUInt64 zSystemClock::ReadTimeStampCounter()
 {
+    const zSystemClock::zSOverride* pOverride = g_pOverride.load(std::memory_order_acquire);
+    if (pOverride != nullptr && pOverride->m_pfTimeStampCounter != nullptr) [[unlikely]]
+        return pOverride->m_pfTimeStampCounter();
     return zUInt64(_MonotonicNs());
 }
 

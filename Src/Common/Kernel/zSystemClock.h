@@ -46,11 +46,12 @@ bool FileTimeToLocalFileTime(zUInt64 a_u64FileTime, zUInt64& a_ru64LocalFileTime
 
 // Tests drive the clocks: each function that is set replaces its clock (nanoseconds
 // since an origin of the caller's choice for the monotonic one, since 1970 for the
-// real-time one). Null restores the system's clocks.
+// real-time one, ticks for the time-stamp counter). Null restores the system's clocks.
 struct zSOverride
 {
     zInt64 (*m_pfMonotonicNs)() = nullptr;
     zInt64 (*m_pfRealtimeNs)() = nullptr;
+    zUInt64 (*m_pfTimeStampCounter)() = nullptr;
 };
 void _SetOverride(const zSOverride* a_pOverride);
 } // namespace zSystemClock
