@@ -13,6 +13,7 @@
 
 #include <cstdio>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -53,9 +54,16 @@ class Scheduler : public ::testing::Test
 protected:
     void TearDown() override
     {
-        // Leave the scheduler empty for its destructor; the tests own their steps.
+        // Leave the scheduler empty for its destructor, while the steps still live.
         while (m_oScheduler.GetSteps().IsNotEmpty())
             m_oScheduler.RemoveStep(*m_oScheduler.GetSteps().Begin());
+    }
+
+    // A step the fixture owns, so that it outlives the scheduler's last use.
+    zCProbeStep& Make(const char* a_szName, zInt a_iPriority)
+    {
+        m_vpSteps.push_back(std::make_unique<zCProbeStep>(m_vLog, a_szName, a_iPriority));
+        return *m_vpSteps.back();
     }
 
     std::vector<std::string> RunOnce()
@@ -66,6 +74,7 @@ protected:
     }
 
     std::vector<std::string> m_vLog;
+    std::vector<std::unique_ptr<zCProbeStep>> m_vpSteps;
     zCScheduler m_oScheduler;
 };
 
@@ -74,13 +83,13 @@ using zTList = std::vector<std::string>;
 
 TEST_F(Scheduler, RunsByDescendingPriorityAndEqualPrioritiesInInsertionOrder)
 {
-    zCProbeStep oFirst200(m_vLog, "first200", 200);
-    zCProbeStep o300(m_vLog, "300", 300);
-    zCProbeStep oSecond200(m_vLog, "second200", 200);
-    zCProbeStep oLowest(m_vLog, "lowest", zCt::iMin);
-    zCProbeStep oHighest(m_vLog, "highest", zCt::iMax);
-    zCProbeStep oThird200(m_vLog, "third200", 200);
-    zCProbeStep oMinus(m_vLog, "-5", -5);
+    zCProbeStep& oFirst200 = Make("first200", 200);
+    zCProbeStep& o300 = Make("300", 300);
+    zCProbeStep& oSecond200 = Make("second200", 200);
+    zCProbeStep& oLowest = Make("lowest", zCt::iMin);
+    zCProbeStep& oHighest = Make("highest", zCt::iMax);
+    zCProbeStep& oThird200 = Make("third200", 200);
+    zCProbeStep& oMinus = Make("-5", -5);
     for (zIScheduleStep* pStep : {static_cast<zIScheduleStep*>(&oFirst200), static_cast<zIScheduleStep*>(&o300),
                                   static_cast<zIScheduleStep*>(&oSecond200), static_cast<zIScheduleStep*>(&oLowest),
                                   static_cast<zIScheduleStep*>(&oHighest), static_cast<zIScheduleStep*>(&oThird200),
@@ -100,11 +109,11 @@ TEST_F(Scheduler, RunsByDescendingPriorityAndEqualPrioritiesInInsertionOrder)
 
 TEST_F(Scheduler, StepsAddedWhileRunningLandByPriority)
 {
-    zCProbeStep o300(m_vLog, "300", 300);
-    zCProbeStep o200(m_vLog, "200", 200);
-    zCProbeStep oLower(m_vLog, "added100", 100);
-    zCProbeStep oEqual(m_vLog, "added300", 300);
-    zCProbeStep oHigher(m_vLog, "added400", 400);
+    zCProbeStep& o300 = Make("300", 300);
+    zCProbeStep& o200 = Make("200", 200);
+    zCProbeStep& oLower = Make("added100", 100);
+    zCProbeStep& oEqual = Make("added300", 300);
+    zCProbeStep& oHigher = Make("added400", 400);
     o300.m_fAction = [&]
     {
         if (!oLower.IsInList())
@@ -123,10 +132,10 @@ TEST_F(Scheduler, StepsAddedWhileRunningLandByPriority)
 
 TEST_F(Scheduler, StepsRemovedWhileRunningAreSkipped)
 {
-    zCProbeStep oA(m_vLog, "A", 300);
-    zCProbeStep oB(m_vLog, "B", 200);
-    zCProbeStep oC(m_vLog, "C", 200);
-    zCProbeStep oD(m_vLog, "D", 100);
+    zCProbeStep& oA = Make("A", 300);
+    zCProbeStep& oB = Make("B", 200);
+    zCProbeStep& oC = Make("C", 200);
+    zCProbeStep& oD = Make("D", 100);
     oA.m_fAction = [&]
     {
         if (oB.IsInList())
@@ -149,9 +158,9 @@ TEST_F(Scheduler, RunningStepRemovesItselfAtRunEnd)
     zCProbeStep* pSelfDeleting = new zCProbeStep(m_vLog, "self-deleting", 200);
     pSelfDeleting->m_pbDeleted = &bDeleted;
     pSelfDeleting->m_fAction = [&] { m_oScheduler.RemoveStepAtRunEnd(*pSelfDeleting, true); };
-    zCProbeStep oKept(m_vLog, "kept", 150);
+    zCProbeStep& oKept = Make("kept", 150);
     oKept.m_fAction = [&] { m_oScheduler.RemoveStepAtRunEnd(oKept, false); };
-    zCProbeStep oAfter(m_vLog, "after", 100);
+    zCProbeStep& oAfter = Make("after", 100);
     bool bAskedDeleted = false;
     zCProbeStep* pAsking = new zCProbeStep(m_vLog, "asking", 120);
     pAsking->m_pbDeleted = &bAskedDeleted;
@@ -171,8 +180,8 @@ TEST_F(Scheduler, RunningStepRemovesItselfAtRunEnd)
 
 TEST_F(Scheduler, MisuseIsReportedAndLeavesTheListIntact)
 {
-    zCProbeStep oA(m_vLog, "A", 300);
-    zCProbeStep oB(m_vLog, "B", 200);
+    zCProbeStep& oA = Make("A", 300);
+    zCProbeStep& oB = Make("B", 200);
     zCExpectAssertions oExpect;
     oA.m_fAction = [&]
     {
@@ -211,9 +220,9 @@ TEST_F(Scheduler, MisuseIsReportedAndLeavesTheListIntact)
 
 TEST_F(Scheduler, FindsStepsByPriorityAndId)
 {
-    zCProbeStep oA(m_vLog, "A", 300);
-    zCProbeStep oB(m_vLog, "B", 200);
-    zCProbeStep oC(m_vLog, "C", 200);
+    zCProbeStep& oA = Make("A", 300);
+    zCProbeStep& oB = Make("B", 200);
+    zCProbeStep& oC = Make("C", 200);
     oA.SetStepId(7);
     oB.SetStepId(9);
     oC.SetStepId(7);

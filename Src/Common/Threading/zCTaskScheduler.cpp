@@ -12,6 +12,11 @@ zCTaskScheduler g_oLongTermTaskScheduler;
 
 zCGlobalFunction g_oTaskSchedulersFunction(&zCTaskScheduler::_InitializeAll, 3000);
 
+// How long a worker that ran out of ranges keeps looking before it sleeps on the
+// semaphore (some 50 to 100 us): sets that follow each other within a frame then
+// find their workers awake, without a system call to wake them.
+constexpr zUInt c_uWorkerSpinCount = 2000;
+
 void _RunOnMainTaskScheduler(zITaskSet& a_rTaskSet)
 {
     g_oMainTaskScheduler.AddTaskSetToPipe(a_rTaskSet);
@@ -50,7 +55,15 @@ void zCTaskSchedulerThread::Run()
     zCTaskScheduler& rScheduler = *m_pScheduler;
     while (!IsStopRequired())
     {
-        rScheduler.m_oSemaphore.Acquire();
+        bool bTaken = false;
+        for (zUInt uSpin = 0; uSpin < c_uWorkerSpinCount && !bTaken; ++uSpin)
+        {
+            bTaken = rScheduler.m_oSemaphore.TryAcquire();
+            if (!bTaken)
+                zSpinPause();
+        }
+        if (!bTaken)
+            rScheduler.m_oSemaphore.Acquire();
         if (IsStopRequired())
             return;
         zCTaskScheduler::_RunRange(rScheduler._TakeLastRange(), m_uIndex);

@@ -77,8 +77,12 @@ private:
     static void _RunRange(_zCSubTaskSet* a_pRange, zUInt32 a_uThreadIndex);
     void _FreeQueuedRanges();
 
+    // Each on a cache line of its own: threads polling the semaphore or spinning on
+    // the mutex do not slow down the thread that holds the pipe.
+    static constexpr zSizeT c_stCacheLineSize = 64;
+
     zCTVector<zCTaskSchedulerThread> m_vWorkers;
-    zCSemaphore m_oSemaphore{zCSemaphore::zSUninitialized()};
-    zCMutex m_oPipeMutex;
-    zCTVector<_zCSubTaskSet*> m_vpPipe;
+    alignas(c_stCacheLineSize) zCSemaphore m_oSemaphore{zCSemaphore::zSUninitialized()};
+    alignas(c_stCacheLineSize) zCMutex m_oPipeMutex;
+    alignas(c_stCacheLineSize) zCTVector<_zCSubTaskSet*> m_vpPipe;
 };
