@@ -179,18 +179,21 @@ TEST(BatchThreadPool, TasksCaptureWhatTheirThreadLogsFromInfoUp)
     zLOG_ERROR("after the run: not captured");
     EXPECT_EQ(oWarn.GetLines().GetLength(), 2u);
 
-    // Threaded, each task keeps only its own lines.
+    // Threaded, each task keeps only its own lines, also those on the calling thread
+    // (whose outputters the workers copy when they start).
     std::vector<std::unique_ptr<zCTask>> vTasks;
     for (zUInt uIndex = 0; uIndex < 64; ++uIndex)
     {
         const std::string sName = "t" + std::to_string(uIndex);
-        vTasks.push_back(std::make_unique<zCTask>("",
-                                                  [](zCTask& a_rTask)
-                                                  {
-                                                      for (zUInt uLine = 0; uLine < 20; ++uLine)
-                                                          zLOG_INFO("{0}", a_rTask.GetName());
-                                                      return true;
-                                                  }));
+        vTasks.push_back(std::make_unique<zCTask>(
+            "",
+            [](zCTask& a_rTask)
+            {
+                for (zUInt uLine = 0; uLine < 20; ++uLine)
+                    zLOG_INFO("{0}", a_rTask.GetName());
+                return true;
+            },
+            uIndex % 8 != 0));
         vTasks.back()->SetName(zCTStr<char>(sName.c_str()));
     }
     zCBatchThreadPool oPool;

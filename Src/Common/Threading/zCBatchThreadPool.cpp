@@ -19,6 +19,7 @@ bool zIBatchTask::Execute()
 
 void zCBatchThread::Run()
 {
+    m_pPool->m_oWorkersReady.Release();
     while (!IsStopRequired())
     {
         zIBatchTask* pTask = m_pPool->StealNextThreadableTask();
@@ -75,6 +76,8 @@ bool zCBatchThreadPool::ExecuteTasks(bool a_bThreaded, bool a_bStopOnFailure)
             for (zUInt uIndex = 0; uIndex < m_vThreads.GetLength(); ++uIndex)
                 m_vThreads[uIndex].Start(oStart);
         }
+        for (zUInt uIndex = 0; uIndex < m_vThreads.GetLength(); ++uIndex)
+            m_oWorkersReady.Acquire();
         for (zUInt uIndex = 0; uIndex < m_vpMainThreadTasks.GetLength() && !IsStopRequired(); ++uIndex)
             TaskExecuted(*m_vpMainThreadTasks[uIndex], m_vpMainThreadTasks[uIndex]->Execute());
         for (zUInt uIndex = 0; uIndex < m_vThreads.GetLength(); ++uIndex)

@@ -7,6 +7,7 @@
 // and stop request are never reset.
 
 #include "Kernel/zCMutex.h"
+#include "Kernel/zCSemaphore.h"
 #include "Kernel/zIThread.h"
 #include "Kernel/zStringFormat.h"
 #include "Threading/zIBatchTask.h"
@@ -55,6 +56,11 @@ private:
     zCMutex m_oResultsMutex;
     bool m_bRunning = false;
     bool m_bStopRequired = false;
+    // One unit per worker that has its own log context: a new thread copies the
+    // calling thread's outputters, which must not include a task running there.
+    zCSemaphore m_oWorkersReady;
+
+    friend class zCBatchThread;
 };
 
 // Runs the tasks in a pool of their own after setting each task's batch flag;
