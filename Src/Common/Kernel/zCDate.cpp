@@ -228,7 +228,7 @@ void zCDate::Format(zCTString<wchar_t>& a_rsOut, const zCDateFormatStyle& a_rSty
 template <class t_Char>
 void _zStringFormatDate(const void* a_pValue, zCTString<t_Char>& a_rsOut, zITypeFormatParam& a_rParam)
 {
-    const zCTStr<t_Char>& rsCode = zTypeFormatParamAs<zCTTextTypeFormatParam<t_Char>>(a_rParam).m_rsCode;
+    const zCTStr<t_Char>& rsCode = a_rParam.As<zCTTextTypeFormatParam<t_Char>>().m_rsCode;
     const zUInt uFirst = rsCode.IsEmpty() ? 0u : zUInt(rsCode.GetBuffer()[0]);
     static_cast<const zCDate*>(a_pValue)->Format(a_rsOut, _FindStyle(rsCode.GetLength(), uFirst));
 }
