@@ -7,7 +7,7 @@ namespace
 {
 // The time-stamp counter here is the performance counter itself, so its
 // frequency is known without busy-waiting a second at every start.
-zCTicker g_oGlobalTicker(double(zSystemClock::QueryPerformanceFrequency()));
+zCTicker g_oGlobalTicker{double(zSystemClock::QueryPerformanceFrequency())};
 
 zInt32 g_i32TickerMeasureDepth = 0;
 
