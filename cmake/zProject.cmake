@@ -38,6 +38,53 @@ function(z_add_module name)
     target_include_directories(z${name} PUBLIC ${CMAKE_SOURCE_DIR}/Src/Common)
     target_compile_options(z${name} PRIVATE ${Z_WARNINGS})
     target_link_libraries(z${name} PUBLIC ${ARG_DEPENDS})
+    set_property(GLOBAL APPEND PROPERTY Z_MODULES z${name})
+endfunction()
+
+# z_link_whole_modules(<target> <libs...> [PROVIDED <modules...>])
+# Links the libs to an executable: the engine modules among them, and the modules
+# they depend on, whole. Static registrations (init functions, log channels,
+# meta-class getters) sit in objects that nothing else references, which the
+# linker would otherwise drop. Other libs are linked plainly. PROVIDED names
+# modules that another lib of the target already links whole.
+function(z_link_whole_modules target)
+    cmake_parse_arguments(ARG "" "" "PROVIDED" ${ARGN})
+    get_property(modules GLOBAL PROPERTY Z_MODULES)
+    # The modules the named ones depend on, which come through their dependents.
+    set(dependencies)
+    set(pending)
+    foreach(lib ${ARG_UNPARSED_ARGUMENTS})
+        if(lib IN_LIST modules)
+            get_target_property(deps ${lib} INTERFACE_LINK_LIBRARIES)
+            if(deps)
+                list(APPEND pending ${deps})
+            endif()
+        endif()
+    endforeach()
+    while(pending)
+        list(POP_FRONT pending lib)
+        if(lib IN_LIST modules AND NOT lib IN_LIST dependencies)
+            list(APPEND dependencies ${lib})
+            get_target_property(deps ${lib} INTERFACE_LINK_LIBRARIES)
+            if(deps)
+                list(APPEND pending ${deps})
+            endif()
+        endif()
+    endwhile()
+    # A library is linked once, so a module named here and also reached as a
+    # dependency is linked as the dependency; every module takes the whole feature.
+    foreach(lib ${ARG_UNPARSED_ARGUMENTS})
+        if(NOT lib IN_LIST modules)
+            target_link_libraries(${target} PRIVATE ${lib})
+        elseif(NOT lib IN_LIST dependencies AND NOT lib IN_LIST ARG_PROVIDED)
+            target_link_libraries(${target} PRIVATE "$<LINK_LIBRARY:WHOLE_ARCHIVE,${lib}>")
+        endif()
+    endforeach()
+    foreach(lib ${ARG_UNPARSED_ARGUMENTS} ${dependencies} ${ARG_PROVIDED})
+        if(lib IN_LIST modules)
+            set_property(TARGET ${target} PROPERTY LINK_LIBRARY_OVERRIDE_${lib} WHOLE_ARCHIVE)
+        endif()
+    endforeach()
 endfunction()
 
 # z_add_test_module(<Name> [DEPENDS <libs...>])
@@ -50,9 +97,10 @@ function(z_add_test_module name)
         ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
     add_executable(z${name}Tests ${sources})
     target_compile_options(z${name}Tests PRIVATE ${Z_WARNINGS})
-    target_link_libraries(z${name}Tests PRIVATE zTestSupport ${ARG_DEPENDS})
-    # zTestSupport takes the whole kernel; modules above it link the kernel plainly.
-    set_property(TARGET z${name}Tests PROPERTY LINK_LIBRARY_OVERRIDE_zKernel WHOLE_ARCHIVE)
+    target_link_libraries(z${name}Tests PRIVATE zTestSupport)
+    # zTestSupport takes the whole kernel; the modules tested come whole as well, so
+    # that classes registered in library files register as those of test files do.
+    z_link_whole_modules(z${name}Tests ${ARG_DEPENDS} PROVIDED zKernel)
     gtest_discover_tests(z${name}Tests
         DISCOVERY_MODE PRE_TEST
         WORKING_DIRECTORY ${CMAKE_BINARY_DIR}

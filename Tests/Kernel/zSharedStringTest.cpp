@@ -1,3 +1,4 @@
+#include "Kernel/zCChecksumBuilder.h"
 #include "Kernel/zCTSharedString.h"
 #include "Kernel/zCTStaticString.h"
 #include "Kernel/zCTString.h"
@@ -6,11 +7,57 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <string>
 
 namespace
 {
 using zCSharedString = zCTSharedString<char>;
+
+// Two different 9-byte texts with the same CRC-64. With an initial value of 0 and
+// no final exclusive-or the CRC is linear, so a difference whose CRC is 0 (found
+// by elimination over the 72 single-bit texts) gives a colliding pair.
+std::array<std::string, 2> CollidingTexts()
+{
+    constexpr zUInt c_uBytes = 9;
+    const auto Crc = [](const std::string& a_sVal) { return zComputeCrc64(a_sVal.data(), zUInt32(a_sVal.size())); };
+    std::array<zUInt64, 64> au64Basis{};
+    std::array<std::string, 64> asBasisMix{};
+    std::string sDifference;
+    for (zUInt uBit = 0; uBit < c_uBytes * 8 && sDifference.empty(); ++uBit)
+    {
+        std::string sMix(c_uBytes, '\0');
+        sMix[uBit / 8] = char(1u << (uBit % 8));
+        zUInt64 u64Crc = Crc(sMix);
+        for (int iPivot = 63; iPivot >= 0 && u64Crc != 0; --iPivot)
+        {
+            if (((u64Crc >> iPivot) & 1) == 0)
+                continue;
+            if (au64Basis[iPivot] == 0)
+            {
+                au64Basis[iPivot] = u64Crc;
+                asBasisMix[iPivot] = sMix;
+                u64Crc = 0;
+                sMix.clear();
+                break;
+            }
+            u64Crc ^= au64Basis[iPivot];
+            for (zUInt uByte = 0; uByte < c_uBytes; ++uByte)
+                sMix[uByte] = char(sMix[uByte] ^ asBasisMix[iPivot][uByte]);
+        }
+        if (!sMix.empty())
+            sDifference = sMix;
+    }
+    std::string sFirst(c_uBytes, 'A');
+    std::string sSecond(c_uBytes, 'A');
+    for (zUInt uByte = 0; uByte < c_uBytes; ++uByte)
+    {
+        if (sDifference[uByte] == 'A')
+            sFirst[uByte] = 'B'; // never a zero byte in the second text
+        sSecond[uByte] = char(sFirst[uByte] ^ sDifference[uByte]);
+    }
+    return {sFirst, sSecond};
+}
 
 template <class t_Char>
 std::basic_string<t_Char> BlockText(const zCTSzzBlock<t_Char>& a_rBlock)
@@ -53,7 +100,7 @@ TEST(SharedString, LiteralsAreReferencedAndOtherTextsCopied)
     EXPECT_STREQ(pCopied->GetBuffer(), "owned text"); // outlives the owned string
     EXPECT_EQ(pCopied->GetLength(), 10u);
     delete pCopied;
-    EXPECT_EQ(zCSharedStringManager::_GetMap<char>().Find(zCTStrLiteral<char>("owned text").ComputeCrc64()), nullptr);
+    EXPECT_EQ(zCSharedStringManager::_GetMap(1).Find(zCTStrLiteral<char>("owned text").ComputeCrc64()), nullptr);
 }
 
 TEST(SharedString, EqualTextsShareOneRecordUntilTheLastRelease)
@@ -63,7 +110,7 @@ TEST(SharedString, EqualTextsShareOneRecordUntilTheLastRelease)
     auto* pFirst = new zCSharedString(sSource);
     const zCSharedStringData* pData = pFirst->GetData();
     const zUInt64 u64Key = sSource.ComputeCrc64();
-    EXPECT_EQ(zCSharedStringManager::_GetMap<char>().Find(u64Key), pData);
+    EXPECT_EQ(zCSharedStringManager::_GetMap(1).Find(u64Key), pData);
     {
         const zCSharedString sSecond(sSource);
         EXPECT_EQ(sSecond.GetData(), pData);
@@ -85,7 +132,7 @@ TEST(SharedString, EqualTextsShareOneRecordUntilTheLastRelease)
     EXPECT_TRUE(sAssigned.IsEmpty());
     EXPECT_TRUE(sAssigned.IsConst());
     EXPECT_EQ(sAssigned.GetData(), nullptr);
-    EXPECT_EQ(zCSharedStringManager::_GetMap<char>().Find(u64Key), nullptr); // the record is gone
+    EXPECT_EQ(zCSharedStringManager::_GetMap(1).Find(u64Key), nullptr); // the record is gone
 }
 
 TEST(SharedString, NarrowAndWideTextsLiveInSeparateMaps)
@@ -99,12 +146,71 @@ TEST(SharedString, NarrowAndWideTextsLiveInSeparateMaps)
     EXPECT_EQ(sWide.GetBuffer()[0], L'\x4241');
 }
 
+TEST(SharedString, CopiesEndWithTheirOwnTerminator)
+{
+    // A view inside a longer text, and a wide text: the copy stops at the length.
+    static const char acText[] = "abcdef";
+    const zCSharedString sPart{zCTStr<char>(acText, 3, 0, 0)};
+    EXPECT_STREQ(sPart.GetBuffer(), "abc");
+    EXPECT_EQ(sPart.GetData()->m_u64Size, sizeof(zCSharedStringData) + 4);
+
+    zCTString<wchar_t> sSource(L"wide");
+    sSource += L'!';
+    const zCTSharedString<wchar_t> sWide(sSource);
+    EXPECT_EQ(std::wstring(sWide.GetBuffer()), L"wide!");
+    EXPECT_EQ(sWide.GetData()->m_u64Size, sizeof(zCSharedStringData) + 6 * sizeof(wchar_t));
+    EXPECT_EQ(zCSharedStringManager::_GetMap(sizeof(wchar_t)).Find(sSource.ComputeCrc64()), sWide.GetData());
+}
+
+TEST(SharedString, RecordsAreCountedByTheManager)
+{
+    static const char acText[] = "counted";
+    const zUInt64 u64Key = zCTStrLiteral<char>(acText).ComputeCrc64();
+    zCSharedStringData& rData = zCSharedStringManager::GetData(u64Key, acText, 7, true, 1);
+    EXPECT_EQ(&zCSharedStringManager::GetData(u64Key, acText, 7, true, 1), &rData);
+    EXPECT_EQ(rData.m_uRefCount, 2u);
+    EXPECT_EQ(rData.GetText<char>(), acText);
+    zCSharedStringManager::AddRef(rData);
+    zCSharedStringManager::Release(rData);
+    zCSharedStringManager::Release(rData);
+    EXPECT_EQ(rData.m_uRefCount, 1u);
+    EXPECT_EQ(zCSharedStringManager::_GetMap(1).Find(u64Key), &rData);
+    zCSharedStringManager::Release(rData);
+    EXPECT_EQ(zCSharedStringManager::_GetMap(1).Find(u64Key), nullptr);
+
+    // A new string of the text after the last release gets a fresh record.
+    const zCSharedString sAgain{zCTStrLiteral<char>(acText)};
+    EXPECT_EQ(sAgain.GetData()->m_uRefCount, 1u);
+    EXPECT_EQ(zCSharedStringManager::_GetMap(1).Find(u64Key), sAgain.GetData());
+}
+
+TEST(SharedString, TextsOfTheSameKeyKeepTheirOwnText)
+{
+    const std::array<std::string, 2> asTexts = CollidingTexts();
+    ASSERT_NE(asTexts[0], asTexts[1]);
+    const zCTString<char> sFirstSource(asTexts[0].c_str());
+    const zCTString<char> sSecondSource(asTexts[1].c_str());
+    const zUInt64 u64Key = sFirstSource.ComputeCrc64();
+    ASSERT_EQ(sSecondSource.ComputeCrc64(), u64Key);
+
+    auto* pFirst = new zCSharedString(sFirstSource);
+    const zCSharedString sSecond(sSecondSource);
+    const zCSharedString sFirstAgain(sFirstSource);
+    EXPECT_EQ(std::string(pFirst->GetBuffer()), asTexts[0]);
+    EXPECT_EQ(std::string(sSecond.GetBuffer()), asTexts[1]);
+    EXPECT_NE(sSecond.GetData(), pFirst->GetData());
+    EXPECT_EQ(sFirstAgain.GetData(), pFirst->GetData());
+    EXPECT_EQ(zCSharedStringManager::_GetMap(1).Find(u64Key), pFirst->GetData());
+    delete pFirst;
+    EXPECT_EQ(std::string(sFirstAgain.GetBuffer()), asTexts[0]);
+}
+
 TEST(SharedString, RecordsInUseAreNotDeleted)
 {
     zCSharedString sText{zCTStrLiteral<char>("kept")};
     zCSharedStringData& rData = const_cast<zCSharedStringData&>(*sText.GetData());
     zCExpectAssertions oExpect;
-    zCSharedStringManager::DeleteData<char>(rData);
+    zCSharedStringManager::DeleteData(rData);
     ASSERT_EQ(oExpect.Count(), 1u);
     EXPECT_EQ(oExpect[0].m_sWritten, "a_rData.m_uRefCount == 0");
     EXPECT_EQ(oExpect[0].Operand("a_rData.m_uRefCount"), "1");

@@ -1,84 +1,89 @@
 #include "Kernel/zCSharedStringManager.h"
 
 #include "Kernel/zCBasicAllocator.h"
+#include "Kernel/zMemory.h"
 
 #include <new>
 
 namespace
 {
 // Empty trees built at compile time: usable before any constructor runs.
-constinit zCTNodeMapBase<zUInt64, zCSharedStringData, 0, 1> g_mapSharedStrings;
-constinit zCTNodeMapBase<zUInt64, zCSharedStringData, 0, 1> g_mapSharedWideStrings;
+constinit zCSharedStringManager::zCMap g_mapSharedStrings;
+constinit zCSharedStringManager::zCMap g_mapSharedWideStrings;
 
-template <class t_Char>
-bool _HasText(const zCSharedStringData& a_rData, const zCTStr<t_Char>& a_rsVal)
+bool _HasText(const zCSharedStringData& a_rData, const void* a_pChars, zUInt32 a_uLength, zUInt32 a_uCharSize)
 {
-    return a_rData.m_uLength == a_rsVal.GetLength() &&
-           zMemEqT(a_rData.GetText<t_Char>(), a_rsVal.GetBuffer(), a_rsVal.GetLength());
+    return a_rData.m_uLength == a_uLength && zMemEq(a_rData.m_pText, a_pChars, zSizeT(a_uLength) * zSizeT(a_uCharSize));
 }
 } // namespace
 
-template <class t_Char>
-zCTNodeMapBase<zUInt64, zCSharedStringData, 0, 1>& zCSharedStringManager::_GetMap()
+zCSharedStringManager::zCMap& zCSharedStringManager::_GetMap(zUInt32 a_uCharSize)
 {
-    if constexpr (sizeof(t_Char) == 1)
-        return g_mapSharedStrings;
-    else
-        return g_mapSharedWideStrings;
+    return a_uCharSize == 1 ? g_mapSharedStrings : g_mapSharedWideStrings;
 }
 
-template <class t_Char>
-zCSharedStringData& zCSharedStringManager::FindOrCreate(zUInt64 a_u64Key, const zCTStr<t_Char>& a_rsVal)
+zCSharedStringData& zCSharedStringManager::_NewData(zUInt64 a_u64Key, const void* a_pChars, zUInt32 a_uLength,
+                                                    bool a_bConst, zUInt32 a_uCharSize)
 {
-    auto& rMap = _GetMap<t_Char>();
-    zCSharedStringData* pData = rMap.Find(a_u64Key);
-    if (pData == nullptr || !_HasText(*pData, a_rsVal))
+    const zUInt64 u64CopySize = (zUInt64(a_uLength) + 1) * a_uCharSize;
+    const zUInt64 u64Size = sizeof(zCSharedStringData) + (a_bConst ? 0 : u64CopySize);
+    zCSharedStringData* pData = ::new (zCBasicAllocator::Allocate(zSizeT(u64Size), 8)) zCSharedStringData();
+    pData->m_tKey = a_u64Key;
+    pData->m_uLength = a_uLength;
+    pData->m_u64Size = u64Size;
+    if (a_bConst)
     {
-        // Static text is referenced; any other is copied behind the fixed part.
-        const zUInt uLength = a_rsVal.GetLength();
-        const zUInt64 u64Size = a_rsVal.IsConst()
-                                    ? sizeof(zCSharedStringData)
-                                    : sizeof(zCSharedStringData) + (zUInt64(uLength) + 1) * sizeof(t_Char);
-        zCSharedStringData* pNew = ::new (zCBasicAllocator::Allocate(zSizeT(u64Size), 8)) zCSharedStringData();
-        pNew->m_tKey = a_u64Key;
-        pNew->m_uLength = uLength;
-        pNew->m_u64Size = u64Size;
-        if (a_rsVal.IsConst())
-        {
-            pNew->m_pText = a_rsVal.GetBuffer();
-        }
-        else
-        {
-            t_Char* szCopy = reinterpret_cast<t_Char*>(pNew + 1);
-            zMemCopy(szCopy, zSizeT(uLength) * sizeof(t_Char), a_rsVal.GetBuffer(), zSizeT(uLength) * sizeof(t_Char));
-            szCopy[uLength] = 0;
-            pNew->m_pText = szCopy;
-        }
-        // A key taken by another text leaves the new record outside the map.
-        if (pData == nullptr)
-            rMap.Insert(*pNew);
-        pData = pNew;
+        pData->m_pText = a_pChars;
     }
-    ++pData->m_uRefCount;
+    else
+    {
+        // The text behind the fixed part, then a terminator of its own: a view need
+        // not end on one.
+        zUInt8* pu8Copy = reinterpret_cast<zUInt8*>(pData + 1);
+        const zSizeT stTextSize = zSizeT(a_uLength) * a_uCharSize;
+        zMemCopy(pu8Copy, zSizeT(u64CopySize), a_pChars, stTextSize);
+        zMemZero(pu8Copy + stTextSize, a_uCharSize);
+        pData->m_pText = pu8Copy;
+    }
     return *pData;
 }
 
-template <class t_Char>
+zCSharedStringData& zCSharedStringManager::GetData(zUInt64 a_u64Key, const void* a_pChars, zUInt32 a_uLength,
+                                                   bool a_bConst, zUInt32 a_uCharSize)
+{
+    zCMap& rMap = _GetMap(a_uCharSize);
+    zCSharedStringData* pData = rMap.Find(a_u64Key);
+    if (pData == nullptr)
+    {
+        pData = &_NewData(a_u64Key, a_pChars, a_uLength, a_bConst, a_uCharSize);
+        rMap.Insert(*pData);
+    }
+    else if (!_HasText(*pData, a_pChars, a_uLength, a_uCharSize)) [[unlikely]]
+    {
+        // Another text holds the key: never show it in place of this one.
+        pData = &_NewData(a_u64Key, a_pChars, a_uLength, a_bConst, a_uCharSize);
+    }
+    AddRef(*pData);
+    return *pData;
+}
+
+void zCSharedStringManager::Release(zCSharedStringData& a_rData)
+{
+    if (--a_rData.m_uRefCount == 0)
+        DeleteData(a_rData);
+}
+
 void zCSharedStringManager::DeleteData(zCSharedStringData& a_rData)
 {
     zASSERT_OP_AS(a_rData.m_uRefCount, ==, 0u, "a_rData.m_uRefCount", "0");
+    // Freeing a record that strings still show would leave them dangling.
     if (a_rData.m_uRefCount != 0) [[unlikely]]
         return;
-    auto& rMap = _GetMap<t_Char>();
-    if (rMap.Find(a_rData.m_tKey) == &a_rData)
-        rMap.Remove(a_rData);
+    // The record tells not its character size: it is in the map that holds it.
+    if (g_mapSharedStrings.Find(a_rData.m_tKey) == &a_rData)
+        g_mapSharedStrings.Remove(a_rData);
+    else if (g_mapSharedWideStrings.Find(a_rData.m_tKey) == &a_rData)
+        g_mapSharedWideStrings.Remove(a_rData);
     a_rData.~zCSharedStringData();
     zCBasicAllocator::Free(&a_rData);
 }
-
-template zCSharedStringData& zCSharedStringManager::FindOrCreate<char>(zUInt64, const zCTStr<char>&);
-template zCSharedStringData& zCSharedStringManager::FindOrCreate<wchar_t>(zUInt64, const zCTStr<wchar_t>&);
-template void zCSharedStringManager::DeleteData<char>(zCSharedStringData&);
-template void zCSharedStringManager::DeleteData<wchar_t>(zCSharedStringData&);
-template zCTNodeMapBase<zUInt64, zCSharedStringData, 0, 1>& zCSharedStringManager::_GetMap<char>();
-template zCTNodeMapBase<zUInt64, zCSharedStringData, 0, 1>& zCSharedStringManager::_GetMap<wchar_t>();

@@ -23,17 +23,18 @@ public:
         this->m_bPure = 0;
         if (a_rsVal.IsEmpty())
             return;
-        _Take(zCSharedStringManager::FindOrCreate(a_rsVal.ComputeCrc64(), a_rsVal));
+        _Take(zCSharedStringManager::GetData(a_rsVal.ComputeCrc64(), a_rsVal.GetBuffer(), a_rsVal.GetLength(),
+                                             a_rsVal.IsConst(), zUInt32(sizeof(t_Char))));
     }
     zCTSharedString(const zCTSharedString& a_rsVal) : _zCStr(a_rsVal), m_pData(a_rsVal.m_pData)
     {
         if (m_pData != nullptr)
-            ++m_pData->m_uRefCount;
+            zCSharedStringManager::AddRef(*m_pData);
     }
     zCTSharedString& operator=(const zCTSharedString& a_rsVal)
     {
         if (a_rsVal.m_pData != nullptr)
-            ++a_rsVal.m_pData->m_uRefCount;
+            zCSharedStringManager::AddRef(*a_rsVal.m_pData);
         if (m_pData != nullptr)
             _Release();
         _zCStr::operator=(a_rsVal);
@@ -83,8 +84,7 @@ private:
     // Gives the record back; the view part is left to the caller.
     void _Release()
     {
-        if (--m_pData->m_uRefCount == 0)
-            zCSharedStringManager::DeleteData<t_Char>(*m_pData);
+        zCSharedStringManager::Release(*m_pData);
         m_pData = nullptr;
     }
 

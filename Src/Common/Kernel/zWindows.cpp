@@ -13,6 +13,7 @@
 #include <cstring>
 #include <execinfo.h>
 #include <fcntl.h>
+#include <initializer_list>
 #include <poll.h>
 #include <pthread.h>
 #include <pwd.h>
@@ -1062,4 +1063,128 @@ void zWindows::_GetTempPath(zCTString<char>& a_rsOut)
     const char* szFolder = std::getenv("TMPDIR");
     a_rsOut = _FromSystemPath(szFolder != nullptr && szFolder[0] != 0 ? szFolder : "/tmp");
     zFilePath::AppendSeparator(a_rsOut);
+}
+
+namespace
+{
+struct zSLocaleCountry
+{
+    char m_acCountry[3];
+    zUInt16 m_uSubLangId;
+};
+
+struct zSLocaleLanguage
+{
+    const char* m_szLanguage;
+    zUInt16 m_uPrimaryLangId;
+    zUInt16 m_uDefaultSubLangId;
+    const zSLocaleCountry* m_aCountries;
+    zUInt m_uCountriesCount;
+};
+
+// Only the languages whose sub-language the engine reads have a country table.
+constexpr zSLocaleCountry c_aChineseCountries[] = {{"TW", 1}, {"CN", 2}, {"HK", 3}, {"SG", 4}, {"MO", 5}};
+constexpr zSLocaleCountry c_aEnglishCountries[] = {{"US", 1},  {"GB", 2},  {"AU", 3},  {"CA", 4},  {"NZ", 5},
+                                                   {"IE", 6},  {"ZA", 7},  {"JM", 8},  {"BZ", 10}, {"TT", 11},
+                                                   {"ZW", 12}, {"PH", 13}, {"IN", 16}, {"MY", 17}, {"SG", 18}};
+// Spain is the sub-language 1 (the traditional sort), the one the engine reads as
+// the Spanish of Spain.
+constexpr zSLocaleCountry c_aSpanishCountries[] = {
+    {"ES", 1},  {"MX", 2},  {"GT", 4},  {"CR", 5},  {"PA", 6},  {"DO", 7},  {"VE", 8},
+    {"CO", 9},  {"PE", 10}, {"AR", 11}, {"EC", 12}, {"CL", 13}, {"UY", 14}, {"PY", 15},
+    {"BO", 16}, {"SV", 17}, {"HN", 18}, {"NI", 19}, {"PR", 20}, {"US", 21}, {"CU", 23}};
+constexpr zSLocaleCountry c_aFrenchCountries[] = {{"FR", 1}, {"BE", 2}, {"CA", 3}, {"CH", 4}, {"LU", 5}, {"MC", 6}};
+constexpr zSLocaleCountry c_aPortugueseCountries[] = {{"BR", 1}, {"PT", 2}};
+
+template <zSizeT N>
+constexpr zSLocaleLanguage _Language(const char* a_szLanguage, zUInt16 a_uPrimary, zUInt16 a_uDefaultSub,
+                                     const zSLocaleCountry (&a_aCountries)[N])
+{
+    return {a_szLanguage, a_uPrimary, a_uDefaultSub, a_aCountries, zUInt(N)};
+}
+constexpr zSLocaleLanguage _Language(const char* a_szLanguage, zUInt16 a_uPrimary)
+{
+    return {a_szLanguage, a_uPrimary, 1, nullptr, 0};
+}
+
+constexpr zSLocaleLanguage c_aLocaleLanguages[] = {
+    _Language("bg", 0x02),
+    _Language("zh", 0x04, 2, c_aChineseCountries),
+    _Language("cs", 0x05),
+    _Language("da", 0x06),
+    _Language("de", 0x07),
+    _Language("el", 0x08),
+    _Language("en", 0x09, 1, c_aEnglishCountries),
+    _Language("es", 0x0A, 1, c_aSpanishCountries),
+    _Language("fi", 0x0B),
+    _Language("fr", 0x0C, 1, c_aFrenchCountries),
+    _Language("hu", 0x0E),
+    _Language("it", 0x10),
+    _Language("ja", 0x11),
+    _Language("ko", 0x12),
+    _Language("nl", 0x13),
+    _Language("nb", 0x14),
+    _Language("nn", 0x14),
+    _Language("no", 0x14),
+    _Language("pl", 0x15),
+    _Language("pt", 0x16, 2, c_aPortugueseCountries),
+    _Language("ro", 0x18),
+    _Language("ru", 0x19),
+    _Language("sk", 0x1B),
+    _Language("sv", 0x1D),
+    _Language("th", 0x1E),
+    _Language("tr", 0x1F),
+    _Language("uk", 0x22),
+};
+
+// The characters of a_szText up to the first of the stop characters (or the end),
+// when they fit the output.
+bool _ReadLocalePart(const char*& a_rszText, const char* a_szStops, char (&a_acOut)[4])
+{
+    zUInt uLength = 0;
+    for (; *a_rszText != 0 && std::strchr(a_szStops, *a_rszText) == nullptr; ++a_rszText, ++uLength)
+    {
+        if (uLength + 1 >= sizeof(a_acOut))
+            return false;
+        a_acOut[uLength] = *a_rszText;
+    }
+    a_acOut[uLength] = 0;
+    return true;
+}
+} // namespace
+
+zUInt16 zWindows::_GetLanguageIdFromLocaleName(const char* a_szLocale)
+{
+    if (a_szLocale == nullptr)
+        return 0;
+    // language[_COUNTRY][.codeset][@modifier]
+    char acLanguage[4] = {};
+    char acCountry[4] = {};
+    const char* szText = a_szLocale;
+    if (!_ReadLocalePart(szText, "_.@", acLanguage))
+        return 0;
+    if (*szText == '_' && !_ReadLocalePart(++szText, ".@", acCountry))
+        acCountry[0] = 0;
+    for (const zSLocaleLanguage& rLanguage : c_aLocaleLanguages)
+    {
+        if (std::strcmp(rLanguage.m_szLanguage, acLanguage) != 0)
+            continue;
+        zUInt16 uSubLangId = rLanguage.m_uDefaultSubLangId;
+        for (zUInt uCountry = 0; uCountry < rLanguage.m_uCountriesCount; ++uCountry)
+            if (std::strcmp(rLanguage.m_aCountries[uCountry].m_acCountry, acCountry) == 0)
+                uSubLangId = rLanguage.m_aCountries[uCountry].m_uSubLangId;
+        return zUInt16(rLanguage.m_uPrimaryLangId | (uSubLangId << 10));
+    }
+    return 0;
+}
+
+zUInt16 zWindows::GetUserDefaultUILanguage()
+{
+    for (const char* szVariable : {"LC_ALL", "LC_MESSAGES", "LANG"})
+    {
+        const char* szLocale = std::getenv(szVariable);
+        if (szLocale != nullptr && szLocale[0] != 0)
+            return _GetLanguageIdFromLocaleName(szLocale);
+    }
+    return 0;
 }

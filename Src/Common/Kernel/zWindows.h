@@ -171,6 +171,16 @@ using zTWindowHandle = void*;
 void SetMainWindowHandle(zTWindowHandle a_hWindow);
 zTWindowHandle GetMainWindowHandle();
 
+// The user's interface language as a Windows language id: the primary language in
+// the low 10 bits, the sub-language in the high 6. Read from the locale of the
+// environment (the first of LC_ALL, LC_MESSAGES and LANG that is set); 0 for the
+// "C" and "POSIX" locales and for languages without an id.
+zUInt16 GetUserDefaultUILanguage();
+// The language id of a locale name such as "fr_CA.UTF-8" or "pt_BR@euro": the
+// country picks the sub-language where the engine tells them apart, otherwise the
+// language's default one.
+zUInt16 _GetLanguageIdFromLocaleName(const char* a_szLocale);
+
 // The system's side of engine paths: backslashes become slashes and back.
 zCTString<char> _ToSystemPath(const zCTStr<char>& a_sPath);
 zCTString<char> _FromSystemPath(const char* a_szPath);

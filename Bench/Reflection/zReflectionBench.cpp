@@ -1,0 +1,235 @@
+// The class registry with 5,000 synthetic classes (templates, all deriving from
+// one reflected base): class lookups by id, by name and by full id, which scan
+// the registered classes in registration order, against a hash map of the same
+// classes (what an index would cost); and objects created and destroyed through
+// their meta-class against new and delete.
+
+#include "Kernel/zGlobalFunctions.h"
+#include "Reflection/zMetaClassDeclaration.h"
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <array>
+#include <chrono>
+#include <cstdlib>
+#include <random>
+#include <string>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+namespace
+{
+constexpr zUInt c_uSynthClassCount = 5000;
+constexpr zUInt32 c_uSynthBaseId = 910000000;
+
+class zCSynthBase
+{
+    zMETA_CLASS(zCSynthBase, zCNullClass, c_uSynthBaseId)
+public:
+    virtual ~zCSynthBase() = default;
+    zUInt m_uValue = 0;
+};
+
+// "zCSynthClass0042": the registered name of instance 42.
+template <zUInt t_uN>
+struct zSTSynthName
+{
+    static constexpr std::array<char, 17> Make()
+    {
+        std::array<char, 17> acName = {'z', 'C', 'S', 'y', 'n', 't', 'h', 'C', 'l', 'a', 's', 's'};
+        zUInt uVal = t_uN;
+        for (zUInt uDigit = 0; uDigit < 4; ++uDigit, uVal /= 10)
+            acName[15 - uDigit] = char('0' + uVal % 10);
+        return acName;
+    }
+    static constexpr std::array<char, 17> c_acName = Make();
+};
+
+template <zUInt t_uN>
+class zCTSynthClass : public zCSynthBase
+{
+    zMETA_CLASS_NAMED(zCTSynthClass, zCSynthBase, c_uSynthBaseId + 1 + t_uN, zSTSynthName<t_uN>::c_acName.data())
+public:
+    zUInt m_auPayload[4] = {t_uN, 1, 2, 3};
+};
+
+// Instances of a class template register when their registration is used.
+template <zUInt... t_auN>
+bool RegisterSynthClasses(std::integer_sequence<zUInt, t_auN...>)
+{
+    return (... && (&zCTSynthClass<t_auN>::ms_oMetaClassRegistration != nullptr));
+}
+[[maybe_unused]] const bool g_bSynthRegistered =
+    RegisterSynthClasses(std::make_integer_sequence<zUInt, c_uSynthClassCount>());
+
+double g_fStartUpMs = 0.0;
+
+// The kernel's start-up, once: the getters build the 5,000 classes.
+void EnsureStarted()
+{
+    static const bool s_bStarted = []
+    {
+        const auto oStart = std::chrono::steady_clock::now();
+        zCGlobalFunction::SortAll();
+        zCGlobalFunction::InvokeAll(true);
+        g_fStartUpMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - oStart).count();
+        std::atexit([] { zCGlobalFunction::InvokeAll(false); });
+        return true;
+    }();
+    (void)s_bStarted;
+}
+
+std::vector<zUInt> MakeProbes()
+{
+    std::vector<zUInt> vProbes(1024);
+    std::mt19937 oRandom(7);
+    for (zUInt& ruProbe : vProbes)
+        ruProbe = zUInt(oRandom() % c_uSynthClassCount);
+    return vProbes;
+}
+
+std::string SynthName(zUInt a_uIndex)
+{
+    std::string sName = "zCSynthClass0000";
+    for (zUInt uDigit = 0; uDigit < 4; ++uDigit, a_uIndex /= 10)
+        sName[15 - uDigit] = char('0' + a_uIndex % 10);
+    return sName;
+}
+
+void BM_StartUp(benchmark::State& a_rState)
+{
+    EnsureStarted();
+    for (auto _ : a_rState)
+        benchmark::DoNotOptimize(g_fStartUpMs);
+    a_rState.counters["startup_ms"] = g_fStartUpMs;
+    a_rState.counters["classes"] = double(zCMetaClassLister::GrabInstance().GetMetaClasses().GetLength());
+}
+
+void BM_FindById(benchmark::State& a_rState)
+{
+    EnsureStarted();
+    const zCMetaClassLister& rLister = zCMetaClassLister::GrabInstance();
+    const std::vector<zUInt> vProbes = MakeProbes();
+    zSizeT stProbe = 0;
+    for (auto _ : a_rState)
+    {
+        benchmark::DoNotOptimize(rLister.TryFindMetaClass(c_uSynthBaseId + 1 + vProbes[stProbe]));
+        stProbe = (stProbe + 1) % vProbes.size();
+    }
+}
+
+void BM_FindByName(benchmark::State& a_rState)
+{
+    EnsureStarted();
+    const zCMetaClassLister& rLister = zCMetaClassLister::GrabInstance();
+    std::vector<std::string> vNames;
+    for (zUInt uProbe : MakeProbes())
+        vNames.push_back(SynthName(uProbe));
+    const bool bCaseSensitive = a_rState.range(0) != 0;
+    zSizeT stProbe = 0;
+    for (auto _ : a_rState)
+    {
+        benchmark::DoNotOptimize(rLister.TryFindMetaClassByName(vNames[stProbe].c_str(), bCaseSensitive));
+        stProbe = (stProbe + 1) % vNames.size();
+    }
+}
+
+void BM_FindByFullId(benchmark::State& a_rState)
+{
+    EnsureStarted();
+    const zCMetaClassLister& rLister = zCMetaClassLister::GrabInstance();
+    std::vector<zCMetaTypeFullId> vFullIds;
+    for (zUInt uProbe : MakeProbes())
+    {
+        vFullIds.emplace_back();
+        vFullIds.back().Append(c_uSynthBaseId + 1 + uProbe, false);
+    }
+    zSizeT stProbe = 0;
+    for (auto _ : a_rState)
+    {
+        benchmark::DoNotOptimize(rLister.TryFindMetaClassByFullId(vFullIds[stProbe]));
+        stProbe = (stProbe + 1) % vFullIds.size();
+    }
+}
+
+void BM_HashMapById(benchmark::State& a_rState)
+{
+    EnsureStarted();
+    const zCTBuffer<const zIMetaClass*> apMetaClasses = zCMetaClassLister::GrabInstance().GetMetaClasses();
+    std::unordered_map<zUInt32, const zIMetaClass*> mapClasses;
+    for (zUInt uIndex = 0; uIndex < apMetaClasses.GetLength(); ++uIndex)
+        mapClasses.emplace(apMetaClasses[uIndex]->GetId(), apMetaClasses[uIndex]);
+    const std::vector<zUInt> vProbes = MakeProbes();
+    zSizeT stProbe = 0;
+    for (auto _ : a_rState)
+    {
+        benchmark::DoNotOptimize(mapClasses.find(c_uSynthBaseId + 1 + vProbes[stProbe]));
+        stProbe = (stProbe + 1) % vProbes.size();
+    }
+}
+
+void BM_HashMapByName(benchmark::State& a_rState)
+{
+    EnsureStarted();
+    const zCTBuffer<const zIMetaClass*> apMetaClasses = zCMetaClassLister::GrabInstance().GetMetaClasses();
+    std::unordered_map<std::string, const zIMetaClass*> mapClasses;
+    for (zUInt uIndex = 0; uIndex < apMetaClasses.GetLength(); ++uIndex)
+        mapClasses.emplace(apMetaClasses[uIndex]->GetName().GetBuffer(), apMetaClasses[uIndex]);
+    std::vector<std::string> vNames;
+    for (zUInt uProbe : MakeProbes())
+        vNames.push_back(SynthName(uProbe));
+    zSizeT stProbe = 0;
+    for (auto _ : a_rState)
+    {
+        // The name arrives as a C string, as in the registry's lookup.
+        benchmark::DoNotOptimize(mapClasses.find(std::string(vNames[stProbe].c_str())));
+        stProbe = (stProbe + 1) % vNames.size();
+    }
+}
+
+void BM_CreateDeleteThroughMetaClass(benchmark::State& a_rState)
+{
+    EnsureStarted();
+    const zIMetaClass& rMetaClass = zGetMetaClass<zCTSynthClass<1234>>();
+    for (auto _ : a_rState)
+    {
+        zCSynthBase* pObject = rMetaClass.CreateObjectPtrT<zCSynthBase>();
+        benchmark::DoNotOptimize(pObject);
+        rMetaClass.DeleteObject(pObject);
+    }
+}
+
+void BM_CreateDeleteUntyped(benchmark::State& a_rState)
+{
+    EnsureStarted();
+    const zIMetaClass& rMetaClass = zGetMetaClass<zCTSynthClass<1234>>();
+    for (auto _ : a_rState)
+    {
+        void* pObject = rMetaClass.CreateObject();
+        benchmark::DoNotOptimize(pObject);
+        rMetaClass.DeleteObject(pObject);
+    }
+}
+
+void BM_NewDelete(benchmark::State& a_rState)
+{
+    for (auto _ : a_rState)
+    {
+        zCSynthBase* pObject = new zCTSynthClass<1234>();
+        benchmark::DoNotOptimize(pObject);
+        delete pObject;
+    }
+}
+} // namespace
+
+BENCHMARK(BM_StartUp)->Iterations(1);
+BENCHMARK(BM_FindById);
+BENCHMARK(BM_FindByName)->Arg(1)->Arg(0);
+BENCHMARK(BM_FindByFullId);
+BENCHMARK(BM_HashMapById);
+BENCHMARK(BM_HashMapByName);
+BENCHMARK(BM_CreateDeleteThroughMetaClass);
+BENCHMARK(BM_CreateDeleteUntyped);
+BENCHMARK(BM_NewDelete);

@@ -1,0 +1,63 @@
+#include "Reflection/zCKindMetaClass.h"
+
+zCKindMetaClass::zCKindMetaClass(zUInt32 a_uId, bool a_bNative) : zIMetaClass(a_uId, a_bNative)
+{
+}
+
+zCKindMetaClass::~zCKindMetaClass()
+{
+    _UnlinkDerivedClasses();
+    // A class that dies before its super class leaves its list, so the super
+    // class never walks a dead class.
+    if (zCTNodeListNode<zCKindMetaClass, 0>::IsInList())
+        zCTNodeListNode<zCKindMetaClass, 0>::GetList()->Remove(*this);
+}
+
+void zCKindMetaClass::Clear()
+{
+    zIMetaClass::Clear();
+    _UnlinkDerivedClasses();
+}
+
+void zCKindMetaClass::_UnlinkDerivedClasses()
+{
+    m_lDerivedClasses.Clear();
+}
+
+void zCKindMetaClass::SetSuperClass(zIMetaClass& a_rSuperClass)
+{
+    zASSERT(m_pSuperClass == 0);
+    if (m_pSuperClass != nullptr) [[unlikely]]
+        return;
+    m_pSuperClass = &a_rSuperClass;
+    if (zCTNodeList<zCKindMetaClass, 0>* plDerived = a_rSuperClass._GrabDerivedClassList())
+        plDerived->InsertFirst(*this);
+}
+
+bool zCKindMetaClass::IsKindOf(const zIMetaType& a_rType) const
+{
+    for (const zIMetaClass* pClass = this; pClass != nullptr; pClass = pClass->GetSuperClass())
+        if (pClass == &a_rType)
+            return true;
+    return false;
+}
+
+const zIMetaType& zCKindMetaClass::GetObjectBestMetaClass(const void* a_pVal) const
+{
+    zASSERT(a_pVal != 0);
+    if (a_pVal == nullptr || m_pfGetObjectBestMetaClass == nullptr)
+        return *this;
+    return m_pfGetObjectBestMetaClass(a_pVal);
+}
+
+bool zCKindMetaClass::DefaultConstructObject(void*) const
+{
+    zASSERT(IsAbstract() == false);
+    return false;
+}
+
+bool zCKindMetaClass::CopyConstructObject(void*, const void*) const
+{
+    zASSERT(IsAbstract() == false);
+    return false;
+}

@@ -1,0 +1,24 @@
+#pragma once
+
+// Fixed ids of the reflection core. Every reflected type has a fixed 32-bit type
+// id; these are the ones the core itself hands out. The native types' ids are
+// given with their meta-classes (zCTNativeMetaClass.h).
+
+#include "Kernel/zTypes.h"
+
+// The marker class zCNullClass: the base every root class's getter makes sure of.
+inline constexpr zUInt32 zuNullClassId = 1;
+// The class named "void", created on first use.
+inline constexpr zUInt32 zuVoidClassId = 2;
+// The native untyped pointer: the first part of a pointer meta-type's full id.
+inline constexpr zUInt32 zuVoidPtrTypeId = 13;
+// The first part of a reference meta-type's full id.
+inline constexpr zUInt32 zuReferenceMarkerTypeId = 20;
+
+// The wrapper meta-types, which are not registered classes.
+inline constexpr zUInt32 c_uPlainMetaTypeId = 8185866;
+inline constexpr zUInt32 c_uPointerMetaTypeId = 8185867;
+inline constexpr zUInt32 c_uReferenceMetaTypeId = 8185868;
+
+// The user-data key of a meta item's editor icon.
+inline constexpr zUInt32 c_uIconTextureMetaItemUserDataId = 14860;

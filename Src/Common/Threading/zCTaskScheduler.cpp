@@ -1,0 +1,249 @@
+#include "Threading/zCTaskScheduler.h"
+
+#include "Kernel/zAtomic.h"
+#include "Kernel/zCBasicAllocator.h"
+#include "Kernel/zGlobalFunctions.h"
+#include "Kernel/zThread.h"
+
+namespace
+{
+zCTaskScheduler g_oMainTaskScheduler;
+zCTaskScheduler g_oLongTermTaskScheduler;
+
+zCGlobalFunction g_oTaskSchedulersFunction(&zCTaskScheduler::_InitializeAll, 3000);
+
+// How long a worker that ran out of ranges keeps looking before it sleeps on the
+// semaphore (some 50 to 100 us): sets that follow each other within a frame then
+// find their workers awake, without a system call to wake them.
+constexpr zUInt c_uWorkerSpinCount = 2000;
+
+void _RunOnMainTaskScheduler(zITaskSet& a_rTaskSet)
+{
+    g_oMainTaskScheduler.AddTaskSetToPipe(a_rTaskSet);
+    g_oMainTaskScheduler._WaitTaskSet(a_rTaskSet);
+}
+
+// Records of a name and priority, each otherwise the default record.
+zCTVector<zCThreadStart> _MakeStarts(zUInt a_uCount, const zCTStr<char>& a_rsName, zThreadPriority::EType a_ePriority)
+{
+    zCTVector<zCThreadStart> vStarts;
+    vStarts.Resize(a_uCount);
+    for (zUInt uIndex = 0; uIndex < a_uCount; ++uIndex)
+    {
+        vStarts[uIndex].m_sName = a_rsName;
+        vStarts[uIndex].m_ePriority = a_ePriority;
+    }
+    return vStarts;
+}
+} // namespace
+
+void _zCSubTaskSet::Execute(zUInt32 a_uThreadIndex)
+{
+    zITaskSet& rTaskSet = *m_pTaskSet;
+    rTaskSet.ExecuteRange(m_oPartition, a_uThreadIndex);
+    if (rTaskSet.m_i32RunningCount.load(std::memory_order_relaxed) <= 0) [[unlikely]]
+    {
+        // Counting it down would never reach 0 again.
+        zAssertion::_Fail("rTaskSet.m_i32RunningCount > 0", "rTaskSet.m_i32RunningCount > 0", zCODE_REF);
+        return;
+    }
+    rTaskSet.m_i32RunningCount.fetch_sub(1, std::memory_order_acq_rel);
+}
+
+void zCTaskSchedulerThread::Run()
+{
+    zCTaskScheduler& rScheduler = *m_pScheduler;
+    while (!IsStopRequired())
+    {
+        bool bTaken = false;
+        for (zUInt uSpin = 0; uSpin < c_uWorkerSpinCount && !bTaken; ++uSpin)
+        {
+            bTaken = rScheduler.m_oSemaphore.TryAcquire();
+            if (!bTaken)
+                zSpinPause();
+        }
+        if (!bTaken)
+            rScheduler.m_oSemaphore.Acquire();
+        if (IsStopRequired())
+            return;
+        zCTaskScheduler::_RunRange(rScheduler._TakeLastRange(), m_uIndex);
+    }
+}
+
+zCTaskScheduler::zCTaskScheduler()
+{
+    m_oSemaphore.Initialize(c_iSemaphoreMaxCount);
+    m_oPipeMutex.Initialize();
+}
+
+zCTaskScheduler::~zCTaskScheduler()
+{
+    // Workers left running would wait on the semaphore for ever.
+    if (IsInitialized())
+        Terminate();
+    _FreeQueuedRanges();
+    if (m_oPipeMutex.IsInitialized())
+        m_oPipeMutex.Terminate();
+    if (m_oSemaphore.IsInitialized())
+        m_oSemaphore.Terminate();
+}
+
+void zCTaskScheduler::Initialize(const zCTBuffer<const zCThreadStart>& a_rStarts)
+{
+    zASSERT(IsInitialized() == false);
+    if (IsInitialized()) [[unlikely]]
+        return;
+    // Made in place and never moved again: each started thread runs its object.
+    m_vWorkers.Resize(a_rStarts.GetLength());
+    for (zUInt uIndex = 0; uIndex < a_rStarts.GetLength(); ++uIndex)
+    {
+        zCThreadStart oStart = a_rStarts[uIndex];
+        oStart.m_bInvokeThreadFunctions = true;
+        zCTaskSchedulerThread& rWorker = m_vWorkers[uIndex];
+        rWorker.m_pScheduler = this;
+        rWorker.m_uIndex = uIndex + 1;
+        rWorker.Start(oStart);
+    }
+}
+
+void zCTaskScheduler::Initialize(const zCThreadStart& a_rStart)
+{
+    const zUInt uProcessors = zThread::GetProcessorCount();
+    const zUInt uCount = uProcessors > 1 ? uProcessors - 1 : 1;
+    zCTVector<zCThreadStart> vStarts;
+    vStarts.InsertFill(0, uCount, a_rStart);
+    Initialize(zCTBuffer<const zCThreadStart>(vStarts.GetBuffer(), vStarts.GetLength()));
+}
+
+void zCTaskScheduler::AddTaskSetToPipe(zITaskSet& a_rTaskSet)
+{
+    zASSERT(IsInitialized());
+    const zUInt uNumThreads = m_vWorkers.GetLength();
+    zASSERT(uNumThreads > 0);
+    if (uNumThreads == 0) [[unlikely]]
+        return;
+    const zUInt64 u64Parts = uNumThreads == 1 ? 1 : zUInt64(uNumThreads) * uNumThreads - 1;
+    const zUInt64 u64ItemCount = a_rTaskSet.GetItemCount();
+    zInt32 i32Ranges = 0;
+    {
+        const zCMutexLock oLock(m_oPipeMutex);
+        const zUInt64 u64RangeSize = u64ItemCount / u64Parts > 0 ? u64ItemCount / u64Parts : 1;
+        for (zUInt64 u64Start = 0; u64Start < u64ItemCount; u64Start += u64RangeSize)
+        {
+            const zUInt64 u64End = u64Start + u64RangeSize < u64ItemCount ? u64Start + u64RangeSize : u64ItemCount;
+            zASSERT(u64End > u64Start);
+            _zCSubTaskSet* pRange =
+                static_cast<_zCSubTaskSet*>(zCBasicAllocator::Allocate(sizeof(_zCSubTaskSet), alignof(_zCSubTaskSet)));
+            pRange->m_pTaskSet = &a_rTaskSet;
+            pRange->m_oPartition = zCTaskSetPartition{zUInt32(u64Start), zUInt32(u64End)};
+            m_vpPipe.AddCopy(pRange);
+            ++i32Ranges;
+        }
+        // Still under the lock: no range can start before the count is set.
+        a_rTaskSet.m_i32RunningCount.store(i32Ranges, std::memory_order_release);
+    }
+    m_oSemaphore.Release(i32Ranges);
+}
+
+void zCTaskScheduler::_WaitTaskSet(zITaskSet& a_rTaskSet)
+{
+    while (a_rTaskSet.GetRunningCount() != 0)
+    {
+        // Frame-bound work: spin rather than sleep or yield.
+        if (!m_oSemaphore.TryAcquire())
+        {
+            zSpinPause();
+            continue;
+        }
+        _RunRange(_TakeLastRange(), 0);
+    }
+}
+
+void zCTaskScheduler::Terminate()
+{
+    const zUInt uCount = m_vWorkers.GetLength();
+    for (zUInt uIndex = 0; uIndex < uCount; ++uIndex)
+        if (m_vWorkers[uIndex].IsStarted())
+            m_vWorkers[uIndex].RequireStop();
+    m_oSemaphore.Release(zInt32(10 * uCount));
+    for (zUInt uIndex = 0; uIndex < uCount; ++uIndex)
+        if (m_vWorkers[uIndex].IsStarted())
+            m_vWorkers[uIndex].Join();
+    m_vWorkers.Clear();
+    _FreeQueuedRanges();
+    // The wake-up units left over would send new workers into an empty pipe.
+    m_oSemaphore.Terminate();
+    m_oSemaphore.Initialize(c_iSemaphoreMaxCount);
+}
+
+zUInt zCTaskScheduler::GetQueuedRangeCount()
+{
+    const zCMutexLock oLock(m_oPipeMutex);
+    return m_vpPipe.GetLength();
+}
+
+_zCSubTaskSet* zCTaskScheduler::_TakeLastRange()
+{
+    const zCMutexLock oLock(m_oPipeMutex);
+    const zUInt uLength = m_vpPipe.GetLength();
+    if (uLength == 0) [[unlikely]]
+        return nullptr;
+    _zCSubTaskSet* pRange = m_vpPipe[uLength - 1];
+    m_vpPipe.RemoveAt(uLength - 1);
+    return pRange;
+}
+
+void zCTaskScheduler::_RunRange(_zCSubTaskSet* a_pRange, zUInt32 a_uThreadIndex)
+{
+    // Every unit taken matches a queued range, so the pipe is not empty here.
+    zASSERT_NOT_NULLPTR(a_pRange);
+    if (a_pRange == nullptr) [[unlikely]]
+        return;
+    a_pRange->Execute(a_uThreadIndex);
+    zCBasicAllocator::Free(a_pRange);
+}
+
+void zCTaskScheduler::_FreeQueuedRanges()
+{
+    if (!m_oPipeMutex.IsInitialized())
+        return;
+    const zCMutexLock oLock(m_oPipeMutex);
+    for (zUInt uIndex = 0; uIndex < m_vpPipe.GetLength(); ++uIndex)
+        zCBasicAllocator::Free(m_vpPipe[uIndex]);
+    m_vpPipe.Clear();
+}
+
+zCTaskScheduler& zCTaskScheduler::GetMain()
+{
+    return g_oMainTaskScheduler;
+}
+
+zCTaskScheduler& zCTaskScheduler::GetLongTerm()
+{
+    return g_oLongTermTaskScheduler;
+}
+
+void zCTaskScheduler::_InitializeAll(bool a_bInit)
+{
+    if (a_bInit)
+    {
+        const zUInt uProcessors = zThread::GetProcessorCount();
+        const zCTVector<zCThreadStart> vMainStarts =
+            _MakeStarts(uProcessors, zCTStrLiteral<char>("zMainTaskScheduler"), zThreadPriority::Highest);
+        const zCTVector<zCThreadStart> vLongTermStarts =
+            _MakeStarts(uProcessors - 1, zCTStrLiteral<char>("zLongTermTaskScheduler"), zThreadPriority::BelowNormal);
+        g_oMainTaskScheduler.Initialize(
+            zCTBuffer<const zCThreadStart>(vMainStarts.GetBuffer(), vMainStarts.GetLength()));
+        // With one processor the long-term scheduler gets no worker and stays uninitialised.
+        if (vLongTermStarts.IsNotEmpty())
+            g_oLongTermTaskScheduler.Initialize(
+                zCTBuffer<const zCThreadStart>(vLongTermStarts.GetBuffer(), vLongTermStarts.GetLength()));
+        zSetMainTaskSetRunner(zTTaskSetRunner::FromFunction(&_RunOnMainTaskScheduler));
+        return;
+    }
+    zSetMainTaskSetRunner(zTTaskSetRunner());
+    if (g_oLongTermTaskScheduler.IsInitialized())
+        g_oLongTermTaskScheduler.Terminate();
+    if (g_oMainTaskScheduler.IsInitialized())
+        g_oMainTaskScheduler.Terminate();
+}

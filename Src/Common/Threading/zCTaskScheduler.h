@@ -1,0 +1,88 @@
+#pragma once
+
+// A fixed set of worker threads and a pipe of pending ranges. AddTaskSetToPipe
+// cuts a task set into about N squared ranges for N workers, so that fast threads
+// take more of them; the submitter then waits while helping (it runs queued ranges
+// itself until its set is done) or polls the set and collects it later. Ranges are
+// taken newest first. Two schedulers serve the process: the main one, one worker
+// per processor for frame-bound work, and the long-term one, one worker fewer at
+// lower priority for work that may span frames.
+
+#include "Kernel/zCMutex.h"
+#include "Kernel/zCSemaphore.h"
+#include "Kernel/zCTVector.h"
+#include "Kernel/zITaskSet.h"
+#include "Kernel/zIThread.h"
+
+class zCTaskScheduler;
+
+// One queued range of a task set.
+struct _zCSubTaskSet
+{
+    // Runs the range, then counts it done; the set may be gone right after.
+    void Execute(zUInt32 a_uThreadIndex);
+
+    zITaskSet* m_pTaskSet;
+    zCTaskSetPartition m_oPartition;
+};
+static_assert(sizeof(_zCSubTaskSet) == 16);
+
+class zCTaskSchedulerThread : public zIThread
+{
+public:
+    void Run() override;
+
+    zCTaskScheduler* m_pScheduler = nullptr;
+    zUInt32 m_uIndex = zCt::u32Max; // 1 to N once assigned; 0 is the helping thread's
+};
+
+class zCTaskScheduler
+{
+public:
+    static constexpr zInt32 c_iSemaphoreMaxCount = 1048576;
+
+    zCTaskScheduler();
+    ~zCTaskScheduler();
+    zCTaskScheduler(const zCTaskScheduler&) = delete;
+    zCTaskScheduler& operator=(const zCTaskScheduler&) = delete;
+
+    // Starts one worker per record, with the per-thread functions on.
+    void Initialize(const zCTBuffer<const zCThreadStart>& a_rStarts);
+    // Starts max(processors - 1, 1) workers from copies of one record.
+    void Initialize(const zCThreadStart& a_rStart);
+    bool IsInitialized() const { return m_vWorkers.GetLength() != 0; }
+
+    void AddTaskSetToPipe(zITaskSet& a_rTaskSet);
+    // Runs queued ranges (of any set) on the calling thread until the set is done.
+    void _WaitTaskSet(zITaskSet& a_rTaskSet);
+    // Stops and joins every worker; ranges still queued are dropped without running,
+    // so their sets stay unfinished: nothing may wait on them any more.
+    void Terminate();
+
+    zUInt GetWorkerCount() const { return m_vWorkers.GetLength(); }
+    const zCTaskSchedulerThread& GetWorker(zUInt a_uIndex) const { return m_vWorkers[a_uIndex]; }
+    zUInt GetQueuedRangeCount();
+
+    static zCTaskScheduler& GetMain();
+    static zCTaskScheduler& GetLongTerm();
+    // The global function of priority 3000: both schedulers started, and the main
+    // one installed as the kernel's task-set runner; on terminate, the reverse.
+    static void _InitializeAll(bool a_bInit);
+
+private:
+    friend class zCTaskSchedulerThread;
+
+    // The newest range, or null when the pipe is empty.
+    _zCSubTaskSet* _TakeLastRange();
+    static void _RunRange(_zCSubTaskSet* a_pRange, zUInt32 a_uThreadIndex);
+    void _FreeQueuedRanges();
+
+    // Each on a cache line of its own: threads polling the semaphore or spinning on
+    // the mutex do not slow down the thread that holds the pipe.
+    static constexpr zSizeT c_stCacheLineSize = 64;
+
+    zCTVector<zCTaskSchedulerThread> m_vWorkers;
+    alignas(c_stCacheLineSize) zCSemaphore m_oSemaphore{zCSemaphore::zSUninitialized()};
+    alignas(c_stCacheLineSize) zCMutex m_oPipeMutex;
+    alignas(c_stCacheLineSize) zCTVector<_zCSubTaskSet*> m_vpPipe;
+};
