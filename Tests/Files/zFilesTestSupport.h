@@ -63,6 +63,14 @@ private:
 
 class zCFilesTest : public ::testing::Test
 {
+public:
+    static std::string ToEngine(std::string a_sPath)
+    {
+        for (char& rcChar : a_sPath)
+            rcChar = rcChar == '/' ? '\\' : rcChar;
+        return a_sPath;
+    }
+
 protected:
     void SetUp() override
     {
@@ -83,12 +91,6 @@ protected:
         zCFreeAllocator::TerminateAll();
     }
 
-    static std::string ToEngine(std::string a_sPath)
-    {
-        for (char& rcChar : a_sPath)
-            rcChar = rcChar == '/' ? '\\' : rcChar;
-        return a_sPath;
-    }
 
     // The engine path and the system path of an item of the folder ("a/b.txt").
     std::string Path(const std::string& a_sRelative) const { return m_sRoot + ToEngine(a_sRelative); }
