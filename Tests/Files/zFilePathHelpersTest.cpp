@@ -44,9 +44,14 @@ TEST(zFilePathHelpers, NormalizeCollapsesPairsOfSeparators)
     zCTString<char> sPath("C:\\Data\\\\\\x\\");
     zFilePath::NormalizePath(sPath, true);
     EXPECT_STREQ(sPath.GetBuffer(), "C:\\Data\\\\x\\");
-    zCTString<char> sMixed("\\a//b\\\\..\\c");
+    // With "\" alone, "a//b" is one segment that the ".." removes.
+    zCTString<char> sBackslash("\\a//b\\\\..\\c");
+    zFilePath::NormalizePath(sBackslash, false);
+    EXPECT_STREQ(sBackslash.GetBuffer(), "\\c");
+    // Forward separators are only looked at with the flag.
+    zCTString<char> sMixed("\\a//b//..//c");
     zFilePath::NormalizePath(sMixed, false);
-    EXPECT_STREQ(sMixed.GetBuffer(), "\\a//c");
+    EXPECT_STREQ(sMixed.GetBuffer(), "\\a//b//..//c");
     zFilePath::NormalizePath(sMixed, true);
     EXPECT_STREQ(sMixed.GetBuffer(), "\\a/c");
 }
