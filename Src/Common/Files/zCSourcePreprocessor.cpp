@@ -506,7 +506,8 @@ zCTString<char> zCSourcePreprocessor::_ResolveValue(const zCTStr<char>& a_sValue
             zInt64 i64Piece = 0;
             if (!_ScanInteger(_ResolveValue(vPieces[uIndex]), i64Piece))
                 return zCTString<char>();
-            i64Sum += i64Piece;
+            // Wraps around rather than overflowing on huge values.
+            i64Sum = zInt64(zUInt64(i64Sum) + zUInt64(i64Piece));
         }
         return zStringPrint("%lld", static_cast<long long>(i64Sum));
     }
