@@ -38,7 +38,8 @@ public:
         zCFreeAllocator::InitializeAll();
         zErrorStatus::ThreadInitialize();
         const char* szTemp = std::getenv("TMPDIR");
-        std::string sTemplate = std::string(szTemp != nullptr && szTemp[0] == '/' ? szTemp : "/tmp") + "/zFilesBench.XXXXXX";
+        std::string sTemplate =
+            std::string(szTemp != nullptr && szTemp[0] == '/' ? szTemp : "/tmp") + "/zFilesBench.XXXXXX";
         if (::mkdtemp(sTemplate.data()) == nullptr)
             std::abort();
         m_sFolder = sTemplate + "/";

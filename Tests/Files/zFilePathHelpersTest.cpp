@@ -1,5 +1,5 @@
-#include "Files/zCSystemPath.h"
 #include "Files/zFilePathHelpers.h"
+#include "Files/zCSystemPath.h"
 #include "zFilesTestSupport.h"
 
 namespace
@@ -27,13 +27,20 @@ TEST(zFilePathHelpers, SimplifyResolvesDotSegmentsInOnePass)
         char m_cSeparator;
         const char* m_szExpected;
     } aCases[] = {
-        {"C:\\a\\.\\b\\", '\\', "C:\\a\\b\\"},  {"C:\\a\\b\\..\\c", '\\', "C:\\a\\c"},
-        {"C:\\a\\..\\", '\\', "C:\\"},          {".\\x", '\\', ".\\x"},
-        {"..\\x", '\\', "..\\x"},               {"a\\..\\..\\b", '\\', "..\\b"},
-        {"C:\\a\\..\\..\\x", '\\', "x"},        {"a/../b", '\\', "a/../b"},
-        {"a/../b", '/', "b"},                   {"a\\\\..\\b", '\\', "a\\b"},
-        {"\\tmp\\x\\..\\y", '\\', "\\tmp\\y"},  {"", '\\', ""},
-        {"..", '\\', ".."},                     {"a\\.", '\\', "a"},
+        {"C:\\a\\.\\b\\", '\\', "C:\\a\\b\\"},
+        {"C:\\a\\b\\..\\c", '\\', "C:\\a\\c"},
+        {"C:\\a\\..\\", '\\', "C:\\"},
+        {".\\x", '\\', ".\\x"},
+        {"..\\x", '\\', "..\\x"},
+        {"a\\..\\..\\b", '\\', "..\\b"},
+        {"C:\\a\\..\\..\\x", '\\', "x"},
+        {"a/../b", '\\', "a/../b"},
+        {"a/../b", '/', "b"},
+        {"a\\\\..\\b", '\\', "a\\b"},
+        {"\\tmp\\x\\..\\y", '\\', "\\tmp\\y"},
+        {"", '\\', ""},
+        {"..", '\\', ".."},
+        {"a\\.", '\\', "a"},
     };
     for (const auto& rCase : aCases)
         EXPECT_EQ(_Simplify(rCase.m_szPath, rCase.m_cSeparator), rCase.m_szExpected) << rCase.m_szPath;

@@ -14,8 +14,8 @@ protected:
                     zInt32 a_iSize = 512) const
     {
         std::vector<char> vBuffer(zSizeT(a_iSize) + 1, 0);
-        const zInt32 iLength = z_ini_getstring(a_szSection, a_szKey, "<none>", vBuffer.data(), a_iSize,
-                                               Path(a_szFile).c_str());
+        const zInt32 iLength =
+            z_ini_getstring(a_szSection, a_szKey, "<none>", vBuffer.data(), a_iSize, Path(a_szFile).c_str());
         EXPECT_EQ(zSizeT(iLength), std::strlen(vBuffer.data()));
         return vBuffer.data();
     }
@@ -57,19 +57,19 @@ TEST_F(zCIniTest, ValuesAreReadAsTheFormatSays)
         {"", "top", "1"},
         {nullptr, "top", "1"},
         {"Colors", "top", "<none>"},
-        {"Colors", "plain", ""},            // the hash sign starts a comment
-        {"COLORS", "Quoted", "#ff00ff"},    // quotes protect it
+        {"Colors", "plain", ""},         // the hash sign starts a comment
+        {"COLORS", "Quoted", "#ff00ff"}, // quotes protect it
         {"Colors", "Escaped", "say \"hi\" \"x\""},
-        {"Colors", "Literal", "a\\\"b"},    // unquoted values are literal
-        {"Colors", "Url: http", "<none>"},  // no "=": the first ":" separates
+        {"Colors", "Literal", "a\\\"b"},   // unquoted values are literal
+        {"Colors", "Url: http", "<none>"}, // no "=": the first ":" separates
         {"Colors", "Url", "http://x"},
-        {"Colors", "a:b", "c"},             // "=" wins over an earlier ":"
+        {"Colors", "a:b", "c"}, // "=" wins over an earlier ":"
         {"Colors", "only", "colon"},
-        {"Colors", "Speed", "3"},           // the first entry wins
+        {"Colors", "Speed", "3"}, // the first entry wins
         {"Colors", "Speed2", "<none>"},
         {"Colors", "Empty", ""},
-        {"Colors", "Second", "<none>"},     // a repeated section is never searched
-        {"Spaced", "k", "bare"},            // blanks inside brackets belong to the name
+        {"Colors", "Second", "<none>"}, // a repeated section is never searched
+        {"Spaced", "k", "bare"},        // blanks inside brackets belong to the name
         {" Spaced ", "k", "spaced"},
         {"Missing", "k", "<none>"},
     };

@@ -16,7 +16,7 @@ protected:
         zCStatus oStatus;
         zCSourcePreprocessor oPreprocessor;
         const zCStatus oResult = oPreprocessor.Process(oStatus, zCTStr<char>(a_szFile), sOutput, &sFolder, 1,
-                                                         a_vDefines.data(), a_bConditional);
+                                                       a_vDefines.data(), a_bConditional);
         EXPECT_EQ(oResult.IsSuccess(), oStatus.IsSuccess());
         if (oResult.IsFailure())
             return "FAILED:" + TakeError();
@@ -38,8 +38,7 @@ TEST_F(zCSourcePreprocessorTest, LinesCommentsAndDefinitions)
     // A byte-order mark before text stays; before a directive it stops the run.
     EXPECT_EQ(Source("\xEF\xBB\xBFvoid main();\n"), "\xEF\xBB\xBFvoid main();\n");
     EXPECT_EQ(Source("\xEF\xBB\xBF#version 450\n").rfind("FAILED:Error, UTF8 BOM header found", 0), 0u);
-    EXPECT_EQ(Source(std::string(9000, 'x') + "\n"),
-              "FAILED:Error, line too large, max harcoded line limit : 8196\n");
+    EXPECT_EQ(Source(std::string(9000, 'x') + "\n"), "FAILED:Error, line too large, max harcoded line limit : 8196\n");
 }
 
 TEST_F(zCSourcePreprocessorTest, ConditionsPickOneBranch)
@@ -49,11 +48,19 @@ TEST_F(zCSourcePreprocessorTest, ConditionsPickOneBranch)
         const char* m_szCondition;
         bool m_bTaken;
     } aCases[] = {
-        {"#if A == 1", true},      {"#if A != 1", false},     {"#if C == 0", false},
-        {"#if A + 2 > 2", true},   {"#if A >= 1", true},      {"#if LEVEL <= 2", false},
-        {"#if A == 2 || LEVEL == 3", true}, {"#if A == 1 && LEVEL < 3", false},
-        {"#ifdef B", true},        {"#ifndef B", false},      {"#ifdef C", false},
-        {"#if 1", true},           {"#if 0", false},
+        {"#if A == 1", true},
+        {"#if A != 1", false},
+        {"#if C == 0", false},
+        {"#if A + 2 > 2", true},
+        {"#if A >= 1", true},
+        {"#if LEVEL <= 2", false},
+        {"#if A == 2 || LEVEL == 3", true},
+        {"#if A == 1 && LEVEL < 3", false},
+        {"#ifdef B", true},
+        {"#ifndef B", false},
+        {"#ifdef C", false},
+        {"#if 1", true},
+        {"#if 0", false},
     };
     for (const auto& rCase : aCases)
     {
@@ -68,8 +75,7 @@ TEST_F(zCSourcePreprocessorTest, ConditionsPickOneBranch)
                      "after\n"),
               "three\nafter\n");
     // Inside a false block, includes and definitions are dropped.
-    EXPECT_EQ(Source("#ifdef C\n#include \"none.h\"\n#define D 1\n#endif\n#ifdef D\nd\n#endif\n"),
-              "");
+    EXPECT_EQ(Source("#ifdef C\n#include \"none.h\"\n#define D 1\n#endif\n#ifdef D\nd\n#endif\n"), "");
     EXPECT_EQ(Source("#define D 1\n#undef D\n#ifdef D\nd\n#endif\n"), "#define D 1\n");
 }
 
@@ -103,8 +109,7 @@ TEST_F(zCSourcePreprocessorTest, IncludesStayInsideTheIncludeFolders)
     WriteRaw("src/lib/a.h", "#include \"lib/b.h\"\n");
     WriteRaw("src/lib/b.h", "#include \"lib/a.h\"\n");
     WriteRaw("secret.txt", "secret\n");
-    EXPECT_EQ(Source("#include \"lib/common.h\"\n#if COMMON == 1\nyes\n#endif\n"),
-              "#define COMMON 1\ncommon\nyes\n");
+    EXPECT_EQ(Source("#include \"lib/common.h\"\n#if COMMON == 1\nyes\n#endif\n"), "#define COMMON 1\ncommon\nyes\n");
     // Without conditional processing only includes are resolved.
     WriteRaw("src/plain.glsl", "#include \"lib/common.h\"\n#ifdef X\nx\n#endif\n");
     EXPECT_EQ(Run("plain.glsl", {}, false), "#define COMMON 1\ncommon\n#ifdef X\nx\n#endif\n");
@@ -138,9 +143,9 @@ TEST_F(zCSourcePreprocessorTest, IncludesStayInsideTheIncludeFolders)
     zCStatus oStatus;
     const char* const aszDefines[] = {nullptr};
     zCSourcePreprocessor oPreprocessor;
-    EXPECT_TRUE(oPreprocessor
-                    .ProcessInFileFolder(oStatus, zCTString<char>(Path("src\\lib\\a.h").c_str()), sOutput, aszDefines,
-                                         true)
-                    .IsFailure());
+    EXPECT_TRUE(
+        oPreprocessor
+            .ProcessInFileFolder(oStatus, zCTString<char>(Path("src\\lib\\a.h").c_str()), sOutput, aszDefines, true)
+            .IsFailure());
     TakeError();
 }

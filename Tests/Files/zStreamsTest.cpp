@@ -208,8 +208,9 @@ TEST(zMemoryBinaryStream, WritesReadsAndPositions)
         zCTString<char> sError;
         zErrorStatus::AppendErrorText(sError);
         _zSilentError();
-        EXPECT_NE(std::string(sError.GetBuffer()).find("Memory stream is already at end of content while reading 0 bytes"),
-                  std::string::npos);
+        EXPECT_NE(
+            std::string(sError.GetBuffer()).find("Memory stream is already at end of content while reading 0 bytes"),
+            std::string::npos);
         EXPECT_TRUE(oStream.Seek(-1).IsFailure());
         _zSilentError();
         oStream.SeekToBeginning();

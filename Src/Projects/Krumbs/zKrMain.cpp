@@ -36,7 +36,8 @@ public:
 
     void Terminate() override
     {
-        m_oConfigFile.Close();
+        if (m_oConfigFile.IsOpen())
+            m_oConfigFile.Close();
         zIApplication::Terminate();
     }
 
