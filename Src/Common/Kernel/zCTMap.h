@@ -96,6 +96,21 @@ public:
         return pValue;
     }
 
+    // Unlinks the pair of a present key and gives its element back; false when the
+    // key is absent.
+    bool Remove(const K& a_rKey)
+    {
+        for (zCIterator oIt = m_lPairs.begin(); oIt != m_lPairs.end(); ++oIt)
+        {
+            if (oIt->m_tKey == a_rKey)
+            {
+                m_lPairs.Remove(oIt);
+                return true;
+            }
+        }
+        return false;
+    }
+
     // A default pair at the tail, outside the key order: for loaders that keep the
     // order they read.
     zCPair& _AddLastUnordered() { return m_lPairs.AddLast(); }
