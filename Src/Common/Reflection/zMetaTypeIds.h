@@ -22,3 +22,13 @@ inline constexpr zUInt32 c_uReferenceMetaTypeId = 8185868;
 
 // The user-data key of a meta item's editor icon.
 inline constexpr zUInt32 c_uIconTextureMetaItemUserDataId = 14860;
+
+// The other user-data keys of meta items; each key fixes the value type it holds.
+inline constexpr zUInt32 c_uCategoryMetaItemUserDataId = 13245;           // zCMetaClassCategory
+inline constexpr zUInt32 c_uGameObjectEditionMetaItemUserDataId = 13246;  // the game-object edition record
+inline constexpr zUInt32 c_uSyncModeMetaItemUserDataId = 218548872;       // unsigned int, a zSSyncMode value
+inline constexpr zUInt32 c_uFileExtensionsMetaItemUserDataId = 4467238;   // zCTString<char>, patterns joined by ";"
+inline constexpr zUInt32 c_uParagraphsMetaItemUserDataId = 4467239;       // zCTString<char>, blank-line separated
+inline constexpr zUInt32 c_uLibraryMetaItemUserDataId = 5486157;          // zILibrary*
+inline constexpr zUInt32 c_uResourceEditorMetaItemUserDataId = 107191336; // zIResourceEditor*
+inline constexpr zUInt32 c_uPlugClassMetaItemUserDataId = 34512;          // const zIMetaClass*
