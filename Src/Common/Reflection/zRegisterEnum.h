@@ -73,6 +73,8 @@ void zRegisterCountedEnumValues(zIMetaClass& a_rMetaClass, const char* a_szName,
 // Where zGetMetaClass finds the enumeration, and the part it adds to full ids.
 #define zDECLARE_ENUM_META_CLASS(E, Id)                                                                                \
     template <>                                                                                                        \
+    void zCTRegisterEnumClass<E, Id>::StaticConstructor(zIMetaClass& a_rMetaClass);                                    \
+    template <>                                                                                                        \
     struct zSTMetaClassOf<E>                                                                                           \
     {                                                                                                                  \
         using zTRegister = zCTRegisterEnumClass<E, Id>;                                                                \
