@@ -39,9 +39,10 @@ TEST(VariantGetValue, AnEmptyVariantFailsTheTypeCheckFirst)
     EXPECT_FALSE(vEmpty.IsConstructed());
     zCExpectAssertions oExpect;
     const zSTestPod* pPod = &vEmpty.GetValue<zSTestPod>();
-    ASSERT_EQ(oExpect.Count(), 1u);
+    // Reported first, then the null placeholder is handed out (and reported).
+    ASSERT_EQ(oExpect.Count(), 2u);
     EXPECT_EQ(oExpect[0].m_sWritten, "m_pType != 0");
-    EXPECT_EQ(pPod, nullptr);
+    EXPECT_NE(pPod, nullptr);
     oExpect.Clear();
     int iValue = 0;
     vEmpty.Set(&iValue, nullptr, false);

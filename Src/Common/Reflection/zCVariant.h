@@ -27,16 +27,19 @@ public:
     void Clear();
 
     // The held value as a T: the variant must hold a value of T or of a class
-    // derived from it. A wrong type is reported and the value handed out as is.
+    // derived from it. A wrong type is reported and the value handed out as is; an
+    // empty variant is reported and hands out the shared null placeholder.
     template <class T>
     const T& GetValue() const
     {
-        return *static_cast<const T*>(_CheckedValue(zGetMetaClass<T>(), zCODE_REF));
+        void* pValue = _CheckedValue(zGetMetaClass<T>(), zCODE_REF);
+        return pValue != nullptr ? *static_cast<const T*>(pValue) : _zGetNullRefT<T>();
     }
     template <class T>
     T& GrabValue()
     {
-        return *static_cast<T*>(_CheckedValue(zGetMetaClass<T>(), zCODE_REF));
+        void* pValue = _CheckedValue(zGetMetaClass<T>(), zCODE_REF);
+        return pValue != nullptr ? *static_cast<T*>(pValue) : _zGetNullRefT<T>();
     }
 
 private:
