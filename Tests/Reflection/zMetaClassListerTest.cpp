@@ -269,8 +269,14 @@ TEST(ClassRegistry, ThePlaceholderClassIsNeverRegistered)
     int iFailures = 0;
     iFailures |= zCMetaClassLister::IsCreated() ? 1 : 0;
     iFailures |= g_sTestStartUpLog == "clear0@3700 clear1@3700 " ? 0 : 2;
-    // Only the placeholder class may outlive the registry.
+    // Only the placeholder class and the shared pointer meta-types of container
+    // elements, both function-local statics, may outlive the registry.
     zCTNodeList<zIMetaType, 0>* plTypes = zGetBuiltMetaTypeList();
+    bool bOnlyStatics = plTypes != nullptr;
+    for (zIMetaType* pType = plTypes != nullptr ? plTypes->GetFirstNode() : _zCBounds::End<zIMetaType>();
+         pType != _zCBounds::End<zIMetaType>(); pType = pType->zCTNodeListNode<zIMetaType, 0>::_GetNext())
+        bOnlyStatics &=
+            pType == &zCMetaClassLister::GetEmptyMetaClass() || pType->GetItemType() == zIMetaItem::PointerType;
     if (plTypes == nullptr)
     {
         zCKindMetaClass* pType = new zCKindMetaClass(4400099);
@@ -278,7 +284,7 @@ TEST(ClassRegistry, ThePlaceholderClassIsNeverRegistered)
         delete pType;
         iFailures |= zGetBuiltMetaTypeList() == nullptr ? 0 : 8;
     }
-    else if (plTypes->GetLength() != 1 || plTypes->GetFirstNode() != &zCMetaClassLister::GetEmptyMetaClass())
+    else if (!bOnlyStatics)
     {
         iFailures |= 16;
     }

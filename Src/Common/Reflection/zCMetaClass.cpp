@@ -216,3 +216,59 @@ void zCMetaClass::AddAdapter(zIMetaAdapter& a_rAdapter, zIMetaAspect* a_pAspect,
     AddMetaMember(a_rAdapter, a_uId, a_sName.IsNotEmpty() ? a_sName : zCTStrLiteral<char>("<unnamed meta adapter>"));
     m_lAdapters.InsertFirst(a_rAdapter);
 }
+
+void zCMetaClass::AddFileExtensions(const zCTStr<char>& a_sExtensions)
+{
+    if (zCTString<char>* psExtensions = FindUserDataValue<zCTString<char>>(c_uFileExtensionsMetaItemUserDataId))
+    {
+        *psExtensions += ';';
+        *psExtensions += a_sExtensions;
+        return;
+    }
+    AddUserDataValue(c_uFileExtensionsMetaItemUserDataId, zCTString<char>(a_sExtensions));
+}
+
+const zCTString<char>* zCMetaClass::GetFileExtensions() const
+{
+    return FindUserDataValue<zCTString<char>>(c_uFileExtensionsMetaItemUserDataId);
+}
+
+void zCMetaClass::AddParagraph(const zCTStr<char>& a_sParagraph)
+{
+    if (zCTString<char>* psParagraphs = FindUserDataValue<zCTString<char>>(c_uParagraphsMetaItemUserDataId))
+    {
+        if (psParagraphs->IsNotEmpty())
+            *psParagraphs += zCTStrLiteral<char>("\n\n");
+        *psParagraphs += a_sParagraph;
+        return;
+    }
+    AddUserDataValue(c_uParagraphsMetaItemUserDataId, zCTString<char>(a_sParagraph));
+}
+
+zCTStr<char> zCMetaClass::GetParagraphs() const
+{
+    if (const zCTString<char>* psParagraphs = FindUserDataValue<zCTString<char>>(c_uParagraphsMetaItemUserDataId))
+        return *psParagraphs;
+    return zCTStr<char>();
+}
+
+void zCMetaClass::SetResourceEditor(zIResourceEditor* a_pEditor)
+{
+    if (zIResourceEditor** ppEditor = FindUserDataValue<zIResourceEditor*>(c_uResourceEditorMetaItemUserDataId))
+    {
+        *ppEditor = a_pEditor;
+        return;
+    }
+    AddUserDataValue(c_uResourceEditorMetaItemUserDataId, a_pEditor);
+}
+
+zIResourceEditor* zCMetaClass::GetResourceEditor() const
+{
+    zIResourceEditor** ppEditor = FindUserDataValue<zIResourceEditor*>(c_uResourceEditorMetaItemUserDataId);
+    return ppEditor != nullptr ? *ppEditor : nullptr;
+}
+
+void zCMetaClass::RemoveResourceEditor()
+{
+    RemoveUserData(c_uResourceEditorMetaItemUserDataId);
+}

@@ -7,6 +7,8 @@
 
 #include "Reflection/zCKindMetaClass.h"
 
+class zIResourceEditor;
+
 class zCMetaClass : public zCKindMetaClass
 {
 public:
@@ -69,6 +71,17 @@ public:
     // Under the given aspect, or the default aspect when none is given; an empty
     // name gives "<unnamed meta adapter>". Newest first in the adapter list.
     void AddAdapter(zIMetaAdapter& a_rAdapter, zIMetaAspect* a_pAspect, zUInt32 a_uId, const zCTStr<char>& a_sName);
+
+    // File patterns of the class's files, joined by ";"; null when none was added.
+    void AddFileExtensions(const zCTStr<char>& a_sExtensions);
+    const zCTString<char>* GetFileExtensions() const;
+    // Description paragraphs, separated by a blank line; empty when none was added.
+    void AddParagraph(const zCTStr<char>& a_sParagraph);
+    zCTStr<char> GetParagraphs() const;
+    // The editor of the class's resources; null when none is set.
+    void SetResourceEditor(zIResourceEditor* a_pEditor);
+    zIResourceEditor* GetResourceEditor() const;
+    void RemoveResourceEditor();
 
 private:
     void _AddMember(zIMetaMember& a_rMember);

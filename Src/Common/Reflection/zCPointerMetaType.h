@@ -7,6 +7,7 @@
 // adapts as the native untyped pointer does.
 
 #include "Reflection/zIMetaType.h"
+#include "Reflection/zMetaClassOf.h"
 
 class zCPointerMetaType : public zIMetaType
 {
@@ -36,3 +37,12 @@ public:
 private:
     const zIMetaType* m_pPointee;
 };
+
+// The one pointer meta-type of pointers to the class C, built on first use from
+// C's meta-class (which must exist by then).
+template <class C>
+const zCPointerMetaType& zGetPointerMetaType()
+{
+    static const zCPointerMetaType s_oPointerMetaType(zSTMetaClassOf<C>::Get());
+    return s_oPointerMetaType;
+}

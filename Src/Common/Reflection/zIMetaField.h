@@ -9,6 +9,7 @@
 #include "Reflection/zIMetaMember.h"
 
 class zIMetaAspect;
+class zIMetaAdapter;
 
 class zIMetaField : public zIMetaMember, public zCTTinyNode<zIMetaField, 0>
 {
@@ -19,6 +20,11 @@ public:
     zIMetaAspect* GetAspect() const { return m_pAspect; }
     void SetAspect(zIMetaAspect* a_pAspect) { m_pAspect = a_pAspect; }
     bool IsReadOnly() const { return _GetFlag(eFlagReadOnly); }
+
+    // The field owns the adapter from now on, keyed by the id of the adapter's
+    // access class (one adapter per access kind); the adapter must not have an
+    // aspect yet and takes the given one.
+    void AddAdapter(zIMetaAdapter& a_rAdapter, zIMetaAspect* a_pAspect = nullptr);
 
 protected:
     zIMetaAspect* m_pAspect = nullptr;

@@ -79,6 +79,31 @@ zIMetaItemUserData* zIMetaItem::FindUserData(zUInt32 a_uId) const
     return nullptr;
 }
 
+void zIMetaItem::_CheckNewUserDataKey(zUInt32 a_uId, const zCCodeRef& a_rCodeRef) const
+{
+    const zIMetaItemUserData* pFound = FindUserData(a_uId);
+    if (pFound == nullptr) [[likely]]
+        return;
+    const zSizeT stFound = zSizeT(pFound);
+    const zAssertion::zSOperand aOperands[] = {_zASSERT_OPERAND("zSizeT(FindUserData(a_uId))", stFound)};
+    zAssertion::_FailWithOperands("FindUserData(a_uId) == nullptr", "FindUserData(a_uId) == nullptr", a_rCodeRef,
+                                  aOperands, 1);
+}
+
+void zIMetaItem::RemoveUserData(zUInt32 a_uId) const
+{
+    for (zUInt uIndex = 0; uIndex < m_vpUserData.GetLength(); ++uIndex)
+    {
+        zIMetaItemUserData* pUserData = m_vpUserData[uIndex];
+        if (pUserData->GetId() != a_uId)
+            continue;
+        m_vpUserData.RemoveAt(uIndex);
+        pUserData->OnRelease();
+        delete pUserData;
+        return;
+    }
+}
+
 zIMetaItemUserData* zIMetaItem::GetIconData() const
 {
     zASSERT(g_pIconMetaItemUserDataApi != 0);
@@ -112,3 +137,13 @@ void _zStringFormatMetaItem(const zIMetaItem& a_rItem, zCTString<t_Char>& a_rsOu
 
 template void _zStringFormatMetaItem<char>(const zIMetaItem&, zCTString<char>&, zITypeFormatParam&);
 template void _zStringFormatMetaItem<wchar_t>(const zIMetaItem&, zCTString<wchar_t>&, zITypeFormatParam&);
+
+zCIconMetaItemUserDataBase::zCIconMetaItemUserDataBase() : zIMetaItemUserData(c_uIconTextureMetaItemUserDataId)
+{
+}
+
+void zCIconMetaItemUserDataBase::SetFileName(const zCTStr<char>& a_sVal)
+{
+    zASSERT(a_sVal.IsNotEmpty());
+    m_sFileName = a_sVal;
+}

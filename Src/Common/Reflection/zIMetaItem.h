@@ -82,6 +82,36 @@ public:
     // The first entry with that key, in insertion order; null when none.
     zIMetaItemUserData* FindUserData(zUInt32 a_uId) const;
     const zCTVector<zIMetaItemUserData*>& GetUserData() const { return m_vpUserData; }
+    // A new entry of class T under the key, appended and returned. A key may occur
+    // once: a second one is reported, appended all the same and never found.
+    template <class T>
+    T& AddUserData(zUInt32 a_uId) const
+    {
+        _CheckNewUserDataKey(a_uId, zCODE_REF);
+        T* ptUserData = new T(a_uId);
+        m_vpUserData.AddCopy(ptUserData);
+        return *ptUserData;
+    }
+    // A new entry holding a copy of the value; returns the stored copy.
+    template <class T>
+    T& AddUserDataValue(zUInt32 a_uId, const T& a_rtValue) const
+    {
+        _CheckNewUserDataKey(a_uId, zCODE_REF);
+        zCTMetaItemUserData<T>* pUserData = new zCTMetaItemUserData<T>(a_uId, a_rtValue);
+        m_vpUserData.AddCopy(pUserData);
+        return pUserData->m_tValue;
+    }
+    // The stored value of the entry under the key, which holds a T by the key's
+    // contract; null when there is none.
+    template <class T>
+    T* FindUserDataValue(zUInt32 a_uId) const
+    {
+        zCTMetaItemUserData<T>* pUserData = static_cast<zCTMetaItemUserData<T>*>(FindUserData(a_uId));
+        return pUserData != nullptr ? &pUserData->m_tValue : nullptr;
+    }
+    // Deletes the first entry under the key, keeping the order of the others;
+    // nothing when there is none.
+    void RemoveUserData(zUInt32 a_uId) const;
 
     // The entry under c_uIconTextureMetaItemUserDataId, or null. The icon data
     // class belongs to the render side, which reads its own class out of the entry.
@@ -93,6 +123,7 @@ public:
 
 protected:
     void _ReleaseUserData();
+    void _CheckNewUserDataKey(zUInt32 a_uId, const zCCodeRef& a_rCodeRef) const;
 
     zCTString<char> m_sName;
     zCTString<char> m_sLabel;

@@ -41,10 +41,12 @@ struct zSMetaClassRegistration
     zSMetaClassRegistration(zTMetaClassInitFunc a_pfInit, zIMetaClass** a_ppMetaClass);
 };
 
-// Stores the class a getter found, or creates and stores a new one of the getter's
-// kind; returns the new class (null when one was found) for the getter to set up.
-template <class t_MetaClass>
-t_MetaClass* _zCreateMetaClassIfMissing(const zIMetaClass* a_pFound, zIMetaClass*& a_rpMetaClass)
+// Stores the class a getter found, or creates (with the arguments) and stores a new
+// one of the getter's kind; returns the new class (null when one was found) for the
+// getter to set up.
+template <class t_MetaClass, class... t_Args>
+t_MetaClass* _zCreateMetaClassIfMissing(const zIMetaClass* a_pFound, zIMetaClass*& a_rpMetaClass,
+                                        const t_Args&... a_rArgs)
 {
     if (a_pFound != nullptr)
     {
@@ -52,7 +54,7 @@ t_MetaClass* _zCreateMetaClassIfMissing(const zIMetaClass* a_pFound, zIMetaClass
         a_rpMetaClass = const_cast<zIMetaClass*>(a_pFound);
         return nullptr;
     }
-    t_MetaClass* pMetaClass = new t_MetaClass();
+    t_MetaClass* pMetaClass = new t_MetaClass(a_rArgs...);
     a_rpMetaClass = pMetaClass;
     return pMetaClass;
 }

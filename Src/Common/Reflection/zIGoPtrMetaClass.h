@@ -1,0 +1,113 @@
+#pragma once
+
+// The meta-classes of typed game-object pointers (zCTGoPtr<C>, id 17615506) and
+// typed resource references (zCTResourceRef<R>, id 17615505): each keeps the id
+// of its target class and, once its StaticConstructor has run, the class itself
+// and the final names ("zCTGoPtr<C>", "Pointer to ..."; "zCTResourceRef<R>",
+// "Reference to ..."). Their full ids are the kind id, then the target's id.
+//
+// The typed pointer and reference templates belong to the game-object model and
+// the resource system; naming one of their instances reaches its meta-class here.
+// Their getters do not yet run the getters of the untyped bases (zIGoPtr,
+// zCResourceRef), which those subsystems declare.
+
+#include "Reflection/zCMetaClass.h"
+#include "Reflection/zMetaTypeParts.h"
+
+template <class C>
+class zCTGoPtr;
+template <class R>
+class zCTResourceRef;
+
+class zIGoPtrMetaClass : public zCMetaClass
+{
+public:
+    explicit zIGoPtrMetaClass(zUInt32 a_uPointedGoClassId);
+
+    void AppendFullId(zCMetaTypeFullId& a_rFullId) const override;
+    // Finds the target class (which must be registered) and sets the final names.
+    static void StaticConstructor(zIMetaClass& a_rMetaClass);
+
+    const zIMetaClass* m_pPointedGoClass = nullptr;
+    zUInt32 m_uPointedGoClassId;
+};
+
+class zIResourceRefMetaClass : public zCMetaClass
+{
+public:
+    void Init(zUInt32 a_uResourceClassId);
+
+    void AppendFullId(zCMetaTypeFullId& a_rFullId) const override;
+    static void StaticConstructor(zIMetaClass& a_rMetaClass);
+
+    const zIMetaClass* m_pResourceClass = nullptr;
+    zUInt32 m_uResourceClassId = 0;
+};
+
+template <class C>
+class zCTGoPtrMetaClass : public zIGoPtrMetaClass
+{
+public:
+    zCTGoPtrMetaClass() : zIGoPtrMetaClass(C::c_uMetaClassId) {}
+
+    static void InitializeMetaClass()
+    {
+        _zInitializeCompositeMetaClass<zCTGoPtrMetaClass, zCTGoPtr<C>>(ms_pMetaClass,
+                                                                       &zIGoPtrMetaClass::StaticConstructor);
+    }
+
+    static inline zIMetaClass* ms_pMetaClass = nullptr;
+    static inline const zSMetaClassRegistration ms_oMetaClassRegistration{&InitializeMetaClass, &ms_pMetaClass};
+};
+
+template <class R>
+class zCTResourceRefMetaClass : public zIResourceRefMetaClass
+{
+public:
+    zCTResourceRefMetaClass() { Init(R::c_uMetaClassId); }
+
+    static void InitializeMetaClass()
+    {
+        _zInitializeCompositeMetaClass<zCTResourceRefMetaClass, zCTResourceRef<R>>(
+            ms_pMetaClass, &zIResourceRefMetaClass::StaticConstructor);
+    }
+
+    static inline zIMetaClass* ms_pMetaClass = nullptr;
+    static inline const zSMetaClassRegistration ms_oMetaClassRegistration{&InitializeMetaClass, &ms_pMetaClass};
+};
+
+template <class C>
+struct zSTMetaClassOf<zCTGoPtr<C>>
+{
+    using zTMetaClass = zCTGoPtrMetaClass<C>;
+    static zIMetaClass*& GrabPointer()
+    {
+        (void)&zTMetaClass::ms_oMetaClassRegistration;
+        return zTMetaClass::ms_pMetaClass;
+    }
+    static void InitializeMetaClass() { zTMetaClass::InitializeMetaClass(); }
+    static const zIMetaClass& Get() { return *GrabPointer(); }
+    static void AppendTypeParts(zCMetaTypeFullId& a_rFullId)
+    {
+        a_rFullId.Append(c_uGoPtrClassId, false);
+        a_rFullId.Append(C::c_uMetaClassId, false);
+    }
+};
+
+template <class R>
+struct zSTMetaClassOf<zCTResourceRef<R>>
+{
+    using zTMetaClass = zCTResourceRefMetaClass<R>;
+    static zIMetaClass*& GrabPointer()
+    {
+        (void)&zTMetaClass::ms_oMetaClassRegistration;
+        return zTMetaClass::ms_pMetaClass;
+    }
+    static void InitializeMetaClass() { zTMetaClass::InitializeMetaClass(); }
+    static const zIMetaClass& Get() { return *GrabPointer(); }
+    static void AppendTypeParts(zCMetaTypeFullId& a_rFullId)
+    {
+        a_rFullId.Append(c_uResourceRefClassId, false);
+        a_rFullId.Append(R::c_uMetaClassId, false);
+    }
+};

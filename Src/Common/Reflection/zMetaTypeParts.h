@@ -1,0 +1,50 @@
+#pragma once
+
+// The parts one type contributes to the full id of a composite type built on it,
+// all with a clear flag: a native type, an enumeration or a reflected class its
+// fixed id; a pointer to a class c_uPointerMetaTypeId, then the class's parts; a
+// composite type its own full id. The parts are compile-time constants, not read
+// from meta-types, so a composite's full id exists before any meta-class does.
+// Composite and enumeration types give theirs through zSTMetaClassOf<T>::AppendTypeParts.
+
+#include "Reflection/zCTNativeMetaClass.h"
+
+template <class T>
+void zAppendTypeParts(zCMetaTypeFullId& a_rFullId)
+{
+    using zTType = std::remove_cv_t<T>;
+    if constexpr (requires { zSTNativeType<zTType>::c_uId; })
+        a_rFullId.Append(zSTNativeType<zTType>::c_uId, false);
+    else if constexpr (std::is_pointer_v<zTType>)
+    {
+        a_rFullId.Append(c_uPointerMetaTypeId, false);
+        zAppendTypeParts<std::remove_pointer_t<zTType>>(a_rFullId);
+    }
+    else if constexpr (requires { zSTMetaClassOf<zTType>::AppendTypeParts(a_rFullId); })
+        zSTMetaClassOf<zTType>::AppendTypeParts(a_rFullId);
+    else
+        a_rFullId.Append(zTType::c_uMetaClassId, false);
+}
+
+template <class T>
+zCMetaTypeFullId zGetTypeFullId()
+{
+    zCMetaTypeFullId oFullId;
+    zAppendTypeParts<T>(oFullId);
+    return oFullId;
+}
+
+// The shape of every composite getter: the class registered under the full id,
+// or a new one of the kind, stored at once and registered with the kind's
+// StaticConstructor.
+template <class t_MetaClass, class T>
+void _zInitializeCompositeMetaClass(zIMetaClass*& a_rpMetaClass, zTStaticConstructor a_pfStaticConstructor)
+{
+    zCMetaClassLister& rLister = zCMetaClassLister::GrabInstance();
+    const zCMetaTypeFullId oFullId = zGetTypeFullId<T>();
+    t_MetaClass* pMetaClass =
+        _zCreateMetaClassIfMissing<t_MetaClass>(rLister.TryFindMetaClassByFullId(oFullId), a_rpMetaClass);
+    if (pMetaClass == nullptr)
+        return;
+    zCMetaClassLister::GrabInstance().RegisterMetaClass(*pMetaClass, a_pfStaticConstructor);
+}

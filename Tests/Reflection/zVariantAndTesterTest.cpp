@@ -1,0 +1,95 @@
+#include "Reflection/zCVariant.h"
+#include "Reflection/zTypeTesters.h"
+#include "Support/zTestAssert.h"
+#include "zReflectionTestClasses.h"
+#include "zReflectionTestUtils.h"
+
+#include <gtest/gtest.h>
+
+TEST(VariantGetValue, HandsOutTheHeldObjectOfTheTypeOrADerivedOne)
+{
+    zCTestRing oRing;
+    zCVariant vValue;
+    vValue.Set(&oRing, &zGetMetaClass<zCTestRing>(), false);
+    EXPECT_TRUE(vValue.IsConstructed());
+    EXPECT_EQ(&vValue.GetValue<zCTestRing>(), &oRing);
+    EXPECT_EQ(&vValue.GetValue<zCTestDisc>(), &oRing);
+    vValue.GrabValue<zCTestDisc>().m_fRadius = 5.0f;
+    EXPECT_EQ(oRing.m_fRadius, 5.0f);
+}
+
+TEST(VariantGetValue, AnUnrelatedTypeIsReportedWithBothTypes)
+{
+    zSTestPod oPod{1, 2};
+    zCVariant vValue;
+    vValue.Set(&oPod, &zGetMetaClass<zSTestPod>(), false);
+    zCExpectAssertions oExpect;
+    const zSTestValue& rValue = vValue.GetValue<zSTestValue>();
+    ASSERT_EQ(oExpect.Count(), 1u);
+    EXPECT_EQ(oExpect[0].m_sWritten, "m_pType->IsKindOf(rRequestedType)");
+    EXPECT_EQ(oExpect[0].Operand("*m_pType"), "zSTestPod(4400011)");
+    EXPECT_EQ(oExpect[0].Operand("rRequestedType"), "zSTestValue(4400010)");
+    // Handed out as is after the report.
+    EXPECT_EQ(static_cast<const void*>(&rValue), static_cast<const void*>(&oPod));
+}
+
+TEST(VariantGetValue, AnEmptyVariantFailsTheTypeCheckFirst)
+{
+    zCVariant vEmpty;
+    EXPECT_FALSE(vEmpty.IsConstructed());
+    zCExpectAssertions oExpect;
+    const zSTestPod* pPod = &vEmpty.GetValue<zSTestPod>();
+    // Reported first, then the null placeholder is handed out (and reported).
+    ASSERT_EQ(oExpect.Count(), 2u);
+    EXPECT_EQ(oExpect[0].m_sWritten, "m_pType != 0");
+    EXPECT_NE(pPod, nullptr);
+    oExpect.Clear();
+    int iValue = 0;
+    vEmpty.Set(&iValue, nullptr, false);
+    EXPECT_FALSE(vEmpty.IsConstructed());
+    EXPECT_TRUE(oExpect.Has("(m_pType == 0) == (m_pValue == 0)"));
+}
+
+TEST(VariantGetValue, AnOwnedValueDiesWithTheVariant)
+{
+    const int iLiving = zCTestDisc::ms_iLiving;
+    {
+        zCVariant vValue;
+        vValue.Set(zGetMetaClass<zCTestDisc>().CreateObject(), &zGetMetaClass<zCTestDisc>(), true);
+        EXPECT_TRUE(vValue.IsCopy());
+        EXPECT_EQ(zCTestDisc::ms_iLiving, iLiving + 1);
+    }
+    EXPECT_EQ(zCTestDisc::ms_iLiving, iLiving);
+}
+
+TEST(TypeTester, KindOfAcceptsDerivedClassesSameTypeOnlyTheClass)
+{
+    _zCTKindOfTypeTester<zCTestDisc, zITestShape> oKindOf;
+    oKindOf.m_pMetaClass = &zGetMetaClass<zCTestDisc>();
+    _zCTSameTypeTester<zCTestDisc, zITestShape> oSameType;
+    oSameType.m_pMetaClass = &zGetMetaClass<zCTestDisc>();
+    const zCTestDisc oDisc;
+    const zCTestRing oRing;
+    const zCTestBox oBox;
+    EXPECT_TRUE(oKindOf.Test(oDisc));
+    EXPECT_TRUE(oKindOf.Test(oRing));
+    EXPECT_FALSE(oKindOf.Test(oBox));
+    EXPECT_TRUE(oSameType.Test(oDisc));
+    EXPECT_FALSE(oSameType.Test(oRing));
+    EXPECT_FALSE(oSameType.Test(oBox));
+
+    // A search over a mixed list returns the first accepted object, or null.
+    const zITestShape* apShapes[] = {&oBox, &oRing, &oDisc};
+    const auto Find = [&apShapes](const zITTester<zITestShape>& a_rTester) -> const zITestShape*
+    {
+        for (const zITestShape* pShape : apShapes)
+            if (a_rTester.Test(*pShape))
+                return pShape;
+        return nullptr;
+    };
+    EXPECT_EQ(Find(oKindOf), &oRing);
+    EXPECT_EQ(Find(oSameType), &oDisc);
+    _zCTSameTypeTester<zITestShape, zITestShape> oNone;
+    oNone.m_pMetaClass = &zGetMetaClass<zITestShape>();
+    EXPECT_EQ(Find(oNone), nullptr);
+}
