@@ -120,7 +120,7 @@ TEST(SerializationRoundTripTest, EveryValueTypeComesBackEqualInBothFormats)
     }
 }
 
-// Open: the copied graph differs from its source in a value not yet found.
+// Open: the copy differs from its source in a value not yet found.
 TEST(SerializationRoundTripTest, DISABLED_WholeObjectCopiesAndClones)
 {
     zSGraph oGraph;
