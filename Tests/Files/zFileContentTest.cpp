@@ -99,8 +99,8 @@ TEST_F(zCFileContentTest, OutputTextFilesGoThroughAWriter)
     EXPECT_EQ(ReadRaw("out/report.txt"), "first\nsecond=2\n");
 
     // An empty writer does nothing at all.
-    EXPECT_TRUE(
-        zFile::WriteTextFile(_View(Path("none\\")), zCTStrLiteral<char>("x.txt"), zCTextFileWriter(), true).IsSuccess());
+    EXPECT_TRUE(zFile::WriteTextFile(_View(Path("none\\")), zCTStrLiteral<char>("x.txt"), zCTextFileWriter(), true)
+                    .IsSuccess());
     EXPECT_FALSE(Exists("none"));
 
     // A failing writer leaves what it wrote and fails.
@@ -108,21 +108,21 @@ TEST_F(zCFileContentTest, OutputTextFilesGoThroughAWriter)
     EXPECT_TRUE(zFile::WriteTextFile(_View(sDirectory), zCTStrLiteral<char>("failed.txt"),
                                      zCTextFileWriter::FromFunctor(oFailing), false)
                     .IsFailure());
-    EXPECT_EQ(TakeError(), "Error writing to output text file 'failed.txt' in directory '" + sDirectory +
-                               "'\nWriter failed\n");
+    EXPECT_EQ(TakeError(),
+              "Error writing to output text file 'failed.txt' in directory '" + sDirectory + "'\nWriter failed\n");
     EXPECT_EQ(ReadRaw("out/failed.txt"), "first\nsecond=2\n");
 
     // A folder whose parent is missing is reported, and the open then fails.
     zCStoppedErrors oStopped;
-    EXPECT_TRUE(zFile::WriteStringToTextFile(_View(Path("a\\b\\")), zCTStrLiteral<char>("x.txt"),
-                                             zCTStrLiteral<char>("text"))
-                    .IsFailure());
+    EXPECT_TRUE(
+        zFile::WriteStringToTextFile(_View(Path("a\\b\\")), zCTStrLiteral<char>("x.txt"), zCTStrLiteral<char>("text"))
+            .IsFailure());
     EXPECT_TRUE(oStopped.Has("Error creating output directory '" + Path("a\\b\\") + "'"));
     EXPECT_EQ(TakeError().find("Error opening output text file 'x.txt' in directory '" + Path("a\\b\\") + "'"), 0u);
 
-    EXPECT_TRUE(zFile::WriteStringToTextFile(_View(sDirectory), zCTStrLiteral<char>("s.txt"),
-                                             zCTStrLiteral<char>("one 100%"))
-                    .IsSuccess());
+    EXPECT_TRUE(
+        zFile::WriteStringToTextFile(_View(sDirectory), zCTStrLiteral<char>("s.txt"), zCTStrLiteral<char>("one 100%"))
+            .IsSuccess());
     EXPECT_EQ(ReadRaw("out/s.txt"), "one 100%");
 }
 
@@ -131,9 +131,9 @@ TEST_F(zCFileContentTest, OutputFilePathsAreNamedAfterTheExecutable)
     zCTString<char> sExecutable;
     zPlatform::GetExecutableFileName(sExecutable);
     std::string sStem = sExecutable.GetBuffer();
-    sStem = sStem.substr(0, sStem.rfind('.') > sStem.rfind('\\') && sStem.rfind('.') != std::string::npos
-                                ? sStem.rfind('.')
-                                : sStem.size());
+    sStem =
+        sStem.substr(0, sStem.rfind('.') > sStem.rfind('\\') && sStem.rfind('.') != std::string::npos ? sStem.rfind('.')
+                                                                                                      : sStem.size());
 
     zSOutputTextFileOptions oOptions;
     oOptions.m_bAddDate = false;

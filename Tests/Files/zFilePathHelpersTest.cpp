@@ -1,5 +1,5 @@
-#include "Files/zCSystemPath.h"
 #include "Files/zFilePathHelpers.h"
+#include "Files/zCSystemPath.h"
 #include "zFilesTestSupport.h"
 
 namespace
@@ -27,13 +27,20 @@ TEST(zFilePathHelpers, SimplifyResolvesDotSegmentsInOnePass)
         char m_cSeparator;
         const char* m_szExpected;
     } aCases[] = {
-        {"C:\\a\\.\\b\\", '\\', "C:\\a\\b\\"},  {"C:\\a\\b\\..\\c", '\\', "C:\\a\\c"},
-        {"C:\\a\\..\\", '\\', "C:\\"},          {".\\x", '\\', ".\\x"},
-        {"..\\x", '\\', "..\\x"},               {"a\\..\\..\\b", '\\', "..\\b"},
-        {"C:\\a\\..\\..\\x", '\\', "x"},        {"a/../b", '\\', "a/../b"},
-        {"a/../b", '/', "b"},                   {"a\\\\..\\b", '\\', "a\\b"},
-        {"\\tmp\\x\\..\\y", '\\', "\\tmp\\y"},  {"", '\\', ""},
-        {"..", '\\', ".."},                     {"a\\.", '\\', "a"},
+        {"C:\\a\\.\\b\\", '\\', "C:\\a\\b\\"},
+        {"C:\\a\\b\\..\\c", '\\', "C:\\a\\c"},
+        {"C:\\a\\..\\", '\\', "C:\\"},
+        {".\\x", '\\', ".\\x"},
+        {"..\\x", '\\', "..\\x"},
+        {"a\\..\\..\\b", '\\', "..\\b"},
+        {"C:\\a\\..\\..\\x", '\\', "x"},
+        {"a/../b", '\\', "a/../b"},
+        {"a/../b", '/', "b"},
+        {"a\\\\..\\b", '\\', "a\\b"},
+        {"\\tmp\\x\\..\\y", '\\', "\\tmp\\y"},
+        {"", '\\', ""},
+        {"..", '\\', ".."},
+        {"a\\.", '\\', "a"},
     };
     for (const auto& rCase : aCases)
         EXPECT_EQ(_Simplify(rCase.m_szPath, rCase.m_cSeparator), rCase.m_szExpected) << rCase.m_szPath;
@@ -44,9 +51,14 @@ TEST(zFilePathHelpers, NormalizeCollapsesPairsOfSeparators)
     zCTString<char> sPath("C:\\Data\\\\\\x\\");
     zFilePath::NormalizePath(sPath, true);
     EXPECT_STREQ(sPath.GetBuffer(), "C:\\Data\\\\x\\");
-    zCTString<char> sMixed("\\a//b\\\\..\\c");
+    // With "\" alone, "a//b" is one segment that the ".." removes.
+    zCTString<char> sBackslash("\\a//b\\\\..\\c");
+    zFilePath::NormalizePath(sBackslash, false);
+    EXPECT_STREQ(sBackslash.GetBuffer(), "\\c");
+    // Forward separators are only looked at with the flag.
+    zCTString<char> sMixed("\\a//b//..//c");
     zFilePath::NormalizePath(sMixed, false);
-    EXPECT_STREQ(sMixed.GetBuffer(), "\\a//c");
+    EXPECT_STREQ(sMixed.GetBuffer(), "\\a//b//..//c");
     zFilePath::NormalizePath(sMixed, true);
     EXPECT_STREQ(sMixed.GetBuffer(), "\\a/c");
 }

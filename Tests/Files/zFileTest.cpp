@@ -76,16 +76,16 @@ TEST_F(zCFileTest, ModeTablesAndTextForm)
 {
     EXPECT_STREQ(zCFileOpen::BinaryFileMode(zSFileOpenTarget::Any, zSFileOpenRights::Both, zSFileOpenPosition::End),
                  "ab+");
-    EXPECT_STREQ(zCFileOpen::TextFileMode(zSFileOpenTarget::Existing, zSFileOpenRights::Both, zSFileOpenPosition::Begin),
-                 "rt+");
+    EXPECT_STREQ(
+        zCFileOpen::TextFileMode(zSFileOpenTarget::Existing, zSFileOpenRights::Both, zSFileOpenPosition::Begin), "rt+");
     EXPECT_STREQ(zCFileOpen::TextFileModeW(zSFileOpenTarget::New, zSFileOpenRights::Write, zSFileOpenPosition::End),
                  L"at");
     EXPECT_EQ(zCTString<char>("{}", _Open(zSFileOpenTarget::Any, zSFileOpenRights::Write, zSFileOpenPosition::Begin)),
               zCTStrLiteral<char>("[Any|Write|Begin]"));
 
     zCExpectAssertions oExpect;
-    EXPECT_STREQ(zCFileOpen::BinaryFileMode(zSFileOpenTarget::Existing, zSFileOpenRights::Read, zSFileOpenPosition::End),
-                 "");
+    EXPECT_STREQ(
+        zCFileOpen::BinaryFileMode(zSFileOpenTarget::Existing, zSFileOpenRights::Read, zSFileOpenPosition::End), "");
     EXPECT_STREQ(zCFileOpen::BinaryFileMode(zSFileOpenTarget::Any, zSFileOpenRights::Read, zSFileOpenPosition::Begin),
                  "");
     ASSERT_EQ(oExpect.Count(), 2u);
@@ -102,16 +102,17 @@ TEST_F(zCFileTest, ModeTablesAndTextForm)
 TEST_F(zCFileTest, EnginePathsReachFilesWhateverTheirCaseSeparatorsAndDots)
 {
     WriteRaw("Sub/Data.TXT", "content");
-    const char* const aszNames[] = {"Sub\\Data.TXT", "sub\\data.txt", "SUB\\\\other\\..\\DATA.txt",
-                                    "sub/./Data.txt", "Sub\\Deeper\\..\\..\\Sub\\data.TXT"};
+    const char* const aszNames[] = {"Sub\\Data.TXT", "sub\\data.txt", "SUB\\\\other\\..\\DATA.txt", "sub/./Data.txt",
+                                    "Sub\\Deeper\\..\\..\\Sub\\data.TXT"};
     for (const char* szName : aszNames)
     {
         const std::string sPath = m_sRoot + szName;
         EXPECT_TRUE(zFile::GetFileExists(zCTStr<char>(sPath.c_str()))) << szName;
         FILE* pFile = nullptr;
-        ASSERT_TRUE(zFile::OpenFile(pFile, sPath.c_str(),
-                                    _Open(zSFileOpenTarget::Existing, zSFileOpenRights::Read, zSFileOpenPosition::Begin))
-                        .IsSuccess())
+        ASSERT_TRUE(
+            zFile::OpenFile(pFile, sPath.c_str(),
+                            _Open(zSFileOpenTarget::Existing, zSFileOpenRights::Read, zSFileOpenPosition::Begin))
+                .IsSuccess())
             << szName << TakeError();
         EXPECT_EQ(_ReadAll(pFile), "content");
         EXPECT_TRUE(zFile::CloseFile(pFile).IsSuccess());
@@ -191,9 +192,10 @@ TEST_F(zCFileTest, TextLinesKeepTheirLineFeed)
 {
     WriteRaw("lines.txt", "ab\ncd");
     FILE* pFile = nullptr;
-    ASSERT_TRUE(zFile::OpenFile(pFile, Path("lines.txt").c_str(),
-                                _Open(zSFileOpenTarget::Existing, zSFileOpenRights::Read, zSFileOpenPosition::Begin, false))
-                    .IsSuccess());
+    ASSERT_TRUE(
+        zFile::OpenFile(pFile, Path("lines.txt").c_str(),
+                        _Open(zSFileOpenTarget::Existing, zSFileOpenRights::Read, zSFileOpenPosition::Begin, false))
+            .IsSuccess());
     char acLine[16];
     bool bEof = true;
     EXPECT_TRUE(zFile::ReadFileTextLine(pFile, acLine, sizeof(acLine), &bEof).IsSuccess());

@@ -77,7 +77,8 @@ protected:
         zCFreeAllocator::InitializeAll();
         zErrorStatus::ThreadInitialize();
         const char* szTemp = std::getenv("TMPDIR");
-        std::string sTemplate = std::string(szTemp != nullptr && szTemp[0] != 0 ? szTemp : "/tmp") + "/zFilesTest.XXXXXX";
+        std::string sTemplate =
+            std::string(szTemp != nullptr && szTemp[0] != 0 ? szTemp : "/tmp") + "/zFilesTest.XXXXXX";
         ASSERT_NE(::mkdtemp(sTemplate.data()), nullptr);
         m_sSystemRoot = sTemplate + "/";
         m_sRoot = ToEngine(m_sSystemRoot);
@@ -90,7 +91,6 @@ protected:
         zErrorStatus::ThreadTerminate();
         zCFreeAllocator::TerminateAll();
     }
-
 
     // The engine path and the system path of an item of the folder ("a/b.txt").
     std::string Path(const std::string& a_sRelative) const { return m_sRoot + ToEngine(a_sRelative); }

@@ -90,8 +90,8 @@ zCStatus zCConfigFile::_ReadValueFromIniFile(const char* a_szSection, const char
             return zSuccess;
         _zSilentError();
     }
-    return _zStartError(zCODE_REF, zCTString<char>("Cannot read from any of sections {0}, for entry {1}", a_szSection,
-                                                   a_szEntry));
+    return _zStartError(zCODE_REF,
+                        zCTString<char>("Cannot read from any of sections {0}, for entry {1}", a_szSection, a_szEntry));
 }
 
 zCStatus zCConfigFile::_WriteValueToIniFile(const char* a_szSection, const char* a_szEntry, const char* a_szValue)
@@ -103,8 +103,9 @@ zCStatus zCConfigFile::_WriteValueToIniFile(const char* a_szSection, const char*
     if (!IsOpen() || a_szSection == nullptr || a_szEntry == nullptr || a_szValue == nullptr) [[unlikely]]
         return _zStartError(zCODE_REF, "Cannot write to a closed file or without section, entry and value");
     if (z_ini_setstring(a_szSection, a_szEntry, a_szValue, m_sFileName.GetBuffer()) == 0)
-        return _zStartError(zCODE_REF, zCTString<char>("Error writing value '{0}' to entry '{1}' of section '{2}' in file '{3}'",
-                                                       a_szValue, a_szEntry, a_szSection, m_sFileName));
+        return _zStartError(zCODE_REF,
+                            zCTString<char>("Error writing value '{0}' to entry '{1}' of section '{2}' in file '{3}'",
+                                            a_szValue, a_szEntry, a_szSection, m_sFileName));
     return zSuccess;
 }
 
@@ -114,8 +115,9 @@ zCStatus zCConfigFile::ReadString(const char* a_szSection, const char* a_szEntry
         return _zStartError(zCODE_REF, "File is not open");
     char acBuffer[c_uStringBufferLength];
     if (_ReadValueFromIniFile(a_szSection, a_szEntry, acBuffer, c_uStringBufferLength).IsFailure())
-        return _zAddErrorLine(zCODE_REF, zCTString<char>("Could not read string at section '{}' entry '{}' in file '{}'",
-                                                         a_szSection, a_szEntry, m_sFileName));
+        return _zAddErrorLine(zCODE_REF,
+                              zCTString<char>("Could not read string at section '{}' entry '{}' in file '{}'",
+                                              a_szSection, a_szEntry, m_sFileName));
     a_rsValue = static_cast<const char*>(acBuffer);
     return zSuccess;
 }
@@ -160,13 +162,14 @@ zCStatus zCConfigFile::ReadFloatInterval(const char* a_szSection, const char* a_
     if (iScanned == 1)
         fMax = fMin;
     else if (iScanned != 2)
-        return _zStartError(zCODE_REF, zStringPrint("Can't parse floating point value at entry '%s' in section '%s' of file '%s",
-                                                    a_szEntry, a_szSection, m_sFileName.GetBuffer()));
+        return _zStartError(zCODE_REF,
+                            zStringPrint("Can't parse floating point value at entry '%s' in section '%s' of file '%s",
+                                         a_szEntry, a_szSection, m_sFileName.GetBuffer()));
     // Outside data: a descending pair is a reading failure, not a broken invariant.
     if (!(fMin <= fMax))
-        return _zStartError(zCODE_REF,
-                            zStringPrint("Float interval values out of order at entry '%s' in section '%s' of file '%s'",
-                                         a_szEntry, a_szSection, m_sFileName.GetBuffer()));
+        return _zStartError(
+            zCODE_REF, zStringPrint("Float interval values out of order at entry '%s' in section '%s' of file '%s'",
+                                    a_szEntry, a_szSection, m_sFileName.GetBuffer()));
     a_rValue.SetMinAndMax(fMin, fMax);
     return zSuccess;
 }

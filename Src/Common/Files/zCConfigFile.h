@@ -81,8 +81,8 @@ zCStatus zCConfigFile::_ReadType(const char* a_szSection, const char* a_szEntry,
     const zInt32 iScanned = zStrScan(acBuffer, a_szFormat, a_pt1, a_pt2, a_pt3, a_pt4);
 #pragma GCC diagnostic pop
     if (iScanned != iExpected)
-        return _zStartError(zCODE_REF,
-                            zStringPrint("Error scanning values (%d/%d) at entry '%s' in section '%s' of file '%s'",
-                                         int(iScanned), int(iExpected), a_szEntry, a_szSection, m_sFileName.GetBuffer()));
+        return _zStartError(
+            zCODE_REF, zStringPrint("Error scanning values (%d/%d) at entry '%s' in section '%s' of file '%s'",
+                                    int(iScanned), int(iExpected), a_szEntry, a_szSection, m_sFileName.GetBuffer()));
     return zSuccess;
 }

@@ -189,8 +189,8 @@ zCDirectoryWatcher* zCDirectoryWatcherSet::Add(const zCTStr<char>& a_sFolder)
         return pWatcher;
     pWatcher = new zCDirectoryWatcher();
     pWatcher->Setup(a_sFolder, true);
-    // A watcher whose set-up failed stays, never reporting a change, so that the
-    // folder is not set up again at every Add.
+    // A watcher whose set-up failed stays in the list, not set up, never reporting
+    // a change.
     m_vpWatchers.AddCopy(pWatcher);
     return pWatcher;
 }

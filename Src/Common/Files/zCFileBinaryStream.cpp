@@ -32,7 +32,8 @@ zCStatus zCFileBinaryStream::OpenAsRead(const char* a_szFileName)
     const zCTStr<char> sFileName(a_szFileName);
     if (zFile::GetFileExists(sFileName))
         return _zAddErrorLine(zCODE_REF, zCTString<char>("Error opening read binary stream on '{}'", sFileName));
-    return _zAddErrorLine(zCODE_REF, zCTString<char>("Error opening as read file '{}' : File does not exists", sFileName));
+    return _zAddErrorLine(zCODE_REF,
+                          zCTString<char>("Error opening as read file '{}' : File does not exists", sFileName));
 }
 
 zCStatus zCFileBinaryStream::OpenAsWriteCreate(const char* a_szFileName)
@@ -110,7 +111,8 @@ void zCFileBinaryStream::SeekToBeginning()
         return;
     if (zFile::SeekFileToBeginning(m_hFile).IsFailure())
     {
-        _zAddErrorLine(zCODE_REF, zCTString<char>("Error while seeking to beginning binary stream file '{}'", c_sNoFileName));
+        _zAddErrorLine(zCODE_REF,
+                       zCTString<char>("Error while seeking to beginning binary stream file '{}'", c_sNoFileName));
         _zStopError();
     }
 }
@@ -134,7 +136,8 @@ zUInt64 zCFileBinaryStream::GetFileSize() const
     zUInt64 u64Size = 0;
     if (zFile::GetFileSize(m_hFile, u64Size).IsFailure())
     {
-        _zAddErrorLine(zCODE_REF, zCTString<char>("Error while getting size from binary stream file '{}'", c_sNoFileName));
+        _zAddErrorLine(zCODE_REF,
+                       zCTString<char>("Error while getting size from binary stream file '{}'", c_sNoFileName));
         _zStopError();
         return c_u64SizeError;
     }

@@ -4,29 +4,29 @@
 
 namespace
 {
-constexpr zUInt c_uModesCount = zUInt(zSFileOpenTarget::_Count) * zUInt(zSFileOpenRights::_Count) *
-                                zUInt(zSFileOpenPosition::_Count);
+constexpr zUInt c_uModesCount =
+    zUInt(zSFileOpenTarget::_Count) * zUInt(zSFileOpenRights::_Count) * zUInt(zSFileOpenPosition::_Count);
 
 // Index target * 6 + rights * 2 + position.
 constexpr const char* c_aszBinaryModes[c_uModesCount] = {
-    "",    "",    "wb", "ab", "wb+", "wb+", // New
-    "rb",  "",    "wb", "ab", "rb+", "",    // Existing
-    "",    "",    "wb", "ab", "wb+", "ab+", // Any
+    "",   "", "wb", "ab", "wb+", "wb+", // New
+    "rb", "", "wb", "ab", "rb+", "",    // Existing
+    "",   "", "wb", "ab", "wb+", "ab+", // Any
 };
 constexpr const char* c_aszTextModes[c_uModesCount] = {
-    "",    "",    "wt", "at", "wt+", "wt+", // New
-    "rt",  "",    "wt", "at", "rt+", "",    // Existing
-    "",    "",    "wt", "at", "wt+", "at+", // Any
+    "",   "", "wt", "at", "wt+", "wt+", // New
+    "rt", "", "wt", "at", "rt+", "",    // Existing
+    "",   "", "wt", "at", "wt+", "at+", // Any
 };
 constexpr const wchar_t* c_aszBinaryModesW[c_uModesCount] = {
-    L"",   L"",   L"wb", L"ab", L"wb+", L"wb+", // New
-    L"rb", L"",   L"wb", L"ab", L"rb+", L"",    // Existing
-    L"",   L"",   L"wb", L"ab", L"wb+", L"ab+", // Any
+    L"",   L"", L"wb", L"ab", L"wb+", L"wb+", // New
+    L"rb", L"", L"wb", L"ab", L"rb+", L"",    // Existing
+    L"",   L"", L"wb", L"ab", L"wb+", L"ab+", // Any
 };
 constexpr const wchar_t* c_aszTextModesW[c_uModesCount] = {
-    L"",   L"",   L"wt", L"at", L"wt+", L"wt+", // New
-    L"rt", L"",   L"wt", L"at", L"rt+", L"",    // Existing
-    L"",   L"",   L"wt", L"at", L"wt+", L"at+", // Any
+    L"",   L"", L"wt", L"at", L"wt+", L"wt+", // New
+    L"rt", L"", L"wt", L"at", L"rt+", L"",    // Existing
+    L"",   L"", L"wt", L"at", L"wt+", L"at+", // Any
 };
 
 // The mode of a combination; out-of-range values and empty entries are reported

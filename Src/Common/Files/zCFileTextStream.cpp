@@ -25,8 +25,8 @@ const zCFileOpen& _GetWriteOpen()
 bool _IsLastDirectoryMissing(const zCTStr<char>& a_sFileName, zCTString<char>& a_rsDirectory)
 {
     a_rsDirectory = zFilePath::GetLastDirectoryName(a_sFileName);
-    const bool bTested =
-        a_rsDirectory.IsNotEmpty() && (a_rsDirectory.GetBuffer()[0] == zFilePath::c_cSeparator || a_rsDirectory.Contains(':'));
+    const bool bTested = a_rsDirectory.IsNotEmpty() &&
+                         (a_rsDirectory.GetBuffer()[0] == zFilePath::c_cSeparator || a_rsDirectory.Contains(':'));
     return bTested && !zDirectoryExists(a_rsDirectory);
 }
 } // namespace
@@ -39,7 +39,8 @@ zCStatus zCFileTextStream::OpenAsRead(const char* a_szFileName)
     const zCTStr<char> sFileName(a_szFileName);
     if (sFileName.IsEmpty() || zFile::GetFileExists(sFileName))
         return _zAddErrorLine(zCODE_REF, zCTString<char>("Error opening read binary stream on '{}'", sFileName));
-    return _zAddErrorLine(zCODE_REF, zCTString<char>("Error opening as read file '{}' : File does not exists", sFileName));
+    return _zAddErrorLine(zCODE_REF,
+                          zCTString<char>("Error opening as read file '{}' : File does not exists", sFileName));
 }
 
 zCStatus zCFileTextStream::OpenAsWriteCreate(const char* a_szFileName)

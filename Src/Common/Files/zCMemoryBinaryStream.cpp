@@ -23,12 +23,12 @@ zUInt64 zCMemoryBinaryStream::Write(const void* a_pData, zUInt64 a_u64Size)
 zCStatus zCMemoryBinaryStream::Read(void* a_pBuffer, zUInt64 a_u64Size)
 {
     if (Eof())
-        return _zStartError(zCODE_REF,
-                            zCTString<char>("Memory stream is already at end of content while reading {} bytes", a_u64Size));
+        return _zStartError(
+            zCODE_REF, zCTString<char>("Memory stream is already at end of content while reading {} bytes", a_u64Size));
     const zUInt64 u64End = zUInt64(m_uReadPos) + a_u64Size;
     if (u64End > GetContentLength())
-        return _zStartError(zCODE_REF,
-                            zCTString<char>("End of memory stream content encountered while reading {} bytes", a_u64Size));
+        return _zStartError(
+            zCODE_REF, zCTString<char>("End of memory stream content encountered while reading {} bytes", a_u64Size));
     if (a_u64Size == 0)
         return zSuccess;
     zASSERT_NOT_NULLPTR(a_pBuffer);
@@ -47,9 +47,9 @@ zCStatus zCMemoryBinaryStream::Seek(zInt64 a_i64Offset)
     {
         const zUInt64 u64Back = zUInt64(0) - zUInt64(a_i64Offset);
         if (u64Back > m_uReadPos)
-            return _zStartError(zCODE_REF,
-                                zCTString<char>("Begin of memory stream content encountered while seeking {} bytes",
-                                                a_i64Offset));
+            return _zStartError(
+                zCODE_REF,
+                zCTString<char>("Begin of memory stream content encountered while seeking {} bytes", a_i64Offset));
         m_uReadPos -= zUInt32(u64Back);
         return zSuccess;
     }
@@ -71,8 +71,9 @@ void zCMemoryBinaryStream::SeekReadPosition(zUInt32 a_uPos)
 zCStatus zCMemoryBinaryStream::SetWritePosition(zUInt32 a_uPos)
 {
     if (a_uPos > GetContentLength())
-        return _zStartError(zCODE_REF, zCTString<char>("Error setting write position to {}, overflows buffer end bound {}",
-                                                       a_uPos, GetContentLength()));
+        return _zStartError(zCODE_REF,
+                            zCTString<char>("Error setting write position to {}, overflows buffer end bound {}", a_uPos,
+                                            GetContentLength()));
     m_uWritePos = a_uPos;
     return zSuccess;
 }
@@ -83,8 +84,9 @@ zCStatus zCMemoryBinaryStream::SeekWritePosition(zInt64 a_i64Offset)
     {
         const zUInt64 u64Back = zUInt64(0) - zUInt64(a_i64Offset);
         if (u64Back > m_uWritePos)
-            return _zStartError(zCODE_REF, zCTString<char>("Error seeking write position by {}, underflows buffer start bound",
-                                                           a_i64Offset));
+            return _zStartError(
+                zCODE_REF,
+                zCTString<char>("Error seeking write position by {}, underflows buffer start bound", a_i64Offset));
         m_uWritePos -= zUInt32(u64Back);
         return zSuccess;
     }

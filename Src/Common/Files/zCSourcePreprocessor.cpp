@@ -48,8 +48,7 @@ bool _StartsWithWord(const zCTStr<char>& a_sText, const char* a_szWord)
 bool _StartsWithWordAndBlank(const zCTStr<char>& a_sText, const char* a_szWord)
 {
     const zUInt uLength = zStrLen(a_szWord);
-    return a_sText.StartsWith(a_szWord) && a_sText.GetLength() > uLength &&
-           _IsSpaceOrTab(a_sText.GetBuffer()[uLength]);
+    return a_sText.StartsWith(a_szWord) && a_sText.GetLength() > uLength && _IsSpaceOrTab(a_sText.GetBuffer()[uLength]);
 }
 
 zCTString<char> _After(const zCTStr<char>& a_sText, zUInt a_uCount)
@@ -202,8 +201,8 @@ zCStatus zCSourcePreprocessor::_ParseFile(const zCTStr<char>& a_sFile, zCTString
         ++uLineNumber;
         if (uLength == zIReadTextStream::c_uReadLineError)
         {
-            oStatus = _zStartError(zCODE_REF, zCTString<char>("Error, line too large, max harcoded line limit : {0}",
-                                                              c_uLineBufferSize));
+            oStatus = _zStartError(
+                zCODE_REF, zCTString<char>("Error, line too large, max harcoded line limit : {0}", c_uLineBufferSize));
             break;
         }
         if (uLength == 0)
@@ -212,7 +211,8 @@ zCStatus zCSourcePreprocessor::_ParseFile(const zCTStr<char>& a_sFile, zCTString
         if (uLength >= 4 && zUInt8(acLine[0]) == 0xEF && zUInt8(acLine[1]) == 0xBB && zUInt8(acLine[2]) == 0xBF &&
             acLine[3] == '#')
         {
-            oStatus = _zStartError(zCODE_REF, zCTString<char>("Error, UTF8 BOM header found, cannot process {0}", sFileName));
+            oStatus =
+                _zStartError(zCODE_REF, zCTString<char>("Error, UTF8 BOM header found, cannot process {0}", sFileName));
             break;
         }
         zCTString<char> sText = _SkipLeading(sLine);
@@ -311,8 +311,9 @@ zCStatus zCSourcePreprocessor::_ProcessDirective(const zCTStr<char>& a_sText, co
     {
         // Without an open if there is nothing to chain to.
         if (m_vConditions.IsEmpty())
-            return _zStartError(zCODE_REF, zCTString<char>("Error: an #elif was found at line {0}, but there are no #if before!",
-                                                           a_uLineNumber));
+            return _zStartError(
+                zCODE_REF,
+                zCTString<char>("Error: an #elif was found at line {0}, but there are no #if before!", a_uLineNumber));
         m_vConditions.GetLast().m_bValue ^= 1;
         const zCTString<char> sExpression = _After(a_sDirective, 5);
         _PushCondition(true, _EvaluateCondition(sExpression), sExpression);
@@ -330,8 +331,9 @@ zCStatus zCSourcePreprocessor::_ProcessDirective(const zCTStr<char>& a_sText, co
     if (_StartsWithWord(a_sDirective, "else"))
     {
         if (m_vConditions.IsEmpty())
-            return _zStartError(zCODE_REF, zCTString<char>("Error: an #else was found at line {0}, but there are no #if before!",
-                                                           a_uLineNumber));
+            return _zStartError(
+                zCODE_REF,
+                zCTString<char>("Error: an #else was found at line {0}, but there are no #if before!", a_uLineNumber));
         m_vConditions.GetLast().m_bValue ^= 1;
         _Echo(a_sText, m_vConditions.GetLast().m_sExpression, a_rsOutput);
         return zSuccess;
@@ -339,8 +341,9 @@ zCStatus zCSourcePreprocessor::_ProcessDirective(const zCTStr<char>& a_sText, co
     if (_StartsWithWord(a_sDirective, "endif"))
     {
         if (m_vConditions.IsEmpty())
-            return _zStartError(zCODE_REF, zCTString<char>("Error: an #endif was found at line {0}, but there are no #if before!",
-                                                           a_uLineNumber));
+            return _zStartError(
+                zCODE_REF,
+                zCTString<char>("Error: an #endif was found at line {0}, but there are no #if before!", a_uLineNumber));
         _Echo(a_sText, m_vConditions.GetLast().m_sExpression, a_rsOutput);
         // An elif closes its whole chain: the elifs, then the if that opened it.
         const bool bElif = m_vConditions.GetLast().m_bElif != 0;
@@ -506,7 +509,8 @@ zCTString<char> zCSourcePreprocessor::_ResolveValue(const zCTStr<char>& a_sValue
             zInt64 i64Piece = 0;
             if (!_ScanInteger(_ResolveValue(vPieces[uIndex]), i64Piece))
                 return zCTString<char>();
-            i64Sum += i64Piece;
+            // Wraps around rather than overflowing on huge values.
+            i64Sum = zInt64(zUInt64(i64Sum) + zUInt64(i64Piece));
         }
         return zStringPrint("%lld", static_cast<long long>(i64Sum));
     }

@@ -48,7 +48,8 @@ struct zSItem
 bool _IsLessByName(const zSItem& a_rItemA, const zSItem& a_rItemB)
 {
     const int iInsensitive = zStrICmp(a_rItemA.m_sName.GetBuffer(), a_rItemB.m_sName.GetBuffer());
-    return iInsensitive != 0 ? iInsensitive < 0 : zStrCmp(a_rItemA.m_sName.GetBuffer(), a_rItemB.m_sName.GetBuffer()) < 0;
+    return iInsensitive != 0 ? iInsensitive < 0
+                             : zStrCmp(a_rItemA.m_sName.GetBuffer(), a_rItemB.m_sName.GetBuffer()) < 0;
 }
 
 // Reads a system folder's items ("." and ".." left out); each stage keeps the
@@ -169,9 +170,9 @@ void _zWinGetDirectorySubItems(const zCTStr<char>& a_sDirectoryName, zCDirectory
                                            a_sDirectoryName, sNormalizedSearch));
     const int iCloseError = oReader.Close();
     if (iCloseError != 0)
-        _ReportSystemError(iCloseError, zCODE_REF,
-                           zCTString<char>("Error closing file search handle of '{0}' in '{1}'", sNormalizedSearch,
-                                           a_sDirectoryName));
+        _ReportSystemError(
+            iCloseError, zCODE_REF,
+            zCTString<char>("Error closing file search handle of '{0}' in '{1}'", sNormalizedSearch, a_sDirectoryName));
     // The order of the system the data comes from: by name, letter case ignored.
     std::sort(vItems.GetBuffer(), vItems.GetBuffer() + vItems.GetLength(), &_IsLessByName);
     for (zUInt uIndex = 0; uIndex < vItems.GetLength(); ++uIndex)
@@ -214,8 +215,8 @@ void _GetDirectoryFilesRecursive(const zCTStr<char>& a_sDirectoryName, zCDirecto
     zGetDirectoryFiles(a_sDirectoryName, a_rContent, a_sPattern, a_bAbsolute);
     if (a_uDepth >= c_uTreeDepthMax)
     {
-        zLOG_ERROR("Directory tree deeper than {} levels at '{}': its sub-directories are not listed",
-                   c_uTreeDepthMax, a_sDirectoryName);
+        zLOG_ERROR("Directory tree deeper than {} levels at '{}': its sub-directories are not listed", c_uTreeDepthMax,
+                   a_sDirectoryName);
         return;
     }
     zCDirectoryContent oSubDirectories;
@@ -365,8 +366,8 @@ zCStatus zDeleteDirectoryContent(const zCTStr<char>& a_sDirectoryName)
         const zCSystemPath oPath(zCTStr<char>(rsSubDirectory.GetBuffer(), rsSubDirectory.GetLength() - 1, 0, 1));
         struct stat oStat;
         const bool bLink = ::lstat(oPath.Get(), &oStat) == 0 && S_ISLNK(oStat.st_mode);
-        const zCStatus oStatus = bLink ? zFile::DeleteFile(oPath.GetNormalized())
-                                       : zDeleteDirectory(rsSubDirectory, true);
+        const zCStatus oStatus =
+            bLink ? zFile::DeleteFile(oPath.GetNormalized()) : zDeleteDirectory(rsSubDirectory, true);
         if (oStatus.IsFailure())
             return _zAddErrorLine(zCODE_REF, zCTString<char>("Error deleting sub-directory '{0}'", rsSubDirectory));
     }
@@ -383,7 +384,8 @@ zCStatus zDeleteDirectoryContent(const zCTStr<char>& a_sDirectoryName)
 zCStatus zDeleteDirectory(const zCTStr<char>& a_sDirectoryName, bool a_bWithContent)
 {
     if (a_bWithContent && zDeleteDirectoryContent(a_sDirectoryName).IsFailure())
-        return _zAddErrorLine(zCODE_REF, zCTString<char>("Error deleting directory content of '{0}'", a_sDirectoryName));
+        return _zAddErrorLine(zCODE_REF,
+                              zCTString<char>("Error deleting directory content of '{0}'", a_sDirectoryName));
     return _zDeleteDirectory(a_sDirectoryName);
 }
 
@@ -409,8 +411,8 @@ int _CopyTree(const zCTString<char>& a_sSrc, const zCTString<char>& a_sDst, zUIn
         const zCTString<char> sSrc(a_sSrc, oItem.m_sName);
         const zCTString<char> sDst(a_sDst, oItem.m_sName);
         const int iError = oItem.m_bDirectory ? _CopyTree(sSrc + zCTStrLiteral<char>("/"),
-                                                           sDst + zCTStrLiteral<char>("/"), a_uDepth + 1)
-                                               : zCSystemPath::CopyFileContent(sSrc.GetBuffer(), sDst.GetBuffer(), true);
+                                                          sDst + zCTStrLiteral<char>("/"), a_uDepth + 1)
+                                              : zCSystemPath::CopyFileContent(sSrc.GetBuffer(), sDst.GetBuffer(), true);
         if (iError != 0)
             return iError;
     }
@@ -450,9 +452,9 @@ zCStatus zMoveDirectory(const zCTStr<char>& a_sSrcDirectoryName, const zCTStr<ch
     const zCSystemPath oSrc(a_sSrcDirectoryName, zCSystemPath::zSPrepare::AsGiven);
     const zCSystemPath oDst(a_sDstDirectoryName, zCSystemPath::zSPrepare::AsGiven);
     if (::renameat2(AT_FDCWD, oSrc.Get(), AT_FDCWD, oDst.Get(), RENAME_NOREPLACE) != 0)
-        return _StartSystemError(errno, zCODE_REF,
-                                 zCTString<char>("Error moving directory from '{0}' to '{1}'", a_sSrcDirectoryName,
-                                                 a_sDstDirectoryName));
+        return _StartSystemError(
+            errno, zCODE_REF,
+            zCTString<char>("Error moving directory from '{0}' to '{1}'", a_sSrcDirectoryName, a_sDstDirectoryName));
     return zSuccess;
 }
 
@@ -476,7 +478,8 @@ zCStatus zSetFileReadOnly(const zCTStr<char>& a_sFileName, bool a_bReadOnly)
     int iResult = ::stat(oPath.Get(), &oStat);
     if (iResult == 0)
     {
-        const mode_t uMode = a_bReadOnly ? (oStat.st_mode & 07777 & ~mode_t(0222)) : ((oStat.st_mode & 07777) | S_IWUSR);
+        const mode_t uMode =
+            a_bReadOnly ? (oStat.st_mode & 07777 & ~mode_t(0222)) : ((oStat.st_mode & 07777) | S_IWUSR);
         iResult = ::chmod(oPath.Get(), uMode);
     }
     if (iResult != 0)

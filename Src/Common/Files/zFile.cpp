@@ -117,9 +117,8 @@ zCStatus _StartReadError(FILE* a_pFile, zUInt64 a_u64Size, bool* a_pbEof)
     {
         if (a_pbEof != nullptr)
             *a_pbEof = true;
-        return _StartErrnoError(zCODE_REF,
-                                zCTString<char>("End of file encountered while reading {} bytes from file", a_u64Size),
-                                iErrno);
+        return _StartErrnoError(
+            zCODE_REF, zCTString<char>("End of file encountered while reading {} bytes from file", a_u64Size), iErrno);
     }
     return _StartErrnoError(zCODE_REF, zCTString<char>("Error while reading {} bytes from file", a_u64Size), iErrno);
 }
@@ -158,14 +157,14 @@ zCStatus zFile::OpenFile(FILE*& a_rFileHandle, const char* a_szFileName, const z
     const char* szMode = a_rOpen.FileMode();
     const zCSystemPath oPath((zCTStr<char>(a_szFileName)));
     if (szMode[0] == 0) [[unlikely]]
-        return _zStartError(zCODE_REF, zCTString<char>("No open mode to open file '{}' for {}",
-                                                       oPath.GetNormalized(), a_rOpen));
+        return _zStartError(zCODE_REF,
+                            zCTString<char>("No open mode to open file '{}' for {}", oPath.GetNormalized(), a_rOpen));
     const int iFile = _OpenDescriptor(oPath.Get(), a_rOpen);
     if (iFile < 0)
-        return _StartWindowsError(zCODE_REF,
-                                  zCTString<char>("Could not use CreateFileW to open file '{}' for {}",
-                                                  oPath.GetNormalized(), a_rOpen),
-                                  errno);
+        return _StartWindowsError(
+            zCODE_REF,
+            zCTString<char>("Could not use CreateFileW to open file '{}' for {}", oPath.GetNormalized(), a_rOpen),
+            errno);
     FILE* pFile = ::fdopen(iFile, szMode);
     if (pFile == nullptr)
     {
@@ -194,8 +193,8 @@ zCStatus zFile::CloseFile(FILE* const& a_rFileHandle)
     // that nobody will ever read.
     struct stat oStat;
     const int iAccess = ::fcntl(::fileno(a_rFileHandle), F_GETFL) & O_ACCMODE;
-    if (iErrno == 0 && iAccess != O_RDONLY && ::fstat(::fileno(a_rFileHandle), &oStat) == 0 &&
-        S_ISREG(oStat.st_mode) && oStat.st_nlink == 0)
+    if (iErrno == 0 && iAccess != O_RDONLY && ::fstat(::fileno(a_rFileHandle), &oStat) == 0 && S_ISREG(oStat.st_mode) &&
+        oStat.st_nlink == 0)
         iErrno = ENOENT;
     if (::fclose(a_rFileHandle) != 0 && iErrno == 0)
         iErrno = errno;
@@ -219,8 +218,7 @@ zCStatus zFile::ReadFile(FILE* const& a_rFileHandle, void* a_pBuffer, zUInt64 a_
     return _StartReadError(a_rFileHandle, a_u64Size, a_pbEof);
 }
 
-zCStatus zFile::ReadFileAvailable(FILE* const& a_rFileHandle, void* a_pBuffer, zUInt64 a_u64Size,
-                                  zUInt64& a_ru64Read)
+zCStatus zFile::ReadFileAvailable(FILE* const& a_rFileHandle, void* a_pBuffer, zUInt64 a_u64Size, zUInt64& a_ru64Read)
 {
     _AssertHandle(a_rFileHandle);
     a_ru64Read = 0;
@@ -313,13 +311,14 @@ zCStatus zFile::SeekFileToPosition(FILE* const& a_rFileHandle, zUInt64 a_u64Posi
     if (a_rFileHandle == nullptr) [[unlikely]]
         return _StartNoHandleError();
     const int iResult = a_u64Position > zUInt64(zCt::i64Max) ? (errno = EINVAL, -1)
-                                                              : ::fseeko(a_rFileHandle, off_t(a_u64Position), SEEK_SET);
+                                                             : ::fseeko(a_rFileHandle, off_t(a_u64Position), SEEK_SET);
     if (iResult == 0)
         return zSuccess;
     if (iResult == -1)
         return _StartErrnoError(zCODE_REF, zCTString<char>("Error while seeking file to position {}", a_u64Position),
                                 errno);
-    return _zStartError(zCODE_REF, zCTString<char>("Unexpected return while seeking file to position {}", a_u64Position));
+    return _zStartError(zCODE_REF,
+                        zCTString<char>("Unexpected return while seeking file to position {}", a_u64Position));
 }
 
 zCStatus zFile::SeekFileToBeginning(FILE* const& a_rFileHandle)
@@ -384,7 +383,8 @@ zCStatus zFile::GetFileSize(const char* a_szFileName, zUInt64& a_ru64Size)
         return _StartErrnoError(zCODE_REF, zCTString<char>("Error while getting stat from file {}", a_szFileName),
                                 errno);
     if (iResult != 0)
-        return _zStartError(zCODE_REF, zCTString<char>("Unexpected return while getting stat from file {}", a_szFileName));
+        return _zStartError(zCODE_REF,
+                            zCTString<char>("Unexpected return while getting stat from file {}", a_szFileName));
     a_ru64Size = zUInt64(oStat.st_size);
     return zSuccess;
 }
@@ -444,7 +444,6 @@ bool zFile::GetFileExists(const zCTStr<char>& a_sFileName)
     struct stat oStat;
     return ::stat(oPath.Get(), &oStat) == 0 && !S_ISDIR(oStat.st_mode);
 }
-
 
 zCStatus zFile::CopyFile(const zCTStr<char>& a_sSrcFileName, const zCTStr<char>& a_sDstFileName, bool a_bOverwrite)
 {

@@ -80,8 +80,8 @@ zCStatus WriteStringToTextFile(const zCTStr<char>& a_sDirectory, const zCTStr<ch
                                const zCTStr<char>& a_sText);
 // The executable's path without extension, "_", the folder name ("Out" when
 // empty), "\", the file name, the optional date stamp and the extension.
-void BuildOutputFilePath(zCTString<char>& a_rsPath, const zCTStr<char>& a_sFolderName,
-                         const zCTStr<char>& a_sFileName, const zSOutputTextFileOptions& a_rOptions);
+void BuildOutputFilePath(zCTString<char>& a_rsPath, const zCTStr<char>& a_sFolderName, const zCTStr<char>& a_sFileName,
+                         const zSOutputTextFileOptions& a_rOptions);
 zCStatus WriteOutputTextFile(const zCTStr<char>& a_sFolderName, const zCTStr<char>& a_sFileName,
                              const zCTextFileWriter& a_rWriter, const zSOutputTextFileOptions& a_rOptions);
 zCStatus WriteOutputTextFile(const zCTStr<char>& a_sFolderName, const zCTStr<char>& a_sFileName,

@@ -76,15 +76,14 @@ zCStatus zWriteUtf8TextFile(const zCTStr<char>& a_sFileName, const zCTStr<wchar_
 {
     FILE* pFile = nullptr;
     if (zFile::OpenFile(pFile, zCTString<char>(a_sFileName).GetBuffer(), _GetTextWriteOpen()).IsFailure())
-        return _zAddErrorLine(zCODE_REF,
-                              zCTString<char>("Could not open UFT8 text file '{}' for write", a_sFileName));
+        return _zAddErrorLine(zCODE_REF, zCTString<char>("Could not open UFT8 text file '{}' for write", a_sFileName));
     zCTString<char> sUtf8;
     zSUnicode::EncodeToUtf8(sUtf8, a_sText);
     zCStatus oStatus;
     if (sUtf8.GetLength() != 0 && ::fwrite(sUtf8.GetBuffer(), sUtf8.GetLength(), 1, pFile) != 1)
-        oStatus = _zStartErrnoError(zCODE_REF, zStringPrint("Error writing %d characters to file '%s'",
-                                                            int(a_sText.GetLength()),
-                                                            zCTString<char>(a_sFileName).GetBuffer()));
+        oStatus = _zStartErrnoError(zCODE_REF,
+                                    zStringPrint("Error writing %d characters to file '%s'", int(a_sText.GetLength()),
+                                                 zCTString<char>(a_sFileName).GetBuffer()));
     return _CloseAfter(pFile, oStatus);
 }
 
