@@ -120,8 +120,7 @@ TEST(SerializationRoundTripTest, EveryValueTypeComesBackEqualInBothFormats)
     }
 }
 
-// Open: the copy differs from its source in a value not yet found.
-TEST(SerializationRoundTripTest, DISABLED_WholeObjectCopiesAndClones)
+TEST(SerializationRoundTripTest, WholeObjectCopiesAndClones)
 {
     zSGraph oGraph;
     zCTestAll oCopy;
@@ -289,6 +288,42 @@ TEST(SerializationBinaryTest, BadCountsAndPointersFail)
     oWrong.Write(&uWrong, 4);
     EXPECT_TRUE(zISerializable::LoadContentFromBinaryStream(oLoaded, oWrong).IsFailure());
     EXPECT_NE(_TakeError().find("Wrong header version : 65536"), std::string::npos);
+}
+
+// Objects held by value may nest 30 deep, the main object included; one more
+// level fails in both formats instead of recursing as deep as the data says.
+TEST(SerializationTest, NestingDeeperThanThirtyFails)
+{
+    for (const zUInt uDepth : {30u, 31u})
+    {
+        for (const bool bBinary : {false, true})
+        {
+            SCOPED_TRACE(testing::Message() << uDepth << (bBinary ? " binary" : " text"));
+            zCTestTree oMain;
+            zCTestTree* pLevel = &oMain;
+            for (zUInt uLevel = 1; uLevel < uDepth; ++uLevel)
+                pLevel = &pLevel->m_voChildren.Add();
+            zCTestTree oLoaded;
+            zCStatus oStatus;
+            if (bBinary)
+            {
+                zCMemoryBinaryStream oStream;
+                ASSERT_TRUE(zISerializable::SaveContentToBinaryStream(oMain, oStream).IsSuccess());
+                oStatus = zISerializable::LoadContentFromBinaryStream(oLoaded, oStream);
+            }
+            else
+            {
+                zCMemoryTextStream oStream;
+                ASSERT_TRUE(zISerializable::SaveContentToTextStream(oMain, oStream).IsSuccess());
+                oStatus = zISerializable::LoadContentFromTextStream(oLoaded, oStream);
+            }
+            EXPECT_EQ(oStatus.IsSuccess(), uDepth == 30);
+            if (oStatus.IsFailure())
+            {
+                EXPECT_NE(_TakeError().find("Objects nested too deeply"), std::string::npos);
+            }
+        }
+    }
 }
 
 TEST(SerializationTest, PostLoadsRunOnceEach)

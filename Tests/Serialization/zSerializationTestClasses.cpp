@@ -153,6 +153,12 @@ bool zCTestRenamed::HandleSerializationChange(zCSerializationChangeInfo& a_rInfo
     return zISerializable::HandleSerializationChange(a_rInfo);
 }
 
+zCStatus zCTestTree::Serialize(zISerializer& a_rSerializer)
+{
+    _zSERIALIZE(m_voChildren);
+    return zSuccess;
+}
+
 zCStatus zCTestPostLoad::Serialize(zISerializer& a_rSerializer)
 {
     _zSERIALIZE(m_pPeer);

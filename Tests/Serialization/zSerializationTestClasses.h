@@ -77,7 +77,8 @@ class zCTestAll : public zISerializable
     zCTVector<zCVec3> m_vv3Points;
     zCTVector<zCTestInner> m_voInner;
     zUInt32 m_auTriple[3] = {};
-    zCTArrayBase<bool, 4> m_abFlags;
+    // A fixed array leaves its elements uninitialised, like a C array.
+    zCTArrayBase<bool, 4> m_abFlags{};
     zCTBitField<64> m_oBits;
     zCTIndexVector<float, float> m_mRamp;
     zCTestInner m_oInner;
@@ -105,6 +106,14 @@ class zCTestRenamed : public zISerializable
     bool HandleSerializationChange(zCSerializationChangeInfo& a_rInfo) override;
 
     zInt32 m_iValue = 0;
+};
+
+// Holds its children by value, so that the data chooses the nesting depth.
+class zCTestTree : public zISerializable
+{
+    zMETA_CLASS(zCTestTree, zISerializable, 4200007) public : zCStatus Serialize(zISerializer& a_rSerializer) override;
+
+    zCTVector<zCTestTree> m_voChildren;
 };
 
 // Counts its post-loads.

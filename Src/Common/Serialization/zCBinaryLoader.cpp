@@ -230,8 +230,16 @@ zCStatus zCBinaryLoader::Serialize(zISerializable& a_rObject, const char* a_szNa
         a_szName = "";
     if (ReadCheckBlock(ms_uBeginBlock).IsFailure())
         return _zAddErrorLine(zCODE_REF, zCTString<char>("Error loading serializable {0}", a_szName));
-    if (m_bNeedIdInfoMaps && m_oLoadIdInfoMaps.m_uSize >= c_uLoadIdInfoMapsMax) [[unlikely]]
+    if (m_uObjectDepth >= c_uLoadIdInfoMapsMax) [[unlikely]]
         return _zStartError(zCODE_REF, "Objects nested too deeply");
+    ++m_uObjectDepth;
+    const zCStatus oStatus = _SerializeRecord(a_rObject, a_szName);
+    --m_uObjectDepth;
+    return oStatus;
+}
+
+zCStatus zCBinaryLoader::_SerializeRecord(zISerializable& a_rObject, const char* a_szName)
+{
     PushLoadIdInfoMap();
     if (!_IsCurrentLayout())
     {

@@ -51,6 +51,8 @@ public:
 
 protected:
     bool _IsCurrentLayout() const { return m_oFileVersion.m_u16Minor >= 10; }
+    // Slot 20 after the begin marker and the depth check.
+    zCStatus _SerializeRecord(zISerializable& a_rObject, const char* a_szName);
     // Reads a stored count of units in pieces, so that a length field the data
     // does not back allocates nothing beyond what was read.
     zCStatus _ReadChars(zCTString<char>& a_rsOut, zUInt32 a_uLength);
@@ -59,6 +61,10 @@ protected:
     zCFileBinaryStream m_oOwnFile;
     zIReadBinaryStream* m_pStream = nullptr;
     zCVersion m_oFileVersion{1, 16};
+    // Records being read, one inside the other. The class-version maps bound the
+    // nesting only while they are in use; this bounds it for the class table too,
+    // so that data cannot choose the depth of the recursion.
+    zUInt m_uObjectDepth = 0;
 };
 
 class zCBinaryLoaderHarvester : public zIClassInfoHarvester
