@@ -326,6 +326,32 @@ TEST(SerializationTest, NestingDeeperThanThirtyFails)
     }
 }
 
+// A vector count the data does not back fails without allocating for it: values
+// grow as they are read, objects held by value are refused beyond 16 MiB.
+TEST(SerializationBinaryTest, VectorCountsBeyondTheDataFail)
+{
+    for (const bool bObjects : {false, true})
+    {
+        SCOPED_TRACE(bObjects ? "objects" : "values");
+        zCTestTree oMain;
+        zCMemoryBinaryStream oStream;
+        ASSERT_TRUE(zISerializable::SaveContentToBinaryStream(oMain, oStream).IsSuccess());
+        // The main record ends with the two counts and the end marker.
+        const zCTBuffer<const zUInt8> vBytes = oStream.GetUnreadContent();
+        zCTVector<zUInt8> vData;
+        vData.Assign(vBytes.GetBuffer(), vBytes.GetLength());
+        const zUInt32 uCount = 1000000;
+        zMemCopy(&vData[vData.GetLength() - (bObjects ? 12 : 8)], 4, &uCount, 4);
+        zCMemoryBinaryStream oBad;
+        oBad.Write(vData.GetBuffer(), vData.GetLength());
+        zCTestTree oLoaded;
+        EXPECT_TRUE(zISerializable::LoadContentFromBinaryStream(oLoaded, oBad).IsFailure());
+        const std::string sError = _TakeError();
+        EXPECT_NE(sError.find(bObjects ? "Size too big" : "Error loading vector, entry"), std::string::npos) << sError;
+        EXPECT_LT(oLoaded.m_vfValues.GetLength(), 100u);
+    }
+}
+
 TEST(SerializationTest, PostLoadsRunOnceEach)
 {
     zCTestPostLoad oMain;

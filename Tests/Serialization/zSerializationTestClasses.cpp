@@ -156,6 +156,7 @@ bool zCTestRenamed::HandleSerializationChange(zCSerializationChangeInfo& a_rInfo
 zCStatus zCTestTree::Serialize(zISerializer& a_rSerializer)
 {
     _zSERIALIZE(m_voChildren);
+    _zSERIALIZE(m_vfValues);
     return zSuccess;
 }
 

@@ -114,6 +114,7 @@ class zCTestTree : public zISerializable
     zMETA_CLASS(zCTestTree, zISerializable, 4200007) public : zCStatus Serialize(zISerializer& a_rSerializer) override;
 
     zCTVector<zCTestTree> m_voChildren;
+    zCTVector<float> m_vfValues;
 };
 
 // Counts its post-loads.

@@ -11,6 +11,8 @@
 #include "Serialization/zISerializable.h"
 #include "Serialization/zSerializationHelpers.h"
 
+#include <charconv>
+#include <cmath>
 #include <cstring>
 
 char g_zCTextLoaderBuffer[c_uTextLoaderBufferLength];
@@ -474,6 +476,15 @@ zCStatus zCTextLoader::Serialize(zUInt64& a_ruVal, const char* a_szName)
 zCStatus zCTextLoader::Serialize(float& a_rfVal, const char* a_szName)
 {
     _zTEXT_LOADER_VALUE();
+    // Plain decimal values, the saver's form, take the fast conversion; it rounds
+    // as the C library does. Anything else goes the general way.
+    float fFast = 0.0f;
+    const std::from_chars_result oFast = std::from_chars(szValue, szValue + uLength, fFast);
+    if (oFast.ec == std::errc() && oFast.ptr == szValue + uLength && std::isfinite(fFast))
+    {
+        a_rfVal = fFast;
+        return zSuccess;
+    }
     a_rfVal = zStrToFloat(szValue, bSuccess);
     if (!bSuccess)
         return _zStartErrorPrint(zCODE_REF, "Error scanning zFloat object '%s'", a_szName);

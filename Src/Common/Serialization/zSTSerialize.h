@@ -26,6 +26,11 @@
 #include <type_traits>
 
 constexpr zUInt c_uSerializedElementsMax = 1000000;
+// The most a loaded count may allocate before the data backs it: objects held by
+// value are allocated at once, values in one block up to the smaller size and
+// then as they are read.
+constexpr zUInt64 c_u64SerializedObjectsBytesMax = 16ull << 20;
+constexpr zUInt64 c_u64SerializedValuesPreallocMax = 64ull << 10;
 
 // Scalars and engine strings: one slot each.
 template <class T>
@@ -194,11 +199,34 @@ struct zSTSerialize<zCTVector<E, t_Allocator, t_iN>>
         if (uCount > c_uSerializedElementsMax)
             return _zStartError(zCODE_REF, zCTString<char>("Error loading vector : Size too big ({0} > {1})", uCount,
                                                            c_uSerializedElementsMax));
-        a_rvVal.Resize(uCount);
-        for (zUInt uIndex = 0; uIndex < uCount; ++uIndex)
-            if (zSTSerialize<E>::Serialize(a_rSerializer, a_rvVal[uIndex], "").IsFailure())
-                return _zAddErrorLine(zCODE_REF,
-                                      zCTString<char>("Error loading vector, entry {0}/{1}", uIndex, uCount));
+        if constexpr (std::is_base_of_v<zISerializable, E>)
+        {
+            // Objects held by value may register for post-load, so they must not
+            // move once read: one block for all of them, of a bounded size, since
+            // the count alone sizes it.
+            if (zUInt64(uCount) * sizeof(E) > c_u64SerializedObjectsBytesMax)
+                return _zStartError(zCODE_REF, zCTString<char>("Error loading vector : Size too big ({0} > {1})",
+                                                               uCount, c_u64SerializedObjectsBytesMax / sizeof(E)));
+            a_rvVal.Resize(uCount);
+            for (zUInt uIndex = 0; uIndex < uCount; ++uIndex)
+                if (zSTSerialize<E>::Serialize(a_rSerializer, a_rvVal[uIndex], "").IsFailure())
+                    return _zAddErrorLine(zCODE_REF,
+                                          zCTString<char>("Error loading vector, entry {0}/{1}", uIndex, uCount));
+        }
+        else
+        {
+            // Values grow the vector as they are read, so that a count the data
+            // does not back allocates little more than the data read.
+            if (zUInt64(uCount) * sizeof(E) <= c_u64SerializedValuesPreallocMax)
+                a_rvVal.Resize(uCount);
+            for (zUInt uIndex = 0; uIndex < uCount; ++uIndex)
+            {
+                E& rtElement = uIndex < a_rvVal.GetLength() ? a_rvVal[uIndex] : a_rvVal.Add();
+                if (zSTSerialize<E>::Serialize(a_rSerializer, rtElement, "").IsFailure())
+                    return _zAddErrorLine(zCODE_REF,
+                                          zCTString<char>("Error loading vector, entry {0}/{1}", uIndex, uCount));
+            }
+        }
         if (bEndMarker)
             _zReadVectorEndMarker(a_rSerializer);
         return zSuccess;
