@@ -252,6 +252,15 @@ TEST(SerializationTextTest, BadValuesFailWithTheirMessages)
         EXPECT_TRUE(zISerializable::PasteInstanceFromString(sText, oB).IsFailure());
         EXPECT_NE(_TakeError().find(rCase.m_szError), std::string::npos);
     }
+    // An abstract class in the object table.
+    zCTestB oAbstract;
+    EXPECT_TRUE(
+        zISerializable::PasteInstanceFromString(
+            zCTStr<char>("//ZPROJECT zCTextSaver\n//V1.15\n//FLAGS=0\n*Classes=1\n*Class0=zIApiObject[126890](1.0)\n"
+                         "*Objects=1\n*SingleObject0=C0\n"),
+            oAbstract)
+            .IsFailure());
+    EXPECT_NE(_TakeError().find("Cannot create an object of class zIApiObject"), std::string::npos);
     zCTestB oB;
     zCMemoryTextStream oStream;
     oStream.m_sBuffer = "x\n//V1.16\n";

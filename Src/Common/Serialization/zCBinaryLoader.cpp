@@ -183,7 +183,8 @@ zCStatus zCBinaryLoader::ProcessObjectAndPointers(zISerializable& a_rMainObject,
         }
         const zIMetaClass* pClass = rLister.TryFindMetaClass(uClassId);
         zISerializable* pObject = nullptr;
-        if (pClass != nullptr && pClass->IsKindOf(zISerializable::MetaClass()))
+        // An abstract class named by the data has no object to create.
+        if (pClass != nullptr && pClass->IsKindOf(zISerializable::MetaClass()) && !pClass->IsAbstract())
             pObject = pClass->CreateObjectPtrT<zISerializable>();
         if (pObject == nullptr)
         {

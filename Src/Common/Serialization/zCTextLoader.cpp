@@ -305,7 +305,8 @@ zCStatus zCTextLoader::_ReadObjectTable()
         const zIMetaClass* pClass = _FindObjectClass(szValue, oStatus);
         if (oStatus.IsFailure())
             break;
-        zISerializable* pObject = pClass->CreateObjectPtrT<zISerializable>();
+        // An abstract class named by the data has no object to create.
+        zISerializable* pObject = pClass->IsAbstract() ? nullptr : pClass->CreateObjectPtrT<zISerializable>();
         if (pObject == nullptr)
         {
             oStatus =
