@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Builds the libFuzzer targets of Tests/Fuzz with clang, AddressSanitizer and
-# UndefinedBehaviorSanitizer in build/fuzz (only zKernel, zFiles and the targets), then
+# UndefinedBehaviorSanitizer in build/fuzz (only the modules they need and the targets), then
 # runs each target for the given number of seconds (default 5), growing its
 # corpus in build/fuzz/corpus/<target>. Exits non-zero when a target finds a
 # crash, a sanitizer error, an unexpected assertion or a broken property; the

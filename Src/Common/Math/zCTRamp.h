@@ -187,7 +187,7 @@ public:
                     fMax = m_vKeys[uIndex].m_tValue;
             return fMax;
         }
-        else
+        else if constexpr (std::is_same_v<T, zCVec2>)
         {
             zCVec2 v2Max(zCt::fMin, zCt::fMin);
             for (zUInt uIndex = 0; uIndex < m_vKeys.GetLength(); ++uIndex)
@@ -199,6 +199,12 @@ public:
                     v2Max.m_fY = rv2Val.m_fY;
             }
             return v2Max;
+        }
+        else
+        {
+            // Never called: clang compiles this body in explicit instantiations
+            // of ramps the constraint excludes.
+            return T{};
         }
     }
 

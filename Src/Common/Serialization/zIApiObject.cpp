@@ -1,0 +1,6 @@
+#include "Serialization/zIApiObject.h"
+
+zIApiObject::~zIApiObject()
+{
+    zASSERT(m_pApiData == nullptr);
+}

@@ -1,0 +1,234 @@
+#include "Serialization/zISerializer.h"
+
+#include "Kernel/zAssert.h"
+#include "Kernel/zErrorStatus.h"
+#include "Serialization/zCDependencyParser.h"
+#include "Serialization/zISerializable.h"
+
+zISerializer::~zISerializer()
+{
+    zASSERT(m_oLoadIdInfoMaps.m_uSize == 0);
+    zASSERT(m_vObjectToDeleteAfterPostLoad.IsEmpty());
+    zASSERT(m_vPostLoads.IsEmpty());
+}
+
+void zISerializer::AddObjectToDeleteAfterPostLoad(zISerializable& a_rObject)
+{
+    zASSERT(&a_rObject != m_pMainObject);
+    zASSERT(m_vObjectToDeleteAfterPostLoad.Contains(&a_rObject) == false);
+    if (&a_rObject == m_pMainObject || m_vObjectToDeleteAfterPostLoad.Contains(&a_rObject)) [[unlikely]]
+        return;
+    m_vObjectToDeleteAfterPostLoad.AddCopy(&a_rObject);
+}
+
+bool zISerializer::UnregisterPostLoad(zISerializable& a_rObject)
+{
+    return m_vPostLoads.Remove(&a_rObject);
+}
+
+zCTStr<char> zISerializer::GetStreamName() const
+{
+    return zCTStrLiteral<char>("<Unknown>");
+}
+
+zCStatus zISerializer::ProcessObjectAndPointers(zISerializable& a_rMainObject, const char*)
+{
+    m_pMainObject = &a_rMainObject;
+    zCDependencyParser oParser(m_vpExistingObjects, m_vExistingClasses, m_pMainObject);
+    oParser.m_bIsCooked = m_bIsCooked;
+    oParser.AddClassChain(a_rMainObject.GetMetaClass());
+    if (oParser.Serialize(a_rMainObject, "").IsFailure())
+    {
+        _zStopError();
+        zASSERT_MSG(false, "Parsing of the main object failed");
+    }
+    while (!oParser.IsDone())
+        if (oParser.ContinueParsing().IsFailure())
+            return zFailure;
+    return zSuccess;
+}
+
+void zISerializer::AddDebug(const char*)
+{
+}
+
+zCStatus zISerializer::Serialize(zISerializable*&, const char*)
+{
+    zASSERT(false);
+    return _zStartError(zCODE_REF, "Not implemented");
+}
+
+zCStatus zISerializer::Serialize(zInt16& a_riVal, const char* a_szName)
+{
+    zInt32 iVal = a_riVal;
+    const zCStatus oStatus = Serialize(iVal, a_szName);
+    a_riVal = zInt16(iVal);
+    return oStatus;
+}
+
+zCStatus zISerializer::Serialize(zUInt16& a_ruVal, const char* a_szName)
+{
+    zUInt32 uVal = a_ruVal;
+    const zCStatus oStatus = Serialize(uVal, a_szName);
+    a_ruVal = zUInt16(uVal);
+    return oStatus;
+}
+
+zCStatus zISerializer::Serialize(const void*, const char*)
+{
+    zASSERT(false);
+    return _zStartError(zCODE_REF, "Not implemented");
+}
+
+void zISerializer::RegisterPostLoad(zISerializable& a_rObj)
+{
+    if (&a_rObj == m_pMainObject || !a_rObj.GetHasPostLoad())
+        return;
+    zASSERT(m_vPostLoads.Contains(&a_rObj) == false);
+    if (m_vPostLoads.Contains(&a_rObj)) [[unlikely]]
+        return;
+    m_vPostLoads.AddCopy(&a_rObj);
+}
+
+void zISerializer::CallPostLoads()
+{
+    if (m_pMainObject != nullptr && m_pMainObject->GetHasPostLoad())
+        m_pMainObject->OnPostLoad(*this);
+    const zUInt uPostLoads = m_vPostLoads.GetLength();
+    for (zUInt uIndex = 0; uIndex < uPostLoads && uIndex < m_vPostLoads.GetLength(); ++uIndex)
+    {
+        zISerializable& rMemberObject = *m_vPostLoads[uIndex];
+        zASSERT(rMemberObject.GetHasPostLoad());
+        rMemberObject.OnPostLoad(*this);
+    }
+    // Objects already called above are skipped: a table object read through its
+    // record was registered there.
+    const zUInt uObjects = m_vpExistingObjects.GetLength();
+    for (zUInt uIndex = 0; uIndex < uObjects && uIndex < m_vpExistingObjects.GetLength(); ++uIndex)
+    {
+        zISerializable* pObject = m_vpExistingObjects[uIndex];
+        if (pObject != nullptr && pObject->GetHasPostLoad() && !m_vPostLoads.Contains(pObject))
+            pObject->OnPostLoad(*this);
+    }
+}
+
+void zISerializer::DeleteObjectsAfterPostLoad()
+{
+    for (zISerializable* pObject : _zItems(m_vObjectToDeleteAfterPostLoad))
+        delete pObject;
+    m_vObjectToDeleteAfterPostLoad.Clear();
+}
+
+void zISerializer::ClearLoadedObjects()
+{
+    m_vpExistingObjects.Clear();
+    m_vPostLoads.Clear();
+}
+
+void zISerializer::RebuildExistingClassesKeys()
+{
+    if (m_mExistingClassesKeys.GetLength() == m_vExistingClasses.GetLength())
+        return;
+    m_mExistingClassesKeys.Clear();
+    for (zCMetaClassSaveInfo& rInfo : _zItems(m_vExistingClasses))
+    {
+        zASSERT(m_mExistingClassesKeys.FindByKey(rInfo.m_uId) == nullptr);
+        if (m_mExistingClassesKeys.FindByKey(rInfo.m_uId) == nullptr)
+            m_mExistingClassesKeys.AddCopy(rInfo.m_uId, &rInfo);
+    }
+}
+
+const zCMetaClassSaveInfo& zISerializer::FastFindMetaClassSaveInfoFromId(zUInt32 a_uId) const
+{
+    zASSERT_EQ(m_mExistingClassesKeys.GetLength(), m_vExistingClasses.GetLength());
+    static const zCMetaClassSaveInfo s_oMissing;
+    zCMetaClassSaveInfo* const* ppFoundMetaClassInfo = m_mExistingClassesKeys.FindByKey(a_uId);
+    if (ppFoundMetaClassInfo == nullptr) [[unlikely]]
+    {
+        zAssertion::_Fail("ppFoundMetaClassInfo != 0", zCTString<char>("Cannot find meta class with id {}", a_uId),
+                          zCODE_REF);
+        return s_oMissing;
+    }
+    return **ppFoundMetaClassInfo;
+}
+
+zSClassInfo zISerializer::GetLoadedClassInfo(zUInt32 a_uId) const
+{
+    if (m_vExistingClasses.IsNotEmpty())
+    {
+        const zCMetaClassSaveInfo& rInfo = FastFindMetaClassSaveInfoFromId(a_uId);
+        return zSClassInfo{rInfo.m_uVersionMaj, rInfo.m_uVersionMin};
+    }
+    zASSERT(m_bNeedIdInfoMaps);
+    if (m_oLoadIdInfoMaps.m_uSize == 0) [[unlikely]]
+        return zSClassInfo{};
+    const zSClassInfo* pInfo = m_oLoadIdInfoMaps.GetTop().FindByKey(a_uId);
+    return pInfo != nullptr ? *pInfo : zSClassInfo{};
+}
+
+const zCMetaClassSaveInfo* zISerializer::FindMetaClassSaveInfoFromId(zUInt32 a_uId, zUInt* a_puIndex) const
+{
+    for (zUInt uIndex = 0; uIndex < m_vExistingClasses.GetLength(); ++uIndex)
+        if (m_vExistingClasses[uIndex].m_uId == a_uId)
+        {
+            if (a_puIndex != nullptr)
+                *a_puIndex = uIndex;
+            return &m_vExistingClasses[uIndex];
+        }
+    return nullptr;
+}
+
+void zISerializer::ApplyHeaderFlag(const zCTStr<char>& a_sName, const zCTStr<char>& a_sValue)
+{
+    if (a_sName == zCTStrLiteral<char>("Cooked"))
+        m_bIsCooked = a_sValue == zCTStrLiteral<char>("1");
+}
+
+void zISerializer::PushLoadIdInfoMap()
+{
+    if (m_bNeedIdInfoMaps)
+        m_oLoadIdInfoMaps.Push();
+}
+
+void zISerializer::PopLoadIdInfoMap()
+{
+    if (m_bNeedIdInfoMaps)
+        m_oLoadIdInfoMaps.Pop();
+}
+
+void zISerializer::SetLoadedClassInfo(zUInt32 a_uId, const zSClassInfo& a_rInfo)
+{
+    if (!m_bNeedIdInfoMaps || m_oLoadIdInfoMaps.m_uSize == 0)
+        return;
+    zCLoadIdInfoMap& rMap = m_oLoadIdInfoMaps.GetTop();
+    if (zSClassInfo* pInfo = rMap.FindByKey(a_uId))
+        *pInfo = a_rInfo;
+    else
+        rMap.Add(a_uId, a_rInfo);
+}
+
+zCStatus _zAddMemberErrorLine(const zISerializer& a_rSerializer, const char* a_szName, const zCCodeRef& a_rCodeRef)
+{
+    zCTString<char> sLine("Error ");
+    if (a_szName != nullptr && a_szName[0] != 0)
+    {
+        sLine += "\"";
+        sLine += a_szName;
+        sLine += "\" attribute ";
+    }
+    else
+    {
+        sLine += "0 attribute ";
+    }
+    sLine += a_rSerializer.GetDirectionText();
+    return _zAddErrorLine(a_rCodeRef, sLine);
+}
+
+zCStatus _zAddMemberTextErrorLine(const zISerializer& a_rSerializer, const char* a_szMemberText,
+                                  const zCCodeRef& a_rCodeRef)
+{
+    zCTString<char> sLine("Error ");
+    sLine += a_szMemberText;
+    sLine += a_rSerializer.GetDirectionText();
+    return _zAddErrorLine(a_rCodeRef, sLine);
+}

@@ -1,0 +1,118 @@
+#include "Serialization/zSTSerialize.h"
+
+#include "Reflection/zIMetaClass.h"
+
+zCStatus _zSerializeObjectPointer(zISerializer& a_rSerializer, zISerializable*& a_rpObject,
+                                  const zIMetaClass& a_rExpectedClass, const char* a_szName)
+{
+    if (a_rSerializer.IsLoading())
+        a_rpObject = nullptr;
+    if (a_rSerializer.Serialize(a_rpObject, a_szName).IsFailure())
+        return zFailure;
+    if (a_rSerializer.IsLoading() && a_rpObject != nullptr && !a_rpObject->GetMetaClass().IsKindOf(a_rExpectedClass))
+    {
+        const zIMetaClass& rFound = a_rpObject->GetMetaClass();
+        a_rpObject = nullptr;
+        return _zStartError(zCODE_REF, zCTString<char>("Pointer '{0}' to an object of class {1} where {2} is expected",
+                                                       a_szName != nullptr ? a_szName : "", rFound.GetName(),
+                                                       a_rExpectedClass.GetName()));
+    }
+    return zSuccess;
+}
+
+zCStatus _zSerializeFloats(zISerializer& a_rSerializer, float* a_pfValues, zUInt a_uCount, const char*)
+{
+    static const char* const s_aszNames[4] = {"x", "y", "z", "w"};
+    for (zUInt uIndex = 0; uIndex < a_uCount; ++uIndex)
+    {
+        const char* szName = a_uCount <= 4 ? s_aszNames[uIndex] : "m";
+        if (a_rSerializer.Serialize(a_pfValues[uIndex], szName).IsFailure())
+            return _zAddMemberErrorLine(a_rSerializer, szName, zCODE_REF);
+    }
+    return zSuccess;
+}
+
+zCStatus zSTSerialize<zCUInt2>::Serialize(zISerializer& a_rSerializer, zCUInt2& a_rVal, const char*)
+{
+    if (a_rSerializer.Serialize(a_rVal.m_uX, "x").IsFailure())
+        return _zAddMemberErrorLine(a_rSerializer, "x", zCODE_REF);
+    if (a_rSerializer.Serialize(a_rVal.m_uY, "y").IsFailure())
+        return _zAddMemberErrorLine(a_rSerializer, "y", zCODE_REF);
+    return zSuccess;
+}
+
+zCStatus zSTSerialize<zCIntRect>::Serialize(zISerializer& a_rSerializer, zCIntRect& a_rVal, const char*)
+{
+    zInt32* apiValues[4] = {&a_rVal.m_i2TopLeft.m_iX, &a_rVal.m_i2TopLeft.m_iY, &a_rVal.m_i2Size.m_iX,
+                            &a_rVal.m_i2Size.m_iY};
+    static const char* const s_aszNames[4] = {"left", "top", "width", "height"};
+    for (zUInt uIndex = 0; uIndex < 4; ++uIndex)
+        if (a_rSerializer.Serialize(*apiValues[uIndex], s_aszNames[uIndex]).IsFailure())
+            return _zAddMemberErrorLine(a_rSerializer, s_aszNames[uIndex], zCODE_REF);
+    return zSuccess;
+}
+
+zCStatus _zSerializeEnumValue(zISerializer& a_rSerializer, zUInt32& a_ruVal, const char* a_szName)
+{
+    return a_rSerializer.Serialize(a_ruVal, a_szName != nullptr ? a_szName : "");
+}
+
+zCStatus _zSaveCount(zISerializer& a_rSerializer, zUInt a_uCount, const char* a_szName)
+{
+    zUInt32 uCount = a_uCount;
+    if (a_rSerializer.Serialize(uCount, a_szName).IsFailure())
+        return _zAddErrorLinePrint(zCODE_REF, "Error saving length with value '%d'", zInt(a_uCount));
+    return zSuccess;
+}
+
+zCStatus _zReadVectorCount(zISerializer& a_rSerializer, zUInt32& a_ruCount, bool& a_rbEndMarker)
+{
+    a_rbEndMarker = false;
+    if (a_rSerializer.Serialize(a_ruCount, "").IsFailure())
+    {
+        _zSilentError();
+        if (a_rSerializer.Serialize(a_ruCount, "").IsFailure())
+            return _zAddErrorLine(zCODE_REF, "Error loading length");
+    }
+    if (a_ruCount != zISerializer::ms_uBeginBlock)
+        return zSuccess;
+    // The vector was saved as an embedded object of the old binary layout.
+    zCTString<char> sClassName;
+    zUInt32 uMajor = 0, uMinor = 0;
+    const auto _Silent = [](const zCStatus& a_rStatus)
+    {
+        if (a_rStatus.IsFailure())
+            _zSilentError();
+    };
+    _Silent(a_rSerializer.Serialize(sClassName, ""));
+    _Silent(a_rSerializer.Serialize(uMajor, ""));
+    _Silent(a_rSerializer.Serialize(uMinor, ""));
+    if (!(sClassName == zCTStrLiteral<char>("zISerializable")))
+    {
+        _Silent(a_rSerializer.Serialize(sClassName, ""));
+        _Silent(a_rSerializer.Serialize(uMajor, ""));
+        _Silent(a_rSerializer.Serialize(uMinor, ""));
+    }
+    if (a_rSerializer.Serialize(a_ruCount, "").IsFailure())
+        return _zAddErrorLine(zCODE_REF, "Error loading length");
+    a_rbEndMarker = true;
+    return zSuccess;
+}
+
+void _zReadVectorEndMarker(zISerializer& a_rSerializer)
+{
+    zUInt32 uMarker = 0;
+    if (a_rSerializer.Serialize(uMarker, "").IsFailure())
+        _zSilentError();
+    zASSERT(uMarker == zISerializer::ms_uEndBlock);
+}
+
+zCStatus zSTSerialize<zCTBitField<64>>::Serialize(zISerializer& a_rSerializer, zCTBitField<64>& a_rVal, const char*)
+{
+    a_rSerializer.AddDebug("typeof(_zCTBitField)");
+    zUInt64 u64Store = a_rVal.m_uStore;
+    if (a_rSerializer.Serialize(u64Store, "").IsFailure())
+        return _zAddMemberTextErrorLine(a_rSerializer, "uStore attribute ", zCODE_REF);
+    a_rVal.m_uStore = u64Store;
+    return zSuccess;
+}

@@ -1,0 +1,337 @@
+#pragma once
+
+// The per-type serializers: one zSTSerialize<T>::Serialize (serializer, value,
+// name) per member type, chosen at compile time. Each hands the value to one slot
+// of the serializer, to the type's own Serialize (serializer, name), or, for
+// containers, turns it into a fixed sequence of element calls, which is the
+// container's layout in both formats. Containers pass fixed names when saving and
+// the empty name when loading.
+
+#include "Kernel/zCTArrayBase.h"
+#include "Kernel/zCTBitField.h"
+#include "Kernel/zCTIndexVector.h"
+#include "Kernel/zCTSortedVector.h"
+#include "Kernel/zCTVector.h"
+#include "Kernel/zErrorStatus.h"
+#include "Math/zCIntRect.h"
+#include "Math/zCMatrix4.h"
+#include "Math/zCUInt2.h"
+#include "Math/zCVec2.h"
+#include "Math/zCVec3.h"
+#include "Math/zCVec4.h"
+#include "Serialization/zISerializable.h"
+#include "Serialization/zISerializer.h"
+#include "Serialization/zSerializationHelpers.h"
+
+#include <type_traits>
+
+constexpr zUInt c_uSerializedElementsMax = 1000000;
+// The most a loaded count may allocate before the data backs it: objects held by
+// value are allocated at once, values in one block up to the smaller size and
+// then as they are read.
+constexpr zUInt64 c_u64SerializedObjectsBytesMax = 16ull << 20;
+constexpr zUInt64 c_u64SerializedValuesPreallocMax = 64ull << 10;
+
+// Scalars and engine strings: one slot each.
+template <class T>
+requires std::is_same_v<T, bool> || std::is_same_v<T, zInt32> || std::is_same_v<T, zUInt32> ||
+    std::is_same_v<T, float> || std::is_same_v<T, zUInt64> || std::is_same_v<T, zInt64> || std::is_same_v<T, zInt16> ||
+    std::is_same_v<T, zUInt16> || std::is_same_v<T, zCTString<char>> || std::is_same_v<T, zCTString<wchar_t>>
+struct zSTSerialize<T>
+{
+    static zCStatus Serialize(zISerializer& a_rSerializer, T& a_rtVal, const char* a_szName)
+    {
+        return a_rSerializer.Serialize(a_rtVal, a_szName);
+    }
+};
+
+// Always unnamed; the empty name stands for no name, which every slot accepts.
+template <>
+struct zSTSerialize<zUInt8>
+{
+    static zCStatus Serialize(zISerializer& a_rSerializer, zUInt8& a_ruVal, const char*)
+    {
+        return a_rSerializer.Serialize(a_ruVal, "");
+    }
+};
+
+// A serializable object held by value: an object block.
+template <class T>
+requires std::is_base_of_v<zISerializable, T>
+struct zSTSerialize<T>
+{
+    static zCStatus Serialize(zISerializer& a_rSerializer, T& a_rtVal, const char* a_szName)
+    {
+        return a_rSerializer.Serialize(static_cast<zISerializable&>(a_rtVal), a_szName);
+    }
+};
+
+zCStatus _zSerializeObjectPointer(zISerializer& a_rSerializer, zISerializable*& a_rpObject,
+                                  const zIMetaClass& a_rExpectedClass, const char* a_szName);
+
+// A pointer to a serializable class. A loaded object that is not of the pointer's
+// class is refused, so that bad data cannot make a pointer lie about its target.
+template <class T>
+requires std::is_base_of_v<zISerializable, T>
+struct zSTSerialize<T*>
+{
+    static zCStatus Serialize(zISerializer& a_rSerializer, T*& a_rptVal, const char* a_szName)
+    {
+        zISerializable* pObject = a_rptVal;
+        const zCStatus oStatus = _zSerializeObjectPointer(a_rSerializer, pObject, T::MetaClass(), a_szName);
+        if (oStatus.IsSuccess() && a_rSerializer.IsLoading())
+            a_rptVal = static_cast<T*>(pObject);
+        return oStatus;
+    }
+};
+
+// Value types with their own Serialize (serializer, name).
+template <class T>
+requires(!std::is_base_of_v<zISerializable, T>) && requires(T& a_rtVal, zISerializer& a_rSerializer)
+{
+    {
+        a_rtVal.Serialize(a_rSerializer, "")
+        } -> std::same_as<zCStatus>;
+}
+struct zSTSerialize<T>
+{
+    static zCStatus Serialize(zISerializer& a_rSerializer, T& a_rtVal, const char* a_szName)
+    {
+        return a_rtVal.Serialize(a_rSerializer, a_szName);
+    }
+};
+
+// The math values, whose module sits below this one: their components in order.
+zCStatus _zSerializeFloats(zISerializer& a_rSerializer, float* a_pfValues, zUInt a_uCount, const char* a_szName);
+
+template <>
+struct zSTSerialize<zCVec2>
+{
+    static zCStatus Serialize(zISerializer& a_rSerializer, zCVec2& a_rVal, const char* a_szName)
+    {
+        return _zSerializeFloats(a_rSerializer, &a_rVal.m_fX, 2, a_szName);
+    }
+};
+template <>
+struct zSTSerialize<zCVec3>
+{
+    static zCStatus Serialize(zISerializer& a_rSerializer, zCVec3& a_rVal, const char* a_szName)
+    {
+        return _zSerializeFloats(a_rSerializer, &a_rVal.m_fX, 3, a_szName);
+    }
+};
+template <>
+struct zSTSerialize<zCVec4>
+{
+    static zCStatus Serialize(zISerializer& a_rSerializer, zCVec4& a_rVal, const char* a_szName)
+    {
+        return _zSerializeFloats(a_rSerializer, &a_rVal.m_fX, 4, a_szName);
+    }
+};
+template <>
+struct zSTSerialize<zCMatrix4>
+{
+    static zCStatus Serialize(zISerializer& a_rSerializer, zCMatrix4& a_rVal, const char* a_szName)
+    {
+        return _zSerializeFloats(a_rSerializer, a_rVal.m_afValues, 16, a_szName);
+    }
+};
+template <>
+struct zSTSerialize<zCUInt2>
+{
+    static zCStatus Serialize(zISerializer& a_rSerializer, zCUInt2& a_rVal, const char* a_szName);
+};
+template <>
+struct zSTSerialize<zCIntRect>
+{
+    static zCStatus Serialize(zISerializer& a_rSerializer, zCIntRect& a_rVal, const char* a_szName);
+};
+
+// Enumerations: the underlying value through the unsigned int slot, until the
+// enumeration meta-classes give them their named form.
+zCStatus _zSerializeEnumValue(zISerializer& a_rSerializer, zUInt32& a_ruVal, const char* a_szName);
+
+template <class T>
+requires std::is_enum_v<T>
+struct zSTSerialize<T>
+{
+    static zCStatus Serialize(zISerializer& a_rSerializer, T& a_rtVal, const char* a_szName)
+    {
+        zUInt32 uVal = zUInt32(a_rtVal);
+        const zCStatus oStatus = _zSerializeEnumValue(a_rSerializer, uVal, a_szName);
+        if (oStatus.IsSuccess() && a_rSerializer.IsLoading())
+            a_rtVal = T(uVal);
+        return oStatus;
+    }
+};
+
+// The count read of a growable vector, with its old embedded-object header.
+// a_rbEndMarker: an end marker follows the elements.
+zCStatus _zReadVectorCount(zISerializer& a_rSerializer, zUInt32& a_ruCount, bool& a_rbEndMarker);
+void _zReadVectorEndMarker(zISerializer& a_rSerializer);
+zCStatus _zSaveCount(zISerializer& a_rSerializer, zUInt a_uCount, const char* a_szName);
+
+template <class E, class t_Allocator, zInt t_iN>
+struct zSTSerialize<zCTVector<E, t_Allocator, t_iN>>
+{
+    static zCStatus Serialize(zISerializer& a_rSerializer, zCTVector<E, t_Allocator, t_iN>& a_rvVal, const char*)
+    {
+        if (a_rSerializer.IsSaving())
+        {
+            const zUInt uCount = a_rvVal.GetLength();
+            if (_zSaveCount(a_rSerializer, uCount, "Vector.Length").IsFailure())
+                return zFailure;
+            char acName[32];
+            for (zUInt uIndex = 0; uIndex < uCount; ++uIndex)
+            {
+                zStrPrint(acName, sizeof(acName), "Vector[%d]", zInt(uIndex));
+                if (zSTSerialize<E>::Serialize(a_rSerializer, a_rvVal[uIndex], acName).IsFailure())
+                    return _zAddErrorLinePrint(zCODE_REF, "Error saving indexed object %d/%d", zInt(uIndex),
+                                               zInt(uCount));
+            }
+            return zSuccess;
+        }
+        a_rvVal.Clear();
+        zUInt32 uCount = 0;
+        bool bEndMarker = false;
+        if (_zReadVectorCount(a_rSerializer, uCount, bEndMarker).IsFailure())
+            return zFailure;
+        if (uCount > c_uSerializedElementsMax)
+            return _zStartError(zCODE_REF, zCTString<char>("Error loading vector : Size too big ({0} > {1})", uCount,
+                                                           c_uSerializedElementsMax));
+        if constexpr (std::is_base_of_v<zISerializable, E>)
+        {
+            // Objects held by value may register for post-load, so they must not
+            // move once read: one block for all of them, of a bounded size, since
+            // the count alone sizes it.
+            if (zUInt64(uCount) * sizeof(E) > c_u64SerializedObjectsBytesMax)
+                return _zStartError(zCODE_REF, zCTString<char>("Error loading vector : Size too big ({0} > {1})",
+                                                               uCount, c_u64SerializedObjectsBytesMax / sizeof(E)));
+            a_rvVal.Resize(uCount);
+            for (zUInt uIndex = 0; uIndex < uCount; ++uIndex)
+                if (zSTSerialize<E>::Serialize(a_rSerializer, a_rvVal[uIndex], "").IsFailure())
+                    return _zAddErrorLine(zCODE_REF,
+                                          zCTString<char>("Error loading vector, entry {0}/{1}", uIndex, uCount));
+        }
+        else
+        {
+            // Values grow the vector as they are read, so that a count the data
+            // does not back allocates little more than the data read.
+            if (zUInt64(uCount) * sizeof(E) <= c_u64SerializedValuesPreallocMax)
+                a_rvVal.Resize(uCount);
+            for (zUInt uIndex = 0; uIndex < uCount; ++uIndex)
+            {
+                E& rtElement = uIndex < a_rvVal.GetLength() ? a_rvVal[uIndex] : a_rvVal.Add();
+                if (zSTSerialize<E>::Serialize(a_rSerializer, rtElement, "").IsFailure())
+                    return _zAddErrorLine(zCODE_REF,
+                                          zCTString<char>("Error loading vector, entry {0}/{1}", uIndex, uCount));
+            }
+        }
+        if (bEndMarker)
+            _zReadVectorEndMarker(a_rSerializer);
+        return zSuccess;
+    }
+};
+
+// The elements of a fixed set of N, with surplus entries read and dropped.
+template <class E>
+zCStatus _zSerializeArray(zISerializer& a_rSerializer, E* a_ptElements, zUInt a_uN, const char* a_szCountName,
+                          const char* a_szElementFormat, bool a_bResetRest)
+{
+    if (a_rSerializer.IsSaving())
+    {
+        if (_zSaveCount(a_rSerializer, a_uN, a_szCountName).IsFailure())
+            return zFailure;
+        char acName[64];
+        for (zUInt uIndex = 0; uIndex < a_uN; ++uIndex)
+        {
+            if (a_szElementFormat[0] == '%')
+                zStrPrint(acName, sizeof(acName), a_szElementFormat, "<array>", zInt(uIndex));
+            else
+                zStrPrint(acName, sizeof(acName), a_szElementFormat, zInt(uIndex));
+            if (zSTSerialize<E>::Serialize(a_rSerializer, a_ptElements[uIndex], acName).IsFailure())
+                return _zAddErrorLinePrint(zCODE_REF, "Error saving indexed object %d/%d", zInt(uIndex), zInt(a_uN));
+            a_rSerializer.AddDebug("\n");
+        }
+        return zSuccess;
+    }
+    zUInt32 uCount = 0;
+    if (a_rSerializer.Serialize(uCount, "").IsFailure())
+        return _zAddErrorLine(zCODE_REF, "Error loading length");
+    const zUInt uRead = uCount < a_uN ? uCount : a_uN;
+    for (zUInt uIndex = 0; uIndex < uRead; ++uIndex)
+        if (zSTSerialize<E>::Serialize(a_rSerializer, a_ptElements[uIndex], "").IsFailure())
+            return _zAddErrorLinePrint(zCODE_REF, "Error loading indexed object %d/%d", zInt(uIndex), zInt(a_uN));
+    for (zUInt32 uIndex = a_uN; uIndex < uCount; ++uIndex)
+    {
+        E tScratch{};
+        if (zSTSerialize<E>::Serialize(a_rSerializer, tScratch, "").IsFailure())
+            return _zAddErrorLinePrint(zCODE_REF, "Error skipping indexed object %d/%d", zInt(uIndex), zInt(uCount));
+    }
+    if (a_bResetRest)
+        for (zUInt uIndex = uCount; uIndex < a_uN; ++uIndex)
+            a_ptElements[uIndex] = E{};
+    return zSuccess;
+}
+
+template <class E, zSizeT t_stN>
+struct zSTSerialize<E[t_stN]>
+{
+    static zCStatus Serialize(zISerializer& a_rSerializer, E (&a_atVal)[t_stN], const char*)
+    {
+        return _zSerializeArray<E>(a_rSerializer, a_atVal, zUInt(t_stN), "Array.Length", "%s[%d]", false);
+    }
+};
+
+template <class E, zUInt t_uN>
+struct zSTSerialize<zCTArrayBase<E, t_uN>>
+{
+    static zCStatus Serialize(zISerializer& a_rSerializer, zCTArrayBase<E, t_uN>& a_rtVal, const char*)
+    {
+        a_rSerializer.AddDebug("typeof(_zCArray)");
+        return _zSerializeArray<E>(a_rSerializer, &a_rtVal[0], t_uN, "Array.Length", "Array[%d]", true);
+    }
+};
+
+template <>
+struct zSTSerialize<zCTBitField<64>>
+{
+    static zCStatus Serialize(zISerializer& a_rSerializer, zCTBitField<64>& a_rVal, const char* a_szName);
+};
+
+template <class K, class V>
+struct zSTSerialize<zSTIndexVectorPair<K, V>>
+{
+    static zCStatus Serialize(zISerializer& a_rSerializer, zSTIndexVectorPair<K, V>& a_rVal, const char*)
+    {
+        if (zSTSerialize<K>::Serialize(a_rSerializer, a_rVal.m_tKey, "").IsFailure() ||
+            zSTSerialize<V>::Serialize(a_rSerializer, a_rVal.m_tValue, "").IsFailure())
+            return _zAddMemberErrorLine(a_rSerializer, nullptr, zCODE_REF);
+        return zSuccess;
+    }
+};
+
+template <class T, class t_Allocator, zInt t_iN1, zInt t_iN2, zTIsLessFunc<T> t_pfIsLess>
+struct zSTSerialize<zCTSortedVector<T, t_Allocator, t_iN1, t_iN2, t_pfIsLess>>
+{
+    static zCStatus Serialize(zISerializer& a_rSerializer,
+                              zCTSortedVector<T, t_Allocator, t_iN1, t_iN2, t_pfIsLess>& a_rVal, const char* a_szName)
+    {
+        if (zSTSerialize<zCTVector<T, t_Allocator>>::Serialize(a_rSerializer, a_rVal.m_vObjects, a_szName).IsFailure())
+            return _zAddMemberErrorLine(a_rSerializer, nullptr, zCODE_REF);
+        return zSuccess;
+    }
+};
+
+template <class K, class V, class t_Allocator, zInt t_iN>
+struct zSTSerialize<zCTIndexVector<K, V, t_Allocator, t_iN>>
+{
+    static zCStatus Serialize(zISerializer& a_rSerializer, zCTIndexVector<K, V, t_Allocator, t_iN>& a_rVal,
+                              const char* a_szName)
+    {
+        using zCSorted = typename zCTIndexVector<K, V, t_Allocator, t_iN>::_zCSortedVector;
+        if (zSTSerialize<zCSorted>::Serialize(a_rSerializer, static_cast<zCSorted&>(a_rVal), a_szName).IsFailure())
+            return _zAddMemberErrorLine(a_rSerializer, nullptr, zCODE_REF);
+        return zSuccess;
+    }
+};

@@ -1,0 +1,47 @@
+#pragma once
+
+// Helpers the serializers share: errors with printf-style messages, and the
+// conversion of wide text to and from the UTF-16 code units the formats store.
+
+#include "Kernel/zCCodeRef.h"
+#include "Kernel/zCTString.h"
+#include "Kernel/zCTVector.h"
+#include "Kernel/zErrorStatus.h"
+
+template <class... t_Args>
+zCStatus _zStartErrorPrint(const zCCodeRef& a_rCodeRef, const char* a_szFormat, t_Args... a_tArgs)
+{
+    zCTString<char> sText;
+    sText.Format(a_szFormat, a_tArgs...);
+    return _zStartError(a_rCodeRef, sText);
+}
+
+template <class... t_Args>
+zCStatus _zAddErrorLinePrint(const zCCodeRef& a_rCodeRef, const char* a_szFormat, t_Args... a_tArgs)
+{
+    zCTString<char> sText;
+    sText.Format(a_szFormat, a_tArgs...);
+    return _zAddErrorLine(a_rCodeRef, sText);
+}
+
+// Wide characters to UTF-16: code points above 0xFFFF become surrogate pairs where
+// wchar_t is wider than 16 bits; values that are no code point become U+FFFD.
+void _zToUtf16(const wchar_t* a_szText, zUInt a_uLength, zCTVector<zUInt16>& a_rvUnits);
+
+// Collects UTF-16 code units into wide characters, one unit at a time: a high
+// surrogate waits for its low one. A lone surrogate is kept as its own value, so
+// that any unit sequence comes back as it went.
+class zCUtf16Collector
+{
+public:
+    explicit zCUtf16Collector(zCTString<wchar_t>& a_rsOut) : m_rsOut(a_rsOut) {}
+    void Add(zUInt16 a_uUnit);
+    // Flushes a pending high surrogate.
+    void End();
+
+private:
+    void _Append(wchar_t a_cChar);
+
+    zCTString<wchar_t>& m_rsOut;
+    zUInt16 m_uPendingHigh = 0;
+};
