@@ -1,4 +1,7 @@
+#include "Math/zCBox3.h"
+#include "Math/zCOBox3.h"
 #include "Math/zCVec3f.h"
+#include "Math/zSTSkinningWeights.h"
 #include "Support/zTestAssert.h"
 #include "zMathTestUtils.h"
 
@@ -442,4 +445,99 @@ TEST(Vec3f, SettersKeepTheFourthLane)
     EXPECT_EQ(v3Val.GetXY(), zCVec2(8.0f, 5.0f));
     EXPECT_EQ(v3Val.GetXZ(), zCVec2(8.0f, 9.0f));
     EXPECT_EQ(zCVec3f()._GetZ(), 0.0f);
+}
+
+TEST(Vec2Pieces, ExtremesAnglesAndLengths)
+{
+    zCVec2 v2Val;
+    v2Val.SetToLowest();
+    EXPECT_EQ(v2Val, zCVec2(-3.4028235e38f, -3.4028235e38f));
+    v2Val.SetToHighest();
+    EXPECT_EQ(v2Val.m_fY, std::numeric_limits<float>::max());
+    v2Val.SetFromAngle(1.5707964f, 2.0f);
+    EXPECT_NEAR(v2Val.m_fX, 0.0f, 1e-6f);
+    EXPECT_FLOAT_EQ(v2Val.m_fY, 2.0f);
+    EXPECT_EQ(2.0f * zCVec2(1.5f, -3.0f), zCVec2(3.0f, -6.0f));
+
+    zCVec2 v2Out(7.0f, 7.0f);
+    EXPECT_EQ(v2Out.SetLength(zCVec2(3.0f, 4.0f), 10.0f), 5.0f);
+    EXPECT_EQ(v2Out, zCVec2(6.0f, 8.0f));
+    EXPECT_EQ(v2Out.SetLength(zCVec2(0.00005f, 0.0f), 10.0f), 0.00005f);
+    EXPECT_EQ(v2Out, zCVec2(6.0f, 8.0f)); // too short: untouched
+    EXPECT_EQ(zCVec2(3.0f, 4.0f).GetSquaredLength(), 25.0f);
+    EXPECT_EQ(zCVec2(1.0f, 1.0f).GetDistance(zCVec2(4.0f, 5.0f)), 5.0f);
+    EXPECT_EQ(zCVec2(1.0f, 1.0f).GetSquaredDistance(zCVec2(4.0f, 5.0f)), 25.0f);
+
+    zCVec2 v2Min(1.0f, 5.0f);
+    v2Min.SetMin(zCVec2(2.0f, 3.0f));
+    EXPECT_EQ(v2Min, zCVec2(1.0f, 3.0f));
+    v2Min.SetMax(zCVec2(2.0f, 0.0f));
+    EXPECT_EQ(v2Min, zCVec2(2.0f, 3.0f));
+}
+
+TEST(Vec2Pieces, ClampAndCross)
+{
+    zCVec2 v2Out;
+    v2Out.Clamp(zCVec2(0.0f, 0.0f), zCVec2(-1.0f, 5.0f), zCVec2(2.0f, 2.0f));
+    EXPECT_EQ(v2Out, zCVec2(0.0f, 2.0f));
+    // Crossed bounds: the lower one wins wherever it is not below the value.
+    v2Out.Clamp(zCVec2(3.0f, 3.0f), zCVec2(2.5f, 4.0f), zCVec2(1.0f, 1.0f));
+    EXPECT_EQ(v2Out, zCVec2(3.0f, 1.0f));
+    EXPECT_GT(zCVec2::ComputeCross(zCVec2(1.0f, 0.0f), zCVec2(0.0f, 1.0f), zCVec2(0.0f, 0.0f)), 0.0f);
+    EXPECT_LT(zCVec2::ComputeCross(zCVec2(0.0f, 1.0f), zCVec2(1.0f, 0.0f), zCVec2(0.0f, 0.0f)), 0.0f);
+}
+
+TEST(Vec3Pieces, PerpendicularXZAndBoxAxes)
+{
+    EXPECT_EQ(zCVec3(1.0f, 2.0f, 3.0f).GetPerpendicularXZ(), zCVec3(-3.0f, 0.0f, 1.0f));
+    const zCBox3 b3Box(zCVec3(-1.0f, 0.0f, 2.0f), zCVec3(1.0f, 5.0f, 4.0f));
+    EXPECT_TRUE(b3Box.ContainsX(-1.0f));
+    EXPECT_TRUE(b3Box.ContainsX(1.0f));
+    EXPECT_FALSE(b3Box.ContainsX(1.001f));
+    EXPECT_FALSE(b3Box.ContainsX(std::numeric_limits<float>::quiet_NaN()));
+    EXPECT_TRUE(b3Box.ContainsZ(2.0f));
+    EXPECT_TRUE(b3Box.ContainsZ(4.0f));
+    EXPECT_FALSE(b3Box.ContainsZ(0.0f));
+    EXPECT_EQ(&b3Box.GetMax(), &b3Box.m_v3Max);
+
+    const zCOBox3 oDefault;
+    EXPECT_TRUE(oDefault.m_m4Transform.IsIdentity());
+    EXPECT_EQ(oDefault.m_b3Box.m_v3Min, zCVec3(0.0f, 0.0f, 0.0f));
+    EXPECT_EQ(oDefault.m_b3Box.m_v3Max, zCVec3(0.0f, 0.0f, 0.0f));
+}
+
+TEST(SkinningWeights, BindKindsAndText)
+{
+    zSTSkinningWeights<zUInt8> oWeights;
+    oWeights.Reset();
+    zUInt uCounter = 0;
+    EXPECT_EQ(oWeights.ComputeBindKind(uCounter), 0u);
+    EXPECT_EQ(uCounter, 3u);
+    oWeights.m_afWeights[2] = 0.5f;
+    uCounter = 0;
+    EXPECT_EQ(oWeights.ComputeBindKind(uCounter), 2u);
+    EXPECT_EQ(uCounter, 1u);
+    oWeights.m_afWeights[2] = std::numeric_limits<float>::quiet_NaN();
+    EXPECT_EQ(oWeights.ComputeBindKind(uCounter), 2u);
+
+    zSTSkinningWeights<zUInt16> oRigid;
+    EXPECT_EQ(oRigid.m_afWeights[0], 0.0f);
+    zCTString<char> sEmpty;
+    oRigid.ToString(sEmpty);
+    EXPECT_EQ(std::string(sEmpty.GetBuffer()), "()");
+    oRigid.m_atBones[0] = 3;
+    oRigid.m_afWeights[0] = 1.0f;
+    uCounter = 0;
+    EXPECT_EQ(oRigid.ComputeBindKind(uCounter), 1u);
+    oRigid.m_atBones[1] = 2; // a bone without weight still blends
+    EXPECT_EQ(oRigid.ComputeBindKind(uCounter), 2u);
+    oRigid.m_atBones[1] = 0;
+    zCTString<char> sText;
+    oRigid.ToString(sText);
+    EXPECT_EQ(std::string(sText.GetBuffer()), "(#3=1,)");
+    oRigid.m_atBones[2] = 7;
+    oRigid.m_afWeights[2] = 0.25f;
+    zCTString<wchar_t> sWide;
+    oRigid.ToString(sWide);
+    EXPECT_EQ(std::wstring(sWide.GetBuffer()), L"(#3=1,#7=0.25,)");
 }

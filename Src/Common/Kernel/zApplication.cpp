@@ -58,6 +58,17 @@ void zIApplication::OnLowMemory()
 {
 }
 
+bool zIApplication::Run()
+{
+    for (;;)
+    {
+        const bool bQuit = IsQuitRequested();
+        if (bQuit)
+            return bQuit;
+        Step();
+    }
+}
+
 zIWinEntryPoint::~zIWinEntryPoint()
 {
     UnsetAsSingleIfSet();
@@ -70,8 +81,7 @@ int zIWinEntryPoint::Main(int a_iArgc, const char* const* a_aszArgv)
         return 0;
     pApplication->GetCommandLine().Build(a_iArgc, a_aszArgv);
     pApplication->Init();
-    while (!pApplication->IsQuitRequested())
-        pApplication->Step();
+    pApplication->Run();
     pApplication->Terminate();
     return 0;
 }

@@ -31,6 +31,9 @@ public:
     virtual bool IsQuitRequested() const;
     virtual void OnLowMemory();
 
+    // Steps until a quit is requested; returns that answer.
+    bool Run();
+
     bool IsInitialized() const { return m_bInitialized; }
     zCCommandLine& GetCommandLine() { return m_oCommandLine; }
     const zCCommandLine& GetCommandLine() const { return m_oCommandLine; }

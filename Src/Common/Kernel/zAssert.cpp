@@ -1,5 +1,6 @@
 #include "Kernel/zAssert.h"
 
+#include "Kernel/zCAssertSkipEntry.h"
 #include "Kernel/zCTNodeList.h"
 #include "Kernel/zCTVector.h"
 #include "Kernel/zCommandLine.h"
@@ -20,21 +21,7 @@ zAssertion::zTFailureFunc g_pfAssertFailure = &zAssertion::DefaultFailure;
 volatile bool g_bInAssertFailure = false;
 bool g_bAssertSilent = false;
 
-struct zSSkipEntry
-{
-    zCTString<char> m_sText;
-    zInt m_iLine;
-};
-zCTVector<zSSkipEntry> g_vAssertSkipEntries;
-
-bool _Matches(const zSSkipEntry& a_rEntry, const zCAssertParam& a_rParam)
-{
-    if (a_rEntry.m_iLine != -1 && zUInt(a_rEntry.m_iLine) != a_rParam.m_oCodeRef.GetLine())
-        return false;
-    const char* szFile = a_rParam.m_oCodeRef.GetFile();
-    return a_rEntry.m_sText.IsNotEmpty() && szFile != nullptr &&
-           zStrIStr(szFile, a_rEntry.m_sText.GetBuffer()) != nullptr;
-}
+zCTVector<zCAssertSkipEntry> g_vAssertSkipEntries;
 
 const char* _OrEmpty(const char* a_szText)
 {
@@ -165,7 +152,7 @@ bool zAssertion::Failure(const zCAssertParam& a_rParam)
             zDebugger::Break();
         bool bSkipped = false;
         for (zUInt uIndex = 0; uIndex < g_vAssertSkipEntries.GetLength() && !bSkipped; ++uIndex)
-            bSkipped = _Matches(g_vAssertSkipEntries[uIndex], a_rParam);
+            bSkipped = g_vAssertSkipEntries[uIndex].Matches(a_rParam);
         if (bSkipped)
             bResult = true;
         else if (g_pfAssertFailure != nullptr)
@@ -244,9 +231,17 @@ bool zAssertion::HandlersFailure(const zCAssertParam& a_rParam)
     return false;
 }
 
+bool zCAssertSkipEntry::Matches(const zCAssertParam& a_rParam) const
+{
+    if (m_iLine != -1 && zUInt(m_iLine) != a_rParam.m_oCodeRef.GetLine())
+        return false;
+    const char* szFile = a_rParam.m_oCodeRef.GetFile();
+    return m_sText.IsNotEmpty() && szFile != nullptr && zStrIStr(szFile, m_sText.GetBuffer()) != nullptr;
+}
+
 void zAssertion::AddSkipEntry(const zCTStr<char>& a_rsText, zInt a_iLine)
 {
-    zSSkipEntry& rEntry = g_vAssertSkipEntries.Add();
+    zCAssertSkipEntry& rEntry = g_vAssertSkipEntries.Add();
     rEntry.m_sText = a_rsText;
     rEntry.m_iLine = a_iLine;
 }

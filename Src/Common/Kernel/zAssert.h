@@ -121,8 +121,7 @@ bool DefaultFailure(const zCAssertParam& a_rParam);
 // priority; the first handler that answers true lets the program continue.
 bool HandlersFailure(const zCAssertParam& a_rParam);
 
-// A failure whose file path contains the text (letter case ignored) at that line
-// (-1: any line) continues silently.
+// See zCAssertSkipEntry (Kernel/zCAssertSkipEntry.h).
 void AddSkipEntry(const zCTStr<char>& a_rsText, zInt a_iLine);
 zUInt GetSkipEntryCount();
 

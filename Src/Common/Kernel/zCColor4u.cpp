@@ -1,5 +1,7 @@
 #include "Kernel/zCColor4u.h"
 
+#include "Kernel/zClampTo255.h"
+
 #include <cmath>
 
 namespace
@@ -33,19 +35,6 @@ constexpr zUInt8 c_au8ToLinear[256] = {
     184, 186, 187, 189, 191, 193, 195, 197, 199, 201, 203, 205, 207, 209, 211, 213, 215, 217, 219, 221, 223, 225,
     227, 229, 231, 233, 235, 237, 239, 241, 244, 246, 248, 250, 252, 255,
 };
-
-// Any value from -384 to 639 clamped to a byte with one load.
-struct zSClampTable
-{
-    constexpr zSClampTable() : m_au8Entries()
-    {
-        for (zInt iIndex = -384; iIndex < 640; ++iIndex)
-            m_au8Entries[iIndex + 384] = zUInt8(iIndex < 0 ? 0 : (iIndex > 255 ? 255 : iIndex));
-    }
-    zUInt8 m_au8Entries[1024];
-};
-constexpr zSClampTable c_oClampTable;
-constexpr const zUInt8* c_pu8Clamp = c_oClampTable.m_au8Entries + 384;
 
 constexpr float c_fByteToFloat = 1.0f / 255.0f;
 
@@ -167,9 +156,9 @@ void zConvertYuv420ToRgba(zUInt8* a_pu8Out, const zUInt8* a_pu8Y, const zUInt8* 
                     const zInt32 iCb = zInt32(a_uCb) - 128;
                     const zInt32 iCr = zInt32(a_uCr) - 128;
                     const zInt32 iY = 76309 * (zInt32(a_uY) - 16);
-                    _SetPixel(a_pu8Pixel, c_pu8Clamp[(iY + 104597 * iCr + 32768) >> 16],
-                              c_pu8Clamp[(iY - 25675 * iCb - 53279 * iCr + 32768) >> 16],
-                              c_pu8Clamp[(iY + 132201 * iCb + 32768) >> 16]);
+                    _SetPixel(a_pu8Pixel, g_pClampTo255[(iY + 104597 * iCr + 32768) >> 16],
+                              g_pClampTo255[(iY - 25675 * iCb - 53279 * iCr + 32768) >> 16],
+                              g_pClampTo255[(iY + 132201 * iCb + 32768) >> 16]);
                 });
 }
 

@@ -37,6 +37,15 @@ constexpr zCTStrLiteral<char> c_sHead(
     "cn.length;i++){var child = cn[i];if(child == e.target){var c2 = cn[i+1];c2.style.display = "
     "(c2.style.display == 'none') ? 'block' : 'none';break;}}\t} </script>  <body>\n");
 static_assert(c_sHead.GetLength() == 1610);
+} // namespace
+
+const zCTStr<char>& zGetHtmlLogHeader()
+{
+    return c_sHead;
+}
+
+namespace
+{
 
 // The entity of a character that HTML gives a meaning, else null.
 const char* _GetEntity(char a_cChar)

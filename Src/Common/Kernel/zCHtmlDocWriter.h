@@ -7,6 +7,10 @@
 #include "Kernel/zCTBuffer.h"
 #include "Kernel/zIDocWriter.h"
 
+// The head of the HTML log document: character set, style sheet, the folding
+// script of the headings, and the start of the body.
+const zCTStr<char>& zGetHtmlLogHeader();
+
 class zCHtmlDocWriter : public zIDocWriter
 {
 public:

@@ -168,25 +168,77 @@ zUInt64 zCTimer2::GetMeasure(zSTimerMeasureMode::EType a_eMode) const
             return m_u64MeasuresSum >> 8;
         return m_uMeasuresCount != 0 ? m_u64MeasuresSum / m_uMeasuresCount : 0;
     case zSTimerMeasureMode::Max:
-    {
-        // Old peaks fade as newer measures arrive.
-        const zUInt32 uValid = GetValidMeasuresCount();
-        zUInt64 u64Max = 0;
-        for (zUInt32 uEntry = 0; uEntry < uValid; ++uEntry)
-        {
-            const SMeasure& rMeasure = m_auMeasure[uEntry];
-            const float fAge = 1.0f - float(m_uMeasuresCount - rMeasure.m_uNumber) / float(uValid);
-            const float fWeight = (fAge - 1.0f) * (fAge - 1.0f) * (fAge - 1.0f) + 1.0f;
-            const zUInt64 u64Value = zUInt64(fWeight * float(rMeasure.m_u64Measure));
-            if (u64Value > u64Max)
-                u64Max = u64Value;
-        }
-        return u64Max;
-    }
+        return GetWeightedMaxDuration();
     default:
         zASSERT_FALSE_MSG("Unknown measure mode");
         return 0;
     }
+}
+
+zUInt64 zCTimer2::GetMaxDuration() const
+{
+    const zUInt32 uValid = GetValidMeasuresCount();
+    zUInt64 u64Max = 0;
+    for (zUInt32 uEntry = 0; uEntry < uValid; ++uEntry)
+        if (m_auMeasure[uEntry].m_u64Measure > u64Max)
+            u64Max = m_auMeasure[uEntry].m_u64Measure;
+    return u64Max;
+}
+
+zUInt64 zCTimer2::GetWeightedMaxDuration() const
+{
+    // Old peaks fade as newer measures arrive.
+    const zUInt32 uValid = GetValidMeasuresCount();
+    zUInt64 u64Max = 0;
+    for (zUInt32 uEntry = 0; uEntry < uValid; ++uEntry)
+    {
+        const SMeasure& rMeasure = m_auMeasure[uEntry];
+        float fWeight = 0.0f;
+        if (rMeasure.m_uNumber < m_uMeasuresCount)
+        {
+            const float fAge = 1.0f - float(m_uMeasuresCount - rMeasure.m_uNumber) / float(uValid);
+            fWeight = (fAge - 1.0f) * (fAge - 1.0f) * (fAge - 1.0f) + 1.0f;
+        }
+        const zUInt64 u64Value = zUInt64(double(fWeight) * double(rMeasure.m_u64Measure));
+        if (u64Value > u64Max)
+            u64Max = u64Value;
+    }
+    return u64Max;
+}
+
+zUInt64 zCTimer2::GetAverageDuration(zUInt32 a_uCount) const
+{
+    const zUInt32 uLast = m_uMeasuresCount < a_uCount ? m_uMeasuresCount : a_uCount;
+    if (uLast == 0)
+        return 0;
+    const zUInt32 uTaken = uLast < c_uMeasuresCount ? uLast : c_uMeasuresCount;
+    zUInt32 uEntry = m_uCurMeasuresIndex;
+    zUInt64 u64Sum = 0;
+    for (zUInt32 uStep = 0; uStep < uTaken; ++uStep)
+    {
+        uEntry = (uEntry == 0 ? c_uMeasuresCount : uEntry) - 1;
+        u64Sum += m_auMeasure[uEntry].m_u64Measure;
+    }
+    return u64Sum / uTaken;
+}
+
+zRecursiveIteration::EType zCTimer2::Traverse(zCTimer2& a_rTimer, const zCVisitor& a_rVisitor)
+{
+    return _Traverse(a_rTimer, a_rVisitor);
+}
+
+zRecursiveIteration::EType zCTimer2::_Traverse(zCTimer2& a_rTimer, const zCVisitor& a_rVisitor)
+{
+    const zRecursiveIteration::EType eAnswer = a_rVisitor.Call(a_rTimer);
+    if (eAnswer == zRecursiveIteration::SkipChildren)
+        return zRecursiveIteration::Continue;
+    if (eAnswer != zRecursiveIteration::Continue)
+        return zRecursiveIteration::Stop;
+    const zCTNodeList<zCTimer2, 0>& rlChildren = a_rTimer.GetChildren();
+    for (zCTimer2* pChild = rlChildren.Begin(); pChild != rlChildren.End(); pChild = rlChildren.Next(pChild))
+        if (_Traverse(*pChild, a_rVisitor) != zRecursiveIteration::Continue)
+            return zRecursiveIteration::Stop;
+    return zRecursiveIteration::Continue;
 }
 
 void zCTimer2::Reset()

@@ -7,8 +7,10 @@
 // Timers are meant for one thread at a time.
 
 #include "Kernel/zCTArrayBase.h"
+#include "Kernel/zCTCall1.h"
 #include "Kernel/zCTHierarchyNode.h"
 #include "Kernel/zCTicker.h"
+#include "Kernel/zIteration.h"
 
 // A timer as the recorder sees it (the render side has GPU timers too).
 class zITimer
@@ -78,8 +80,22 @@ public:
     }
     zUInt32 GetStartOrder() const { return m_uStartOrder; }
 
+    // The largest of the measures kept.
+    zUInt64 GetMaxDuration() const;
+    // The largest measure weighted by its age: the newest weighs nearly 1, one
+    // taken as many measures ago as are kept weighs 0.
+    zUInt64 GetWeightedMaxDuration() const;
+    // The mean of the last a_uCount measures (at most the 256 kept); 0 without any.
+    zUInt64 GetAverageDuration(zUInt32 a_uCount) const;
+
     void Reset();
     void ResetRecursive();
+
+    using zCVisitor = zCTCall1<zCTimer2&, zRecursiveIteration::EType>;
+    // Calls the visitor on the timer, then on the children's subtrees in order
+    // when it answers Continue. Stop anywhere ends the walk and is returned;
+    // Continue when the walk completed.
+    static zRecursiveIteration::EType Traverse(zCTimer2& a_rTimer, const zCVisitor& a_rVisitor);
 
     // This timer, then each child's subtree in order; null when none has the name.
     zCTimer2* FindTimer(const zCTStr<char>& a_rsName);
@@ -94,6 +110,8 @@ public:
     void LogString(const zCTimer2ReportFormat& a_rFormat) const;
 
 protected:
+    static zRecursiveIteration::EType _Traverse(zCTimer2& a_rTimer, const zCVisitor& a_rVisitor);
+
     enum class ENotify
     {
         Added,

@@ -2,10 +2,7 @@
 
 zDEFINE_GLOBAL_NODE_LIST(zCUnitDimension, 0)
 
-    zCUnitDimension g_oUnitDimensionNone("No dimension");
-zCUnit g_oUnitNone(g_oUnitDimensionNone, "", "No unit");
-
-zCUnit::zCUnit(zCUnitDimension& a_rDimension, const zCTStr<char>& a_sSymbol, const zCTStr<char>& a_sName)
+    zCUnit::zCUnit(zCUnitDimension& a_rDimension, const zCTStr<char>& a_sSymbol, const zCTStr<char>& a_sName)
     : m_sSymbol(a_sSymbol), m_sName(a_sName.IsEmpty() ? a_sSymbol : a_sName), m_fFactor(1.0f), m_fOrigin(0.0f)
 {
     zASSERT(a_rDimension.m_lUnits.IsEmpty());

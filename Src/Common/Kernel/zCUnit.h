@@ -86,7 +86,7 @@ private:
     const zCUnit* m_pDefaultDisplay = nullptr;
 };
 
-// The unit of the dimension "No dimension": what a conversion without units
-// answers.
+// The unit of the dimension "No dimension" (defined with the table of units):
+// what a conversion without units answers.
 extern zCUnitDimension g_oUnitDimensionNone;
 extern zCUnit g_oUnitNone;

@@ -71,6 +71,22 @@ bool zCCommandLine::Has(const zCTStr<char>& a_rsArgName) const
     return false;
 }
 
+bool zCCommandLine::GetBool(const zCTStr<char>& a_rsArgName, bool a_bDefault) const
+{
+    const zUInt uLength = a_rsArgName.GetLength();
+    for (zUInt uIndex = 0; uIndex < m_uArgCount; ++uIndex)
+    {
+        if (!_Matches(uIndex, a_rsArgName))
+            continue;
+        const char* szRest = m_aszArgs[uIndex] + uLength;
+        if (szRest[0] == 0)
+            return true;
+        if (szRest[0] == '=')
+            return szRest[1] != 'N' && szRest[1] != 'n';
+    }
+    return a_bDefault;
+}
+
 const char* zCCommandLine::FindValue(const zCTStr<char>& a_rsArgName) const
 {
     zASSERT(a_rsArgName.IsNotEmpty());

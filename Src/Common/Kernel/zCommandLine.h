@@ -31,6 +31,10 @@ public:
     // The characters that follow the name in the first matching argument, or null.
     const char* FindValue(const zCTStr<char>& a_rsArgName) const;
     void FindAllValues(const zCTStr<char>& a_rsArgName, zCTVector<const char*>& a_rvValues) const;
+    // The first argument that is the name alone gives true, the name followed by
+    // "=" gives false when the value starts with "N" or "n", else true; an argument
+    // that continues the name with another character is passed over.
+    bool GetBool(const zCTStr<char>& a_rsArgName, bool a_bDefault) const;
 
 private:
     bool _Matches(zUInt a_uIndex, const zCTStr<char>& a_rsArgName) const;

@@ -13,3 +13,14 @@ struct zIteration
         Stop = 1
     };
 };
+
+// The answer of a visitor called on each node of a tree walk.
+struct zRecursiveIteration
+{
+    enum EType : zInt32
+    {
+        Continue = 0,     // visit the node's children
+        SkipChildren = 1, // go on with the siblings
+        Stop = 2          // end the whole walk
+    };
+};

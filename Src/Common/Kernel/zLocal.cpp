@@ -193,10 +193,15 @@ void zLocal::AddSystemLanguageListener(const zCListener& a_rListener)
     AddKindListener(c_sSystemKind, a_rListener);
 }
 
+void zLocal::RemoveKindListener(const zCTStr<char>& a_sKindSymbol, const zCListener& a_rListener)
+{
+    if (zSKind* pKind = _zLocalFindKind(a_sKindSymbol))
+        pKind->m_vListeners.Remove(a_rListener);
+}
+
 void zLocal::RemoveSystemLanguageListener(const zCListener& a_rListener)
 {
-    if (zSKind* pKind = _zLocalFindKind(c_sSystemKind))
-        pKind->m_vListeners.Remove(a_rListener);
+    RemoveKindListener(c_sSystemKind, a_rListener);
 }
 
 zSLanguage::EType zLocal::GetPlatformLanguage()

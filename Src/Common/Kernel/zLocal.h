@@ -50,6 +50,8 @@ void AddKindLanguage(const zCTStr<char>& a_sKindSymbol, zSLanguage::EType a_eLan
 // first language; English when it has none.
 zSLanguage::EType ChooseKindLanguage(const zCTStr<char>& a_sKindSymbol);
 void AddKindListener(const zCTStr<char>& a_sKindSymbol, const zCListener& a_rListener);
+// Removes the first listener equal to this one; nothing when none is.
+void RemoveKindListener(const zCTStr<char>& a_sKindSymbol, const zCListener& a_rListener);
 
 // The registry in registration order.
 zUInt32 GetKindsCount();

@@ -403,6 +403,65 @@ void zPlatform::GetVersionLabel(zCTString<char>& a_rsOut)
     }
 }
 
+namespace
+{
+// The rest of the line after the key, trailing blanks removed; false when the
+// line does not start with the key.
+bool _ReadBuildInfoText(const zCTStr<char>& a_sLine, const zCTStr<char>& a_sKey, zCTString<char>& a_rsOut)
+{
+    if (a_sLine.GetLength() < a_sKey.GetLength() ||
+        std::strncmp(a_sLine.GetBuffer(), a_sKey.GetBuffer(), a_sKey.GetLength()) != 0)
+        return false;
+    zUInt uEnd = a_sLine.GetLength();
+    while (uEnd > a_sKey.GetLength() && (a_sLine.GetBuffer()[uEnd - 1] == ' ' || a_sLine.GetBuffer()[uEnd - 1] == '\t'))
+        --uEnd;
+    a_rsOut = zCTStr<char>(a_sLine.GetBuffer() + a_sKey.GetLength(), uEnd - a_sKey.GetLength(), 0, 1);
+    return true;
+}
+
+void _ReadBuildInfoLine(const zCTStr<char>& a_sLine)
+{
+    zCTString<char> sValue;
+    if (_ReadBuildInfoText(a_sLine, zCTStrLiteral<char>("Z_BUILD_LABEL "), sValue))
+    {
+        g_sProductName = sValue;
+        return;
+    }
+    if (_ReadBuildInfoText(a_sLine, zCTStrLiteral<char>("Z_BUILD_JOB_NAME "), sValue))
+    {
+        g_sBranch = sValue;
+        return;
+    }
+    // The scans need a terminated copy of the line.
+    const zCTString<char> sLine(a_sLine);
+    int iValue = 0;
+    if (std::sscanf(sLine.GetBuffer(), "Z_BUILD_JOB_NUMBER %d", &iValue) == 1)
+        g_iBuildNumber = zInt32(iValue);
+    else if (std::sscanf(sLine.GetBuffer(), "Z_BUILD_CODE_VERSION %d", &iValue) == 1)
+        g_iVersionNumber = zInt32(iValue);
+}
+} // namespace
+
+void zPlatform::ReadBuildInfo(const zCTStr<char>& a_sText, const zCTStr<char>& a_sFileName)
+{
+    const char* const szText = a_sText.GetBuffer();
+    zUInt uStart = 0;
+    while (uStart < a_sText.GetLength())
+    {
+        zUInt uEnd = uStart;
+        while (uEnd < a_sText.GetLength() && szText[uEnd] != '\n')
+            ++uEnd;
+        zUInt uLineEnd = uEnd;
+        if (uLineEnd > uStart && szText[uLineEnd - 1] == '\r')
+            --uLineEnd;
+        _ReadBuildInfoLine(zCTStr<char>(szText + uStart, uLineEnd - uStart, 0, 1));
+        uStart = uEnd + 1;
+    }
+    zCTString<char> sFullId;
+    GetVersionLabel(sFullId);
+    zLOG_INFO("Build full id '{}' after reading from file '{}'", sFullId, a_sFileName);
+}
+
 void zPlatform::GetShortVersionLabel(zCTString<char>& a_rsOut)
 {
     if (g_sProductName.GetLength() != 0)

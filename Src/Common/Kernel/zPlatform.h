@@ -162,6 +162,11 @@ const zCTString<char>& GetProductName();
 zInt32 GetVersionNumber();
 const zCTString<char>& GetBranch();
 zInt32 GetBuildNumber();
+// The build information: every line of the text starting with "Z_BUILD_LABEL "
+// (the product name) or "Z_BUILD_JOB_NAME " (the branch) sets that text, trailing
+// blanks removed; "Z_BUILD_CODE_VERSION %d" and "Z_BUILD_JOB_NUMBER %d" set the
+// version and build numbers. Logs the resulting version label.
+void ReadBuildInfo(const zCTStr<char>& a_sText, const zCTStr<char>& a_sFileName);
 
 // A null value removes the variable.
 bool SetEnvVariable(const char* a_szVar, const char* a_szValue);

@@ -30,6 +30,10 @@ public:
 
     // Bounds included.
     bool Contains(const zCVec3& a_rv3Val) const { return m_v3Min <= a_rv3Val && a_rv3Val <= m_v3Max; }
+    // One axis, bounds included; NaN is outside.
+    bool ContainsX(float a_fX) const { return m_v3Min.m_fX <= a_fX && a_fX <= m_v3Max.m_fX; }
+    bool ContainsZ(float a_fZ) const { return m_v3Min.m_fZ <= a_fZ && a_fZ <= m_v3Max.m_fZ; }
+    const zCVec3& GetMax() const { return m_v3Max; }
     // Minimum above maximum on some axis.
     bool IsInverted() const
     {

@@ -244,3 +244,22 @@ void zCVec2::Remap(zCVec2& a_rv2Out, const zCVec2& a_rv2InMin, const zCVec2& a_r
     a_rv2Out.m_fX = (1.0f - fTX) * a_rv2OutMin.m_fX + fTX * a_rv2OutMax.m_fX;
     a_rv2Out.m_fY = (1.0f - fTY) * a_rv2OutMin.m_fY + fTY * a_rv2OutMax.m_fY;
 }
+
+void zCVec2::SetFromAngle(float a_fAngle, float a_fLength)
+{
+    m_fX = std::cos(a_fAngle) * a_fLength;
+    m_fY = std::sin(a_fAngle) * a_fLength;
+}
+
+float zCVec2::SetLength(const zCVec2& a_rv2Source, float a_fLength)
+{
+    const float fLength = std::sqrt(a_rv2Source.GetSquaredLength());
+    if (fLength > 0.0001f)
+        *this = a_rv2Source * (a_fLength / fLength);
+    return fLength;
+}
+
+float zCVec2::GetDistance(const zCVec2& a_rv2Val) const
+{
+    return std::sqrt(GetSquaredDistance(a_rv2Val));
+}

@@ -31,6 +31,49 @@ public:
     zCVec2 operator-(const zCVec2& a_rv2Val) const { return zCVec2(m_fX - a_rv2Val.m_fX, m_fY - a_rv2Val.m_fY); }
     zCVec2 operator*(float a_fScale) const { return zCVec2(m_fX * a_fScale, m_fY * a_fScale); }
     float Dot(const zCVec2& a_rv2Val) const { return m_fX * a_rv2Val.m_fX + m_fY * a_rv2Val.m_fY; }
+    friend zCVec2 operator*(float a_fScale, const zCVec2& a_rv2Val) { return a_rv2Val * a_fScale; }
+
+    // The lowest and the largest finite floats in both components.
+    void SetToLowest() { m_fX = m_fY = -3.4028235e38f; }
+    void SetToHighest() { m_fX = m_fY = 3.4028235e38f; }
+    // (cos a, sin a) times the length.
+    void SetFromAngle(float a_fAngle, float a_fLength);
+    // Each component takes the other's when that one is smaller (larger).
+    void SetMin(const zCVec2& a_rv2Val)
+    {
+        if (a_rv2Val.m_fX < m_fX)
+            m_fX = a_rv2Val.m_fX;
+        if (a_rv2Val.m_fY < m_fY)
+            m_fY = a_rv2Val.m_fY;
+    }
+    void SetMax(const zCVec2& a_rv2Val)
+    {
+        if (a_rv2Val.m_fX > m_fX)
+            m_fX = a_rv2Val.m_fX;
+        if (a_rv2Val.m_fY > m_fY)
+            m_fY = a_rv2Val.m_fY;
+    }
+    // This becomes the source scaled to the length, unless the source is shorter
+    // than 1e-4 (then this is left alone). Returns the source's length.
+    float SetLength(const zCVec2& a_rv2Source, float a_fLength);
+    float GetSquaredLength() const { return m_fX * m_fX + m_fY * m_fY; }
+    float GetDistance(const zCVec2& a_rv2Val) const;
+    float GetSquaredDistance(const zCVec2& a_rv2Val) const { return (*this - a_rv2Val).GetSquaredLength(); }
+    // Per component: the lower bound unless it is below the value, else the smaller
+    // of the upper bound and the value (the lower bound wins a crossed pair).
+    void Clamp(const zCVec2& a_rv2Low, const zCVec2& a_rv2Val, const zCVec2& a_rv2High)
+    {
+        m_fX = a_rv2Low.m_fX >= a_rv2Val.m_fX ? a_rv2Low.m_fX
+                                              : (a_rv2High.m_fX < a_rv2Val.m_fX ? a_rv2High.m_fX : a_rv2Val.m_fX);
+        m_fY = a_rv2Low.m_fY >= a_rv2Val.m_fY ? a_rv2Low.m_fY
+                                              : (a_rv2High.m_fY < a_rv2Val.m_fY ? a_rv2High.m_fY : a_rv2Val.m_fY);
+    }
+    // Positive when c, a, b turn counter-clockwise.
+    static float ComputeCross(const zCVec2& a_rv2A, const zCVec2& a_rv2B, const zCVec2& a_rv2C)
+    {
+        return (a_rv2A.m_fX - a_rv2C.m_fX) * (a_rv2B.m_fY - a_rv2C.m_fY) -
+               (a_rv2A.m_fY - a_rv2C.m_fY) * (a_rv2B.m_fX - a_rv2C.m_fX);
+    }
 
     // Each component by zSmoothTowards, with its own rate or a shared one.
     static void SmoothTowards(zCVec2& a_rv2Out, const zCVec2& a_rv2Current, const zCVec2& a_rv2Target,

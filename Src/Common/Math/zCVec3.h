@@ -79,6 +79,8 @@ public:
     {
         return m_fX * a_rv3Val.m_fX + m_fY * a_rv3Val.m_fY + m_fZ * a_rv3Val.m_fZ;
     }
+    // A quarter turn about Y with the height dropped: (-z, 0, x).
+    zCVec3 GetPerpendicularXZ() const { return zCVec3(-m_fZ, 0.0f, m_fX); }
     zCVec3 Cross(const zCVec3& a_rv3Val) const
     {
         return zCVec3(m_fY * a_rv3Val.m_fZ - m_fZ * a_rv3Val.m_fY, m_fZ * a_rv3Val.m_fX - m_fX * a_rv3Val.m_fZ,
