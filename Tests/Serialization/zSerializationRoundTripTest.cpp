@@ -269,6 +269,37 @@ TEST(SerializationTextTest, BadValuesFailWithTheirMessages)
     EXPECT_NE(_TakeError().find("File version 16 newer than application version 15"), std::string::npos);
 }
 
+// An enumeration is an int in [0..number of values[; a value out of that range
+// fails the load and leaves the member as it was.
+TEST(SerializationTextTest, EnumValuesOutOfRangeFailToLoad)
+{
+    zCTestEnumHolder oHolder;
+    oHolder.m_eColour = zETestColour::Blue;
+    zCTString<char> sText;
+    ASSERT_TRUE(zISerializable::CopyInstanceToString(oHolder, sText).IsSuccess());
+    std::string sSaved = sText.GetBuffer();
+    const std::size_t uValue = sSaved.find("i|=2\n");
+    ASSERT_NE(uValue, std::string::npos) << sSaved;
+    for (const char cValue : {'3', '0'})
+    {
+        SCOPED_TRACE(cValue);
+        sSaved[uValue + 3] = cValue;
+        zCTestEnumHolder oLoaded;
+        const bool bLoaded = zISerializable::PasteInstanceFromString(zCTStr<char>(sSaved.c_str()), oLoaded).IsSuccess();
+        if (cValue == '0')
+        {
+            EXPECT_TRUE(bLoaded);
+            EXPECT_EQ(oLoaded.m_eColour, zETestColour::Red);
+            continue;
+        }
+        EXPECT_FALSE(bLoaded);
+        EXPECT_EQ(oLoaded.m_eColour, zETestColour::Green);
+        const std::string sError = _TakeError();
+        EXPECT_NE(sError.find("Enum loaded value (3) is out of enum range [0..3["), std::string::npos) << sError;
+        EXPECT_NE(sError.find("Error loading enum value for zETestColour"), std::string::npos) << sError;
+    }
+}
+
 TEST(SerializationBinaryTest, BadCountsAndPointersFail)
 {
     zCTestB oMain;
@@ -359,6 +390,28 @@ TEST(SerializationBinaryTest, VectorCountsBeyondTheDataFail)
         EXPECT_NE(sError.find(bObjects ? "Size too big" : "Error loading vector, entry"), std::string::npos) << sError;
         EXPECT_LT(oLoaded.m_vfValues.GetLength(), 100u);
     }
+}
+
+// Numbers are read in blocks; data cut inside a vector still fails at the first
+// missing entry, with the entries before it read.
+TEST(SerializationBinaryTest, VectorCutInsideItsValuesFailsAtTheMissingEntry)
+{
+    zCTestTree oMain;
+    for (zUInt uIndex = 0; uIndex < 40; ++uIndex)
+        oMain.m_vfValues.AddCopy(float(uIndex) + 0.5f);
+    zCMemoryBinaryStream oStream;
+    ASSERT_TRUE(zISerializable::SaveContentToBinaryStream(oMain, oStream).IsSuccess());
+    // The main record ends with the values and the end marker.
+    const zCTBuffer<const zUInt8> vBytes = oStream.GetUnreadContent();
+    zCMemoryBinaryStream oCut;
+    oCut.Write(vBytes.GetBuffer(), vBytes.GetLength() - 4 - 20 * 4);
+    zCTestTree oLoaded;
+    EXPECT_TRUE(zISerializable::LoadContentFromBinaryStream(oLoaded, oCut).IsFailure());
+    const std::string sError = _TakeError();
+    EXPECT_NE(sError.find("Error loading vector, entry 20/40"), std::string::npos) << sError;
+    ASSERT_GE(oLoaded.m_vfValues.GetLength(), 20u);
+    for (zUInt uIndex = 0; uIndex < 20; ++uIndex)
+        EXPECT_EQ(oLoaded.m_vfValues[uIndex], float(uIndex) + 0.5f);
 }
 
 TEST(SerializationTest, PostLoadsRunOnceEach)

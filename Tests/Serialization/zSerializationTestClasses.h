@@ -7,6 +7,7 @@
 #include "Kernel/zCTArrayBase.h"
 #include "Kernel/zCTBitField.h"
 #include "Kernel/zCTIndexVector.h"
+#include "Reflection/zRegisterEnum.h"
 #include "Serialization/zSTSerialize.h"
 
 // The example classes A and B.
@@ -31,8 +32,10 @@ enum class zETestColour : zUInt32
     Green,
     Blue,
 };
+inline constexpr zUInt32 c_uTestColourEnumId = 4200020;
+zDECLARE_ENUM_META_CLASS(zETestColour, c_uTestColourEnumId)
 
-class zCTestInner : public zISerializable
+    class zCTestInner : public zISerializable
 {
     zMETA_CLASS(zCTestInner, zISerializable, 4200001) public : zCStatus Serialize(zISerializer& a_rSerializer) override;
     bool operator==(const zCTestInner& a_rOther) const
@@ -115,6 +118,15 @@ class zCTestTree : public zISerializable
 
     zCTVector<zCTestTree> m_voChildren;
     zCTVector<float> m_vfValues;
+};
+
+// An enumeration alone, so that its value is the one number of the record.
+class zCTestEnumHolder : public zISerializable
+{
+    zMETA_CLASS(zCTestEnumHolder, zISerializable, 4200008) public : zCStatus
+                                                                    Serialize(zISerializer& a_rSerializer) override;
+
+    zETestColour m_eColour = zETestColour::Green;
 };
 
 // Counts its post-loads.

@@ -2,6 +2,12 @@
 
 #include "Kernel/zStrScan.h"
 
+#include <cstring>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 bool zCMemoryTextStream::WriteLine(const zCTStr<char>& a_sLine)
 {
     m_sBuffer += a_sLine;
@@ -35,6 +41,31 @@ bool _IsLineEnd(char a_cChar)
 {
     return a_cChar == '\n' || a_cChar == '\r' || a_cChar == 0;
 }
+
+// The first line end in [a_pBegin, a_pEnd), or a_pEnd. Lines are short and many:
+// sixteen bytes are tested at once, never past a_pEnd.
+const char* _FindLineEnd(const char* a_pBegin, const char* a_pEnd)
+{
+    const char* pChar = a_pBegin;
+#if defined(__SSE2__)
+    const __m128i oNewLine = _mm_set1_epi8('\n');
+    const __m128i oReturn = _mm_set1_epi8('\r');
+    const __m128i oZero = _mm_setzero_si128();
+    for (; a_pEnd - pChar >= 16; pChar += 16)
+    {
+        const __m128i oBytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(pChar));
+        const __m128i oEnds =
+            _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(oBytes, oNewLine), _mm_cmpeq_epi8(oBytes, oReturn)),
+                         _mm_cmpeq_epi8(oBytes, oZero));
+        const int iMask = _mm_movemask_epi8(oEnds);
+        if (iMask != 0)
+            return pChar + __builtin_ctz(unsigned(iMask));
+    }
+#endif
+    while (pChar < a_pEnd && !_IsLineEnd(*pChar))
+        ++pChar;
+    return pChar;
+}
 } // namespace
 
 zUInt32 zCMemoryTextStream::ReadLine(char* a_pBuffer, zUInt32 a_uSize)
@@ -46,8 +77,15 @@ zUInt32 zCMemoryTextStream::ReadLine(char* a_pBuffer, zUInt32 a_uSize)
     const char* szText = m_sBuffer.GetBuffer();
     const zInt32 iLength = zInt32(m_sBuffer.GetLength());
     zUInt32 uCopied = 0;
-    while (m_iReadPos < iLength && uCopied + 1 < a_uSize && !_IsLineEnd(szText[m_iReadPos]))
-        a_pBuffer[uCopied++] = szText[m_iReadPos++];
+    if (m_iReadPos < iLength)
+    {
+        const char* pBegin = szText + m_iReadPos;
+        const zUInt32 uLeft = zUInt32(iLength - m_iReadPos);
+        const char* pEnd = _FindLineEnd(pBegin, pBegin + (uLeft < a_uSize - 1 ? uLeft : a_uSize - 1));
+        uCopied = zUInt32(pEnd - pBegin);
+        std::memcpy(a_pBuffer, pBegin, uCopied);
+        m_iReadPos += zInt32(uCopied);
+    }
     a_pBuffer[uCopied] = 0;
     while (m_iReadPos < iLength && _IsLineEnd(szText[m_iReadPos]))
         ++m_iReadPos;
