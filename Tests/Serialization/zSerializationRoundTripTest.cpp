@@ -414,6 +414,71 @@ TEST(SerializationBinaryTest, VectorCutInsideItsValuesFailsAtTheMissingEntry)
         EXPECT_EQ(oLoaded.m_vfValues[uIndex], float(uIndex) + 0.5f);
 }
 
+TEST(SerializationRoundTripTest, NodeListsAndGridsComeBackInBothFormats)
+{
+    zCTestListHolder oMain;
+    for (zInt32 iValue : {5, -1, 7})
+    {
+        zCTestListed* pItem = new zCTestListed;
+        pItem->m_iValue = iValue;
+        oMain.m_lItems.InsertLast(*pItem);
+    }
+    oMain.m_v2fGrid.SetRowLength(3);
+    oMain.m_v2fGrid.SetRowsCount(2);
+    for (zUInt uCell = 0; uCell < 6; ++uCell)
+        oMain.m_v2fGrid[uCell] = float(uCell) * 1.5f;
+    for (const bool bBinary : {false, true})
+    {
+        SCOPED_TRACE(bBinary ? "binary" : "text");
+        zCTestListHolder oLoaded;
+        zCMemoryBinaryStream oBinary;
+        zCMemoryTextStream oText;
+        if (bBinary)
+        {
+            ASSERT_TRUE(zISerializable::SaveContentToBinaryStream(oMain, oBinary).IsSuccess());
+        }
+        else
+        {
+            ASSERT_TRUE(zISerializable::SaveContentToTextStream(oMain, oText).IsSuccess());
+            EXPECT_NE(std::string(oText.m_sBuffer.GetBuffer()).find("u|NodeList.Length=3\n"), std::string::npos);
+        }
+        ASSERT_TRUE((bBinary ? zISerializable::LoadContentFromBinaryStream(oLoaded, oBinary)
+                             : zISerializable::LoadContentFromTextStream(oLoaded, oText))
+                        .IsSuccess())
+            << _TakeError();
+        ASSERT_EQ(oLoaded.m_lItems.GetLength(), 3u);
+        zCTestListed* pItem = oLoaded.m_lItems.GetFirstNode();
+        for (zInt32 iValue : {5, -1, 7})
+        {
+            EXPECT_EQ(pItem->m_iValue, iValue);
+            pItem = oLoaded.m_lItems.Next(pItem);
+        }
+        EXPECT_EQ(oLoaded.m_v2fGrid.GetRowLength(), 3u);
+        EXPECT_EQ(oLoaded.m_v2fGrid.GetRowsCount(), 2u);
+        ASSERT_EQ(oLoaded.m_v2fGrid.GetLength(), 6u);
+        EXPECT_EQ(oLoaded.m_v2fGrid[5], 7.5f);
+    }
+}
+
+// Dimensions the cells do not fill would put rows beyond the cells.
+TEST(SerializationTextTest, GridsWhoseCellsDoNotFillTheirDimensionsFail)
+{
+    zCTestListHolder oMain;
+    oMain.m_v2fGrid.SetRowLength(2);
+    oMain.m_v2fGrid.SetRowsCount(2);
+    zCTString<char> sText;
+    ASSERT_TRUE(zISerializable::CopyInstanceToString(oMain, sText).IsSuccess());
+    std::string sSaved = sText.GetBuffer();
+    const std::size_t uRows = sSaved.find("u|=2\nu|=2\n");
+    ASSERT_NE(uRows, std::string::npos) << sSaved;
+    sSaved[uRows + 8] = '3';
+    zCTestListHolder oLoaded;
+    EXPECT_TRUE(zISerializable::PasteInstanceFromString(zCTStr<char>(sSaved.c_str()), oLoaded).IsFailure());
+    EXPECT_NE(_TakeError().find("Error loading 2D vector : 4 cells for 2 x 3"), std::string::npos);
+    EXPECT_EQ(oLoaded.m_v2fGrid.GetLength(), 0u);
+    EXPECT_EQ(oLoaded.m_v2fGrid.GetRowsCount(), 0u);
+}
+
 TEST(SerializationTest, PostLoadsRunOnceEach)
 {
     zCTestPostLoad oMain;

@@ -178,6 +178,28 @@ zCStatus zCTestEnumHolder::Serialize(zISerializer& a_rSerializer)
     return zSuccess;
 }
 
+zCStatus zCTestListed::Serialize(zISerializer& a_rSerializer)
+{
+    _zSERIALIZE(m_iValue);
+    return zSuccess;
+}
+
+zCTestListHolder::~zCTestListHolder()
+{
+    while (zCTestListed* pItem = m_lItems.IsEmpty() ? nullptr : m_lItems.GetFirstNode())
+    {
+        m_lItems.Remove(*pItem);
+        delete pItem;
+    }
+}
+
+zCStatus zCTestListHolder::Serialize(zISerializer& a_rSerializer)
+{
+    _zSERIALIZE(m_lItems);
+    _zSERIALIZE(m_v2fGrid);
+    return zSuccess;
+}
+
 zCStatus zCTestPostLoad::Serialize(zISerializer& a_rSerializer)
 {
     _zSERIALIZE(m_pPeer);

@@ -7,6 +7,8 @@
 #include "Kernel/zCTArrayBase.h"
 #include "Kernel/zCTBitField.h"
 #include "Kernel/zCTIndexVector.h"
+#include "Kernel/zCTNodeList.h"
+#include "Kernel/zCTVector2.h"
 #include "Reflection/zRegisterEnum.h"
 #include "Serialization/zSTSerialize.h"
 
@@ -127,6 +129,25 @@ class zCTestEnumHolder : public zISerializable
                                                                     Serialize(zISerializer& a_rSerializer) override;
 
     zETestColour m_eColour = zETestColour::Green;
+};
+
+// An object that sits in a node list.
+class zCTestListed : public zISerializable, public zCTNodeListNode<zCTestListed>
+{
+    zMETA_CLASS(zCTestListed, zISerializable, 4200009) public : zCStatus
+                                                                Serialize(zISerializer& a_rSerializer) override;
+
+    zInt32 m_iValue = 0;
+};
+
+// Owns the objects of its list; a grid of floats beside it.
+class zCTestListHolder : public zISerializable
+{
+    zMETA_CLASS(zCTestListHolder, zISerializable, 4200010) public : ~zCTestListHolder() override;
+    zCStatus Serialize(zISerializer& a_rSerializer) override;
+
+    zCTNodeList<zCTestListed> m_lItems;
+    zCTVector2<float> m_v2fGrid;
 };
 
 // Counts its post-loads.

@@ -2,8 +2,6 @@
 
 #include "Kernel/zStrScan.h"
 
-#include <cstring>
-
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
@@ -42,9 +40,11 @@ bool _IsLineEnd(char a_cChar)
     return a_cChar == '\n' || a_cChar == '\r' || a_cChar == 0;
 }
 
-// The first line end in [a_pBegin, a_pEnd), or a_pEnd. Lines are short and many:
-// sixteen bytes are tested at once, never past a_pEnd.
-const char* _FindLineEnd(const char* a_pBegin, const char* a_pEnd)
+// Copies [a_pBegin, a_pEnd) up to its first line end into a_pOut and returns
+// the number of characters copied. Lines are short and many: sixteen bytes are
+// tested and copied at once, never reading past a_pEnd nor writing past
+// a_pOut + (a_pEnd - a_pBegin).
+zUInt32 _CopyToLineEnd(const char* a_pBegin, const char* a_pEnd, char* a_pOut)
 {
     const char* pChar = a_pBegin;
 #if defined(__SSE2__)
@@ -57,14 +57,15 @@ const char* _FindLineEnd(const char* a_pBegin, const char* a_pEnd)
         const __m128i oEnds =
             _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(oBytes, oNewLine), _mm_cmpeq_epi8(oBytes, oReturn)),
                          _mm_cmpeq_epi8(oBytes, oZero));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(a_pOut + (pChar - a_pBegin)), oBytes);
         const int iMask = _mm_movemask_epi8(oEnds);
         if (iMask != 0)
-            return pChar + __builtin_ctz(unsigned(iMask));
+            return zUInt32(pChar - a_pBegin) + zUInt32(__builtin_ctz(unsigned(iMask)));
     }
 #endif
-    while (pChar < a_pEnd && !_IsLineEnd(*pChar))
-        ++pChar;
-    return pChar;
+    for (; pChar < a_pEnd && !_IsLineEnd(*pChar); ++pChar)
+        a_pOut[pChar - a_pBegin] = *pChar;
+    return zUInt32(pChar - a_pBegin);
 }
 } // namespace
 
@@ -81,9 +82,7 @@ zUInt32 zCMemoryTextStream::ReadLine(char* a_pBuffer, zUInt32 a_uSize)
     {
         const char* pBegin = szText + m_iReadPos;
         const zUInt32 uLeft = zUInt32(iLength - m_iReadPos);
-        const char* pEnd = _FindLineEnd(pBegin, pBegin + (uLeft < a_uSize - 1 ? uLeft : a_uSize - 1));
-        uCopied = zUInt32(pEnd - pBegin);
-        std::memcpy(a_pBuffer, pBegin, uCopied);
+        uCopied = _CopyToLineEnd(pBegin, pBegin + (uLeft < a_uSize - 1 ? uLeft : a_uSize - 1), a_pBuffer);
         m_iReadPos += zInt32(uCopied);
     }
     a_pBuffer[uCopied] = 0;

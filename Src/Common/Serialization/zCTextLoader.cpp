@@ -87,11 +87,9 @@ char* zCTextLoader::FileGetLine(zIReadTextStream* a_pStream, zUInt* a_puCount, c
     if (uRead == zIReadTextStream::c_uReadLineError)
         return nullptr;
     // The line is cut at its first carriage return.
-    zUInt uLength = uRead;
-    if (const void* pReturn = std::memchr(a_acBuffer, '\r', uLength))
-        uLength = zUInt(static_cast<const char*>(pReturn) - a_acBuffer);
-    if (const void* pNewLine = std::memchr(a_acBuffer, '\n', uLength))
-        uLength = zUInt(static_cast<const char*>(pNewLine) - a_acBuffer);
+    zUInt uLength = 0;
+    while (uLength < uRead && a_acBuffer[uLength] != '\r' && a_acBuffer[uLength] != '\n')
+        ++uLength;
     a_acBuffer[uLength] = 0;
     if (a_puCount != nullptr)
         *a_puCount = uLength;

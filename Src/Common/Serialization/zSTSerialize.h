@@ -11,8 +11,10 @@
 #include "Kernel/zCTArrayBase.h"
 #include "Kernel/zCTBitField.h"
 #include "Kernel/zCTIndexVector.h"
+#include "Kernel/zCTNodeList.h"
 #include "Kernel/zCTSortedVector.h"
 #include "Kernel/zCTVector.h"
+#include "Kernel/zCTVector2.h"
 #include "Kernel/zErrorStatus.h"
 #include "Math/zCIntRect.h"
 #include "Math/zCMatrix4.h"
@@ -397,6 +399,100 @@ struct zSTSerialize<zCTIndexVector<K, V, t_Allocator, t_iN>>
         using zCSorted = typename zCTIndexVector<K, V, t_Allocator, t_iN>::_zCSortedVector;
         if (zSTSerialize<zCSorted>::Serialize(a_rSerializer, static_cast<zCSorted&>(a_rVal), a_szName).IsFailure())
             return _zAddMemberErrorLine(a_rSerializer, nullptr, zCODE_REF);
+        return zSuccess;
+    }
+};
+
+// A node list of serializable objects: a count, then object pointers, appended
+// at the end when loading. A loaded null pointer has no node to append and is
+// passed over; an object that is already in a list is refused.
+template <class E, zUInt t_uId>
+requires std::is_base_of_v<zISerializable, E>
+struct zSTSerialize<zCTNodeList<E, t_uId>>
+{
+    static zCStatus Serialize(zISerializer& a_rSerializer, zCTNodeList<E, t_uId>& a_rtList, const char*)
+    {
+        a_rSerializer.AddDebug("typeof(_zCNodeList)");
+        if (a_rSerializer.IsSaving())
+        {
+            const zUInt uCount = a_rtList.GetLength();
+            if (_zSaveCount(a_rSerializer, uCount, "NodeList.Length").IsFailure())
+                return zFailure;
+            char acName[32];
+            zUInt uIndex = 0;
+            for (E* ptNode = a_rtList.GetFirstNode(); ptNode != a_rtList.End();
+                 ptNode = a_rtList.Next(ptNode), ++uIndex)
+            {
+                zStrPrint(acName, sizeof(acName), "NodeList.Item[%d]", zInt(uIndex));
+                E* ptObject = ptNode;
+                if (zSTSerialize<E*>::Serialize(a_rSerializer, ptObject, acName).IsFailure())
+                    return _zAddErrorLinePrint(zCODE_REF, "Error saving indexed object %d/%d", zInt(uIndex),
+                                               zInt(uCount));
+            }
+            return zSuccess;
+        }
+        zASSERT(a_rtList.IsEmpty());
+        zUInt32 uCount = 0;
+        if (a_rSerializer.Serialize(uCount, "").IsFailure())
+            return _zAddErrorLine(zCODE_REF, "Error loading length");
+        if (uCount > c_uSerializedElementsMax)
+            return _zStartError(zCODE_REF, zCTString<char>("Error loading NodeList : Size too big ({0} > {1})", uCount,
+                                                           c_uSerializedElementsMax));
+        for (zUInt uIndex = 0; uIndex < uCount; ++uIndex)
+        {
+            E* ptObject = nullptr;
+            if (zSTSerialize<E*>::Serialize(a_rSerializer, ptObject, "").IsFailure())
+                return _zAddErrorLinePrint(zCODE_REF, "Error loading NodeList, entry %d/%d", zInt(uIndex),
+                                           zInt(uCount));
+            if (ptObject == nullptr)
+                continue;
+            if (ptObject->zCTNodeListNode<E, t_uId>::IsInList())
+            {
+                _zStartError(zCODE_REF, "Object already in a node list");
+                return _zAddErrorLinePrint(zCODE_REF, "Error loading NodeList, entry %d/%d", zInt(uIndex),
+                                           zInt(uCount));
+            }
+            a_rtList.InsertLast(*ptObject);
+        }
+        return zSuccess;
+    }
+};
+
+// A two-dimensional vector: its row length and row count, then its cells as a
+// growable vector. Loaded cells that do not fill the dimensions are refused and
+// leave the vector empty, and a failed load leaves it without rows, so that no
+// row lies beyond the cells.
+template <class E, class t_Allocator>
+struct zSTSerialize<zCTVector2<E, t_Allocator>>
+{
+    static zCStatus Serialize(zISerializer& a_rSerializer, zCTVector2<E, t_Allocator>& a_rvVal, const char*)
+    {
+        zUInt32 uRowLength = zUInt32(a_rvVal.m_uRowLength);
+        zUInt32 uRowsCount = zUInt32(a_rvVal.m_uRowsCount);
+        if (a_rSerializer.Serialize(uRowLength, "").IsFailure() ||
+            a_rSerializer.Serialize(uRowsCount, "").IsFailure() ||
+            zSTSerialize<zCTVector<E, t_Allocator>>::Serialize(a_rSerializer, a_rvVal, "").IsFailure())
+        {
+            if (a_rSerializer.IsLoading())
+            {
+                a_rvVal.m_uRowLength = 0;
+                a_rvVal.m_uRowsCount = 0;
+            }
+            return _zAddMemberErrorLine(a_rSerializer, nullptr, zCODE_REF);
+        }
+        if (a_rSerializer.IsSaving())
+            return zSuccess;
+        const zUInt uCells = a_rvVal.GetLength();
+        if (zUInt64(uRowLength) * uRowsCount != uCells)
+        {
+            a_rvVal.Clear();
+            a_rvVal.m_uRowLength = 0;
+            a_rvVal.m_uRowsCount = 0;
+            return _zStartError(zCODE_REF, zCTString<char>("Error loading 2D vector : {0} cells for {1} x {2}", uCells,
+                                                           uRowLength, uRowsCount));
+        }
+        a_rvVal.m_uRowLength = uRowLength;
+        a_rvVal.m_uRowsCount = uRowsCount;
         return zSuccess;
     }
 };
