@@ -12,9 +12,20 @@
 namespace
 {
 std::vector<zISerializable*> g_vpTable;
-}
+constexpr zSEnumValueDesc c_aFuzzKindValues[] = {
+    {c_uFuzzKindEnumId + 1, 0, "First", ""},
+    {c_uFuzzKindEnumId + 2, 1, "Second", ""},
+};
+} // namespace
 
-void zCFuzzRecord::StaticConstructor(zCMetaClass& a_rMetaClass)
+template <>
+void zCTRegisterEnumClass<zEFuzzKind, c_uFuzzKindEnumId>::StaticConstructor(zIMetaClass& a_rMetaClass)
+{
+    zRegisterListedEnumValues(a_rMetaClass, "zEFuzzKind", "", c_aFuzzKindValues);
+}
+zREGISTER_ENUM_META_CLASS(zEFuzzKind, c_uFuzzKindEnumId)
+
+    void zCFuzzRecord::StaticConstructor(zCMetaClass& a_rMetaClass)
 {
     a_rMetaClass.SetVersion(1, 2);
 }

@@ -8,6 +8,7 @@
 #include "Kernel/zCTArrayBase.h"
 #include "Kernel/zCTBitField.h"
 #include "Kernel/zCTIndexVector.h"
+#include "Reflection/zRegisterEnum.h"
 #include "Serialization/zSTSerialize.h"
 
 #include <vector>
@@ -17,8 +18,10 @@ enum class zEFuzzKind : zUInt32
     First,
     Second,
 };
+inline constexpr zUInt32 c_uFuzzKindEnumId = 4300010;
+zDECLARE_ENUM_META_CLASS(zEFuzzKind, c_uFuzzKindEnumId)
 
-class zCFuzzRecord : public zISerializable
+    class zCFuzzRecord : public zISerializable
 {
     zMETA_CLASS(zCFuzzRecord, zISerializable, 4300001) public
         : static void StaticConstructor(zCMetaClass& a_rMetaClass);

@@ -269,6 +269,37 @@ TEST(SerializationTextTest, BadValuesFailWithTheirMessages)
     EXPECT_NE(_TakeError().find("File version 16 newer than application version 15"), std::string::npos);
 }
 
+// An enumeration is an int in [0..number of values[; a value out of that range
+// fails the load and leaves the member as it was.
+TEST(SerializationTextTest, EnumValuesOutOfRangeFailToLoad)
+{
+    zCTestEnumHolder oHolder;
+    oHolder.m_eColour = zETestColour::Blue;
+    zCTString<char> sText;
+    ASSERT_TRUE(zISerializable::CopyInstanceToString(oHolder, sText).IsSuccess());
+    std::string sSaved = sText.GetBuffer();
+    const std::size_t uValue = sSaved.find("i|=2\n");
+    ASSERT_NE(uValue, std::string::npos) << sSaved;
+    for (const char cValue : {'3', '0'})
+    {
+        SCOPED_TRACE(cValue);
+        sSaved[uValue + 3] = cValue;
+        zCTestEnumHolder oLoaded;
+        const bool bLoaded = zISerializable::PasteInstanceFromString(zCTStr<char>(sSaved.c_str()), oLoaded).IsSuccess();
+        if (cValue == '0')
+        {
+            EXPECT_TRUE(bLoaded);
+            EXPECT_EQ(oLoaded.m_eColour, zETestColour::Red);
+            continue;
+        }
+        EXPECT_FALSE(bLoaded);
+        EXPECT_EQ(oLoaded.m_eColour, zETestColour::Green);
+        const std::string sError = _TakeError();
+        EXPECT_NE(sError.find("Enum loaded value (3) is out of enum range [0..3["), std::string::npos) << sError;
+        EXPECT_NE(sError.find("Error loading enum value for zETestColour"), std::string::npos) << sError;
+    }
+}
+
 TEST(SerializationBinaryTest, BadCountsAndPointersFail)
 {
     zCTestB oMain;
@@ -359,6 +390,93 @@ TEST(SerializationBinaryTest, VectorCountsBeyondTheDataFail)
         EXPECT_NE(sError.find(bObjects ? "Size too big" : "Error loading vector, entry"), std::string::npos) << sError;
         EXPECT_LT(oLoaded.m_vfValues.GetLength(), 100u);
     }
+}
+
+// Numbers are read in blocks; data cut inside a vector still fails at the first
+// missing entry, with the entries before it read.
+TEST(SerializationBinaryTest, VectorCutInsideItsValuesFailsAtTheMissingEntry)
+{
+    zCTestTree oMain;
+    for (zUInt uIndex = 0; uIndex < 40; ++uIndex)
+        oMain.m_vfValues.AddCopy(float(uIndex) + 0.5f);
+    zCMemoryBinaryStream oStream;
+    ASSERT_TRUE(zISerializable::SaveContentToBinaryStream(oMain, oStream).IsSuccess());
+    // The main record ends with the values and the end marker.
+    const zCTBuffer<const zUInt8> vBytes = oStream.GetUnreadContent();
+    zCMemoryBinaryStream oCut;
+    oCut.Write(vBytes.GetBuffer(), vBytes.GetLength() - 4 - 20 * 4);
+    zCTestTree oLoaded;
+    EXPECT_TRUE(zISerializable::LoadContentFromBinaryStream(oLoaded, oCut).IsFailure());
+    const std::string sError = _TakeError();
+    EXPECT_NE(sError.find("Error loading vector, entry 20/40"), std::string::npos) << sError;
+    ASSERT_GE(oLoaded.m_vfValues.GetLength(), 20u);
+    for (zUInt uIndex = 0; uIndex < 20; ++uIndex)
+        EXPECT_EQ(oLoaded.m_vfValues[uIndex], float(uIndex) + 0.5f);
+}
+
+TEST(SerializationRoundTripTest, NodeListsAndGridsComeBackInBothFormats)
+{
+    zCTestListHolder oMain;
+    for (zInt32 iValue : {5, -1, 7})
+    {
+        zCTestListed* pItem = new zCTestListed;
+        pItem->m_iValue = iValue;
+        oMain.m_lItems.InsertLast(*pItem);
+    }
+    oMain.m_v2fGrid.SetRowLength(3);
+    oMain.m_v2fGrid.SetRowsCount(2);
+    for (zUInt uCell = 0; uCell < 6; ++uCell)
+        oMain.m_v2fGrid[uCell] = float(uCell) * 1.5f;
+    for (const bool bBinary : {false, true})
+    {
+        SCOPED_TRACE(bBinary ? "binary" : "text");
+        zCTestListHolder oLoaded;
+        zCMemoryBinaryStream oBinary;
+        zCMemoryTextStream oText;
+        if (bBinary)
+        {
+            ASSERT_TRUE(zISerializable::SaveContentToBinaryStream(oMain, oBinary).IsSuccess());
+        }
+        else
+        {
+            ASSERT_TRUE(zISerializable::SaveContentToTextStream(oMain, oText).IsSuccess());
+            EXPECT_NE(std::string(oText.m_sBuffer.GetBuffer()).find("u|NodeList.Length=3\n"), std::string::npos);
+        }
+        ASSERT_TRUE((bBinary ? zISerializable::LoadContentFromBinaryStream(oLoaded, oBinary)
+                             : zISerializable::LoadContentFromTextStream(oLoaded, oText))
+                        .IsSuccess())
+            << _TakeError();
+        ASSERT_EQ(oLoaded.m_lItems.GetLength(), 3u);
+        zCTestListed* pItem = oLoaded.m_lItems.GetFirstNode();
+        for (zInt32 iValue : {5, -1, 7})
+        {
+            EXPECT_EQ(pItem->m_iValue, iValue);
+            pItem = oLoaded.m_lItems.Next(pItem);
+        }
+        EXPECT_EQ(oLoaded.m_v2fGrid.GetRowLength(), 3u);
+        EXPECT_EQ(oLoaded.m_v2fGrid.GetRowsCount(), 2u);
+        ASSERT_EQ(oLoaded.m_v2fGrid.GetLength(), 6u);
+        EXPECT_EQ(oLoaded.m_v2fGrid[5], 7.5f);
+    }
+}
+
+// Dimensions the cells do not fill would put rows beyond the cells.
+TEST(SerializationTextTest, GridsWhoseCellsDoNotFillTheirDimensionsFail)
+{
+    zCTestListHolder oMain;
+    oMain.m_v2fGrid.SetRowLength(2);
+    oMain.m_v2fGrid.SetRowsCount(2);
+    zCTString<char> sText;
+    ASSERT_TRUE(zISerializable::CopyInstanceToString(oMain, sText).IsSuccess());
+    std::string sSaved = sText.GetBuffer();
+    const std::size_t uRows = sSaved.find("u|=2\nu|=2\n");
+    ASSERT_NE(uRows, std::string::npos) << sSaved;
+    sSaved[uRows + 8] = '3';
+    zCTestListHolder oLoaded;
+    EXPECT_TRUE(zISerializable::PasteInstanceFromString(zCTStr<char>(sSaved.c_str()), oLoaded).IsFailure());
+    EXPECT_NE(_TakeError().find("Error loading 2D vector : 4 cells for 2 x 3"), std::string::npos);
+    EXPECT_EQ(oLoaded.m_v2fGrid.GetLength(), 0u);
+    EXPECT_EQ(oLoaded.m_v2fGrid.GetRowsCount(), 0u);
 }
 
 TEST(SerializationTest, PostLoadsRunOnceEach)

@@ -14,9 +14,21 @@ bool _VectorsEqual(const t_Vector& a_rvA, const t_Vector& a_rvB)
             return false;
     return true;
 }
+constexpr zSEnumValueDesc c_aTestColourValues[] = {
+    {c_uTestColourEnumId + 1, 0, "Red", ""},
+    {c_uTestColourEnumId + 2, 1, "Green", ""},
+    {c_uTestColourEnumId + 3, 2, "Blue", ""},
+};
 } // namespace
 
-void zCTestA::StaticConstructor(zCMetaClass& a_rMetaClass)
+template <>
+void zCTRegisterEnumClass<zETestColour, c_uTestColourEnumId>::StaticConstructor(zIMetaClass& a_rMetaClass)
+{
+    zRegisterListedEnumValues(a_rMetaClass, "zETestColour", "", c_aTestColourValues);
+}
+zREGISTER_ENUM_META_CLASS(zETestColour, c_uTestColourEnumId)
+
+    void zCTestA::StaticConstructor(zCMetaClass& a_rMetaClass)
 {
     a_rMetaClass.SetVersion(1, 0);
 }
@@ -157,6 +169,34 @@ zCStatus zCTestTree::Serialize(zISerializer& a_rSerializer)
 {
     _zSERIALIZE(m_voChildren);
     _zSERIALIZE(m_vfValues);
+    return zSuccess;
+}
+
+zCStatus zCTestEnumHolder::Serialize(zISerializer& a_rSerializer)
+{
+    _zSERIALIZE(m_eColour);
+    return zSuccess;
+}
+
+zCStatus zCTestListed::Serialize(zISerializer& a_rSerializer)
+{
+    _zSERIALIZE(m_iValue);
+    return zSuccess;
+}
+
+zCTestListHolder::~zCTestListHolder()
+{
+    while (zCTestListed* pItem = m_lItems.IsEmpty() ? nullptr : m_lItems.GetFirstNode())
+    {
+        m_lItems.Remove(*pItem);
+        delete pItem;
+    }
+}
+
+zCStatus zCTestListHolder::Serialize(zISerializer& a_rSerializer)
+{
+    _zSERIALIZE(m_lItems);
+    _zSERIALIZE(m_v2fGrid);
     return zSuccess;
 }
 

@@ -7,6 +7,9 @@
 #include "Kernel/zCTArrayBase.h"
 #include "Kernel/zCTBitField.h"
 #include "Kernel/zCTIndexVector.h"
+#include "Kernel/zCTNodeList.h"
+#include "Kernel/zCTVector2.h"
+#include "Reflection/zRegisterEnum.h"
 #include "Serialization/zSTSerialize.h"
 
 // The example classes A and B.
@@ -31,8 +34,10 @@ enum class zETestColour : zUInt32
     Green,
     Blue,
 };
+inline constexpr zUInt32 c_uTestColourEnumId = 4200020;
+zDECLARE_ENUM_META_CLASS(zETestColour, c_uTestColourEnumId)
 
-class zCTestInner : public zISerializable
+    class zCTestInner : public zISerializable
 {
     zMETA_CLASS(zCTestInner, zISerializable, 4200001) public : zCStatus Serialize(zISerializer& a_rSerializer) override;
     bool operator==(const zCTestInner& a_rOther) const
@@ -115,6 +120,34 @@ class zCTestTree : public zISerializable
 
     zCTVector<zCTestTree> m_voChildren;
     zCTVector<float> m_vfValues;
+};
+
+// An enumeration alone, so that its value is the one number of the record.
+class zCTestEnumHolder : public zISerializable
+{
+    zMETA_CLASS(zCTestEnumHolder, zISerializable, 4200008) public : zCStatus
+                                                                    Serialize(zISerializer& a_rSerializer) override;
+
+    zETestColour m_eColour = zETestColour::Green;
+};
+
+// An object that sits in a node list.
+class zCTestListed : public zISerializable, public zCTNodeListNode<zCTestListed>
+{
+    zMETA_CLASS(zCTestListed, zISerializable, 4200009) public : zCStatus
+                                                                Serialize(zISerializer& a_rSerializer) override;
+
+    zInt32 m_iValue = 0;
+};
+
+// Owns the objects of its list; a grid of floats beside it.
+class zCTestListHolder : public zISerializable
+{
+    zMETA_CLASS(zCTestListHolder, zISerializable, 4200010) public : ~zCTestListHolder() override;
+    zCStatus Serialize(zISerializer& a_rSerializer) override;
+
+    zCTNodeList<zCTestListed> m_lItems;
+    zCTVector2<float> m_v2fGrid;
 };
 
 // Counts its post-loads.

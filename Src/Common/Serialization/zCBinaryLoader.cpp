@@ -50,6 +50,7 @@ zCStatus zCBinaryLoader::Open(zIReadBinaryStream& a_rStream)
     if (m_pStream != nullptr) [[unlikely]]
         return _zStartError(zCODE_REF, "Loader already open");
     m_pStream = &a_rStream;
+    m_pMemoryStream = dynamic_cast<zCMemoryBinaryStream*>(&a_rStream);
     return ReadHeader();
 }
 
@@ -59,6 +60,7 @@ void zCBinaryLoader::Close()
     if (m_oOwnFile.IsOpen())
         m_oOwnFile.Close();
     m_pStream = nullptr;
+    m_pMemoryStream = nullptr;
 }
 
 zCTStr<char> zCBinaryLoader::GetStreamName() const
@@ -111,7 +113,7 @@ zCStatus zCBinaryLoader::ReadHeaderFlags()
 zCStatus zCBinaryLoader::ReadCheckBlock(zUInt32 a_uExpected)
 {
     zUInt32 uValue = 0;
-    if (m_pStream->Read(&uValue, 4).IsFailure())
+    if (_ReadValue(&uValue, 4).IsFailure())
         return _zAddErrorLine(zCODE_REF, "Error loading control block");
     if (uValue != a_uExpected)
         return _zStartError(zCODE_REF,
@@ -305,7 +307,7 @@ zCStatus zCBinaryLoader::Serialize(zISerializable*& a_rpObject, const char*)
     zASSERT(m_pStream != nullptr);                                                                                     \
     if (m_pStream == nullptr) [[unlikely]]                                                                             \
         return _zStartError(zCODE_REF, "Binary loader not open");                                                      \
-    if (m_pStream->Read(&a_rVal, bytes).IsFailure())                                                                   \
+    if (_ReadValue(&a_rVal, bytes).IsFailure())                                                                        \
         return _zAddErrorLine(zCODE_REF, zCTString<char>(message, a_szName != nullptr ? a_szName : ""));               \
     return zSuccess
 
@@ -321,7 +323,7 @@ zCStatus zCBinaryLoader::Serialize(bool& a_rbVal, const char* a_szName)
     zASSERT(m_pStream != nullptr);
     if (m_pStream == nullptr) [[unlikely]]
         return _zStartError(zCODE_REF, "Binary loader not open");
-    if (m_pStream->Read(&a_rVal, 1).IsFailure())
+    if (_ReadValue(&a_rVal, 1).IsFailure())
         return _zAddErrorLine(zCODE_REF,
                               zCTString<char>("Error loading zBool '{}'", a_szName != nullptr ? a_szName : ""));
     a_rbVal = uByte != 0;

@@ -6,8 +6,11 @@
 // an error instead of a silent shift.
 
 #include "Files/zCFileBinaryStream.h"
+#include "Files/zCMemoryBinaryStream.h"
 #include "Serialization/zIClassInfoHarvester.h"
 #include "Serialization/zISerializer.h"
+
+#include <cstring>
 
 class zCBinaryLoader : public zISerializer
 {
@@ -41,6 +44,7 @@ public:
     zCStatus Serialize(zISerializable*& a_rpObject, const char* a_szName) override;
     using zISerializer::Serialize;
     zCVersion GetFileVersion() const override { return m_oFileVersion; }
+    zIReadBinaryStream* _GetPlainValueStream() override { return m_pStream; }
 
     zCStatus ReadHeader();
     zCStatus ReadHeaderFlags();
@@ -58,8 +62,27 @@ protected:
     zCStatus _ReadChars(zCTString<char>& a_rsOut, zUInt32 a_uLength);
     zCStatus _ReadUnits(zCTVector<zUInt16>& a_rvOut, zUInt32 a_uLength);
 
+    // A number of a few bytes: straight from the content of a memory stream, the
+    // stream's own read otherwise and for every failure.
+    zCStatus _ReadValue(void* a_pData, zUInt a_uSize)
+    {
+        if (m_pMemoryStream != nullptr)
+        {
+            const zUInt32 uPos = m_pMemoryStream->m_uReadPos;
+            if (zUInt64(uPos) + a_uSize <= m_pMemoryStream->GetContentLength()) [[likely]]
+            {
+                std::memcpy(a_pData, m_pMemoryStream->m_vContent.GetBuffer() + uPos, a_uSize);
+                m_pMemoryStream->m_uReadPos = uPos + zUInt32(a_uSize);
+                return zSuccess;
+            }
+        }
+        return m_pStream->Read(a_pData, a_uSize);
+    }
+
     zCFileBinaryStream m_oOwnFile;
     zIReadBinaryStream* m_pStream = nullptr;
+    // m_pStream when it is a memory stream.
+    zCMemoryBinaryStream* m_pMemoryStream = nullptr;
     zCVersion m_oFileVersion{1, 16};
     // Records being read, one inside the other. The class-version maps bound the
     // nesting only while they are in use; this bounds it for the class table too,

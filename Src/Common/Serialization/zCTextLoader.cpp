@@ -418,8 +418,12 @@ zCStatus zCTextLoader::Serialize(zISerializable*& a_rpObject, const char* a_szNa
     }
     if (szValue[0] != '&')
         return _zStartError(zCODE_REF, "Parse error. Expecting '&'");
+    // The saver's plain decimal index takes the fast conversion.
     int iIndex = -1;
-    if (zStrScan(szValue + 1, "%d", &iIndex) != 1 || iIndex < 0 || zUInt(iIndex) >= m_vpExistingObjects.GetLength())
+    const std::from_chars_result oFast = std::from_chars(szValue + 1, szValue + uLength, iIndex);
+    const bool bFast = oFast.ec == std::errc() && oFast.ptr == szValue + uLength;
+    if ((!bFast && zStrScan(szValue + 1, "%d", &iIndex) != 1) || iIndex < 0 ||
+        zUInt(iIndex) >= m_vpExistingObjects.GetLength())
         return _zStartErrorPrint(zCODE_REF, "Object index '%s' out of the object table for '%s'", szValue + 1,
                                  a_szName != nullptr ? a_szName : "");
     a_rpObject = m_vpExistingObjects[zUInt(iIndex)];

@@ -14,6 +14,7 @@
 #include "Serialization/zISerializerPostLoad.h"
 
 class zISerializable;
+class zIReadBinaryStream;
 
 // Per-type serializers, chosen by the member's type (zSTSerialize.h).
 template <class T>
@@ -73,6 +74,10 @@ public:
     virtual zCStatus Serialize(zISerializable& a_rObject, const char* a_szName) = 0;
     virtual zCStatus Serialize(zISerializable*& a_rpObject, const char* a_szName);
     virtual zCVersion GetFileVersion() const = 0;
+
+    // The byte stream a loader reads plain numbers from, as they lie in memory;
+    // null for the serializers that cannot read them in blocks.
+    virtual zIReadBinaryStream* _GetPlainValueStream() { return nullptr; }
 
     bool IsLoading() const { return !IsSaving(); }
     bool GetIsCooked() const { return m_bIsCooked; }

@@ -52,9 +52,31 @@ zCStatus zSTSerialize<zCIntRect>::Serialize(zISerializer& a_rSerializer, zCIntRe
     return zSuccess;
 }
 
-zCStatus _zSerializeEnumValue(zISerializer& a_rSerializer, zUInt32& a_ruVal, const char* a_szName)
+zCStatus _zSaveEnumValue(zISerializer& a_rSerializer, zInt32& a_riVal, const char* a_szName, zInt32 a_iMin,
+                         zInt32 a_iMax)
 {
-    return a_rSerializer.Serialize(a_ruVal, a_szName != nullptr ? a_szName : "");
+    zASSERT_OP_AS(a_riVal, >=, a_iMin, "a_rtObj", "a_iMin");
+    zASSERT_OP_AS(a_riVal, <, a_iMax, "a_rtObj", "a_iMax");
+    if (a_rSerializer.Serialize(a_riVal, a_szName).IsFailure())
+        return _zAddErrorLine(zCODE_REF, "Error saving enum value");
+    return zSuccess;
+}
+
+zCStatus _zLoadEnumValue(zISerializer& a_rSerializer, zInt32& a_riVal, const char* a_szName, zInt32 a_iMin,
+                         zInt32 a_iMax)
+{
+    if (a_rSerializer.Serialize(a_riVal, a_szName).IsFailure())
+        return _zAddErrorLine(zCODE_REF, "Error loading enum as zInt");
+    if (a_riVal >= a_iMin && a_riVal < a_iMax)
+        return zSuccess;
+    return _zStartError(
+        zCODE_REF, zCTString<char>("Enum loaded value ({0}) is out of enum range [{1}..{2}[", a_riVal, a_iMin, a_iMax));
+}
+
+zCStatus _zAddEnumErrorLine(const zISerializer& a_rSerializer, const zIMetaClass& a_rEnumClass)
+{
+    return _zAddErrorLine(zCODE_REF, zCTString<char>("Error {0} enum value for {1}", a_rSerializer.GetDirectionText(),
+                                                     a_rEnumClass.GetName()));
 }
 
 zCStatus _zSaveCount(zISerializer& a_rSerializer, zUInt a_uCount, const char* a_szName)

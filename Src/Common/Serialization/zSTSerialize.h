@@ -7,11 +7,14 @@
 // container's layout in both formats. Containers pass fixed names when saving and
 // the empty name when loading.
 
+#include "Files/zIReadBinaryStream.h"
 #include "Kernel/zCTArrayBase.h"
 #include "Kernel/zCTBitField.h"
 #include "Kernel/zCTIndexVector.h"
+#include "Kernel/zCTNodeList.h"
 #include "Kernel/zCTSortedVector.h"
 #include "Kernel/zCTVector.h"
+#include "Kernel/zCTVector2.h"
 #include "Kernel/zErrorStatus.h"
 #include "Math/zCIntRect.h"
 #include "Math/zCMatrix4.h"
@@ -19,10 +22,13 @@
 #include "Math/zCVec2.h"
 #include "Math/zCVec3.h"
 #include "Math/zCVec4.h"
+#include "Reflection/zCEnumMetaClass.h"
+#include "Reflection/zMetaClassOf.h"
 #include "Serialization/zISerializable.h"
 #include "Serialization/zISerializer.h"
 #include "Serialization/zSerializationHelpers.h"
 
+#include <bit>
 #include <type_traits>
 
 constexpr zUInt c_uSerializedElementsMax = 1000000;
@@ -147,21 +153,36 @@ struct zSTSerialize<zCIntRect>
     static zCStatus Serialize(zISerializer& a_rSerializer, zCIntRect& a_rVal, const char* a_szName);
 };
 
-// Enumerations: the underlying value through the unsigned int slot, until the
-// enumeration meta-classes give them their named form.
-zCStatus _zSerializeEnumValue(zISerializer& a_rSerializer, zUInt32& a_ruVal, const char* a_szName);
+// An int with the valid range [a_iMin..a_iMax[, through the int slot. Saving a
+// value out of range is a program error (asserted); loading one is a load error.
+zCStatus _zSaveEnumValue(zISerializer& a_rSerializer, zInt32& a_riVal, const char* a_szName, zInt32 a_iMin,
+                         zInt32 a_iMax);
+zCStatus _zLoadEnumValue(zISerializer& a_rSerializer, zInt32& a_riVal, const char* a_szName, zInt32 a_iMin,
+                         zInt32 a_iMax);
+// The enumeration's part of the error line, once the range call failed.
+zCStatus _zAddEnumErrorLine(const zISerializer& a_rSerializer, const zIMetaClass& a_rEnumClass);
 
+// Enumerations with a meta-class: an unnamed int in [0..number of values[. A
+// loaded value out of range leaves the enumeration as it was.
 template <class T>
 requires std::is_enum_v<T>
 struct zSTSerialize<T>
 {
-    static zCStatus Serialize(zISerializer& a_rSerializer, T& a_rtVal, const char* a_szName)
+    static zCStatus Serialize(zISerializer& a_rSerializer, T& a_rtVal, const char*)
     {
-        zUInt32 uVal = zUInt32(a_rtVal);
-        const zCStatus oStatus = _zSerializeEnumValue(a_rSerializer, uVal, a_szName);
-        if (oStatus.IsSuccess() && a_rSerializer.IsLoading())
-            a_rtVal = T(uVal);
-        return oStatus;
+        const zCEnumMetaClass& rEnumClass = static_cast<const zCEnumMetaClass&>(zGetMetaClass<T>());
+        const zInt32 iMax = zInt32(rEnumClass.GetEnumValuesCount());
+        zInt32 iVal = zInt32(a_rtVal);
+        if (a_rSerializer.IsSaving())
+        {
+            if (_zSaveEnumValue(a_rSerializer, iVal, "", 0, iMax).IsFailure())
+                return _zAddEnumErrorLine(a_rSerializer, rEnumClass);
+            return zSuccess;
+        }
+        if (_zLoadEnumValue(a_rSerializer, iVal, "", 0, iMax).IsFailure())
+            return _zAddEnumErrorLine(a_rSerializer, rEnumClass);
+        a_rtVal = T(iVal);
+        return zSuccess;
     }
 };
 
@@ -170,6 +191,49 @@ struct zSTSerialize<T>
 zCStatus _zReadVectorCount(zISerializer& a_rSerializer, zUInt32& a_ruCount, bool& a_rbEndMarker);
 void _zReadVectorEndMarker(zISerializer& a_rSerializer);
 zCStatus _zSaveCount(zISerializer& a_rSerializer, zUInt a_uCount, const char* a_szName);
+
+// Numbers whose bytes on file are their bytes in memory on this little-endian
+// host: a serializer reading from a byte stream takes a vector of them in blocks.
+template <class E>
+constexpr bool c_bIsPlainSerialValue =
+    std::is_same_v<E, float> || std::is_same_v<E, zInt32> || std::is_same_v<E, zUInt32> || std::is_same_v<E, zInt64> ||
+    std::is_same_v<E, zUInt64>;
+static_assert(std::endian::native == std::endian::little);
+
+// Reads up to a_uCount elements in blocks of the preallocation size, the vector
+// growing block by block, and returns how many were read. A block the stream
+// cannot give is not read (the memory stream reads all or nothing): the rest is
+// left to the element-by-element reads, which report the failure.
+template <class E, class t_Allocator, zInt t_iN>
+zUInt _zReadPlainValues(zISerializer& a_rSerializer, zCTVector<E, t_Allocator, t_iN>& a_rvVal, zUInt a_uCount)
+{
+    zIReadBinaryStream* pStream = a_rSerializer._GetPlainValueStream();
+    if (pStream == nullptr)
+        return 0;
+    constexpr zUInt c_uBlockCount = zUInt(c_u64SerializedValuesPreallocMax / sizeof(E));
+    const zUInt uPrealloc = a_rvVal.GetLength();
+    zUInt uRead = 0;
+    while (uRead < a_uCount)
+    {
+        const zUInt uBlock = a_uCount - uRead < c_uBlockCount ? a_uCount - uRead : c_uBlockCount;
+        if (a_rvVal.GetLength() < uRead + uBlock && a_rvVal._InsertAt(uRead, uBlock) == nullptr) [[unlikely]]
+            break;
+        if (pStream->Read(&a_rvVal[uRead], zUInt64(uBlock) * sizeof(E)).IsFailure())
+        {
+            _zSilentError();
+            break;
+        }
+        uRead += uBlock;
+    }
+    // Back to what the caller had allocated, so that a count the data does not
+    // back leaves no block of its size.
+    const zUInt uKept = uRead > uPrealloc ? uRead : uPrealloc;
+    if (a_rvVal.GetLength() > uKept)
+        a_rvVal.Resize(uKept);
+    if (a_rvVal.GetLength() > uRead)
+        zMemZero(&a_rvVal[uRead], zSizeT(a_rvVal.GetLength() - uRead) * sizeof(E));
+    return uRead;
+}
 
 template <class E, class t_Allocator, zInt t_iN>
 struct zSTSerialize<zCTVector<E, t_Allocator, t_iN>>
@@ -219,7 +283,10 @@ struct zSTSerialize<zCTVector<E, t_Allocator, t_iN>>
             // does not back allocates little more than the data read.
             if (zUInt64(uCount) * sizeof(E) <= c_u64SerializedValuesPreallocMax)
                 a_rvVal.Resize(uCount);
-            for (zUInt uIndex = 0; uIndex < uCount; ++uIndex)
+            zUInt uRead = 0;
+            if constexpr (c_bIsPlainSerialValue<E>)
+                uRead = _zReadPlainValues(a_rSerializer, a_rvVal, uCount);
+            for (zUInt uIndex = uRead; uIndex < uCount; ++uIndex)
             {
                 E& rtElement = uIndex < a_rvVal.GetLength() ? a_rvVal[uIndex] : a_rvVal.Add();
                 if (zSTSerialize<E>::Serialize(a_rSerializer, rtElement, "").IsFailure())
@@ -332,6 +399,100 @@ struct zSTSerialize<zCTIndexVector<K, V, t_Allocator, t_iN>>
         using zCSorted = typename zCTIndexVector<K, V, t_Allocator, t_iN>::_zCSortedVector;
         if (zSTSerialize<zCSorted>::Serialize(a_rSerializer, static_cast<zCSorted&>(a_rVal), a_szName).IsFailure())
             return _zAddMemberErrorLine(a_rSerializer, nullptr, zCODE_REF);
+        return zSuccess;
+    }
+};
+
+// A node list of serializable objects: a count, then object pointers, appended
+// at the end when loading. A loaded null pointer has no node to append and is
+// passed over; an object that is already in a list is refused.
+template <class E, zUInt t_uId>
+requires std::is_base_of_v<zISerializable, E>
+struct zSTSerialize<zCTNodeList<E, t_uId>>
+{
+    static zCStatus Serialize(zISerializer& a_rSerializer, zCTNodeList<E, t_uId>& a_rtList, const char*)
+    {
+        a_rSerializer.AddDebug("typeof(_zCNodeList)");
+        if (a_rSerializer.IsSaving())
+        {
+            const zUInt uCount = a_rtList.GetLength();
+            if (_zSaveCount(a_rSerializer, uCount, "NodeList.Length").IsFailure())
+                return zFailure;
+            char acName[32];
+            zUInt uIndex = 0;
+            for (E* ptNode = a_rtList.GetFirstNode(); ptNode != a_rtList.End();
+                 ptNode = a_rtList.Next(ptNode), ++uIndex)
+            {
+                zStrPrint(acName, sizeof(acName), "NodeList.Item[%d]", zInt(uIndex));
+                E* ptObject = ptNode;
+                if (zSTSerialize<E*>::Serialize(a_rSerializer, ptObject, acName).IsFailure())
+                    return _zAddErrorLinePrint(zCODE_REF, "Error saving indexed object %d/%d", zInt(uIndex),
+                                               zInt(uCount));
+            }
+            return zSuccess;
+        }
+        zASSERT(a_rtList.IsEmpty());
+        zUInt32 uCount = 0;
+        if (a_rSerializer.Serialize(uCount, "").IsFailure())
+            return _zAddErrorLine(zCODE_REF, "Error loading length");
+        if (uCount > c_uSerializedElementsMax)
+            return _zStartError(zCODE_REF, zCTString<char>("Error loading NodeList : Size too big ({0} > {1})", uCount,
+                                                           c_uSerializedElementsMax));
+        for (zUInt uIndex = 0; uIndex < uCount; ++uIndex)
+        {
+            E* ptObject = nullptr;
+            if (zSTSerialize<E*>::Serialize(a_rSerializer, ptObject, "").IsFailure())
+                return _zAddErrorLinePrint(zCODE_REF, "Error loading NodeList, entry %d/%d", zInt(uIndex),
+                                           zInt(uCount));
+            if (ptObject == nullptr)
+                continue;
+            if (ptObject->zCTNodeListNode<E, t_uId>::IsInList())
+            {
+                _zStartError(zCODE_REF, "Object already in a node list");
+                return _zAddErrorLinePrint(zCODE_REF, "Error loading NodeList, entry %d/%d", zInt(uIndex),
+                                           zInt(uCount));
+            }
+            a_rtList.InsertLast(*ptObject);
+        }
+        return zSuccess;
+    }
+};
+
+// A two-dimensional vector: its row length and row count, then its cells as a
+// growable vector. Loaded cells that do not fill the dimensions are refused and
+// leave the vector empty, and a failed load leaves it without rows, so that no
+// row lies beyond the cells.
+template <class E, class t_Allocator>
+struct zSTSerialize<zCTVector2<E, t_Allocator>>
+{
+    static zCStatus Serialize(zISerializer& a_rSerializer, zCTVector2<E, t_Allocator>& a_rvVal, const char*)
+    {
+        zUInt32 uRowLength = zUInt32(a_rvVal.m_uRowLength);
+        zUInt32 uRowsCount = zUInt32(a_rvVal.m_uRowsCount);
+        if (a_rSerializer.Serialize(uRowLength, "").IsFailure() ||
+            a_rSerializer.Serialize(uRowsCount, "").IsFailure() ||
+            zSTSerialize<zCTVector<E, t_Allocator>>::Serialize(a_rSerializer, a_rvVal, "").IsFailure())
+        {
+            if (a_rSerializer.IsLoading())
+            {
+                a_rvVal.m_uRowLength = 0;
+                a_rvVal.m_uRowsCount = 0;
+            }
+            return _zAddMemberErrorLine(a_rSerializer, nullptr, zCODE_REF);
+        }
+        if (a_rSerializer.IsSaving())
+            return zSuccess;
+        const zUInt uCells = a_rvVal.GetLength();
+        if (zUInt64(uRowLength) * uRowsCount != uCells)
+        {
+            a_rvVal.Clear();
+            a_rvVal.m_uRowLength = 0;
+            a_rvVal.m_uRowsCount = 0;
+            return _zStartError(zCODE_REF, zCTString<char>("Error loading 2D vector : {0} cells for {1} x {2}", uCells,
+                                                           uRowLength, uRowsCount));
+        }
+        a_rvVal.m_uRowLength = uRowLength;
+        a_rvVal.m_uRowsCount = uRowsCount;
         return zSuccess;
     }
 };
