@@ -1,6 +1,8 @@
 #include "Math/zCBezierSpline.h"
+#include "Math/zCDebugDrawInfo.h"
 #include "Support/zTestAssert.h"
 #include "zMathTestUtils.h"
+#include "zRecordingImRenderer.h"
 
 #include <cmath>
 
@@ -185,4 +187,61 @@ TEST(BezierSpline, EditorWorldPositions)
     zCExpectAssertions oExpect;
     oSpline.SetPoint(4, zCVec3::Null);
     EXPECT_TRUE(oExpect.Has("a_uIndex < m_vv3Points.GetLength()"));
+}
+
+TEST(BezierSplineEvaluation, DefaultLineClampsAndSearches)
+{
+    zCBezierSpline oSpline;
+    EXPECT_EQ(oSpline.GetPoint(0.5f), zCVec3(1.5f, 0, 0));
+    EXPECT_EQ(oSpline.GetPoint(-1.0f), zCVec3::Null);
+    EXPECT_EQ(oSpline.GetPoint(2.0f), zCVec3(3, 0, 0));
+    for (float fT : {-1.0f, 0.0f, 0.3f, 1.0f, 2.0f})
+    {
+        EXPECT_EQ(oSpline.GetDerivative(fT), zCVec3(3, 0, 0)) << fT;
+        EXPECT_EQ(oSpline.GetTangent(fT), zCVec3(1, 0, 0)) << fT;
+    }
+    EXPECT_EQ(zCBezierSpline::ComputeQuadraticDerivative(zCVec3::Null, zCVec3(1, 0, 0), zCVec3(1, 1, 0), 0.5f),
+              zCVec3(1, 1, 0));
+
+    EXPECT_EQ(oSpline.GetChordParameter(zCVec3(-5, 1, 0), zCVec3::Null), 0.0f);
+    EXPECT_EQ(oSpline.GetChordParameter(zCVec3(9, 1, 0), zCVec3::Null), 1.0f);
+    EXPECT_FLOAT_EQ(oSpline.GetChordParameter(zCVec3(11.5f, 1, 0), zCVec3(10, 0, 0)), 0.5f);
+
+    EXPECT_NEAR(oSpline.FindNearestParameter(zCVec3(2.1f, 0.01f, 0)), 0.7f, 1e-4f);
+    const float fBeyond = oSpline.FindNearestParameter(zCVec3(10, 0, 0));
+    EXPECT_GT(fBeyond, 0.99f);
+    EXPECT_LT(fBeyond, 1.0f);
+    oSpline.SetSampleCount(1);
+    EXPECT_EQ(oSpline.FindNearestParameter(zCVec3(2, 0, 0)), 0.0f);
+}
+
+TEST(BezierSplineEvaluation, CoincidentPointsAndDebugDrawing)
+{
+    zCBezierSpline oSpline;
+    for (zUInt32 uIndex = 0; uIndex < 4; ++uIndex)
+        oSpline.SetPoint(uIndex, zCVec3(1, 1, 1));
+    EXPECT_EQ(oSpline.GetTangent(0.5f), zCVec3::Null);
+    oSpline.UpdateSamples();
+    zMathTest::zCRecordingImRenderer oRenderer;
+    const zCDebugDrawInfo oInfo;
+    oSpline.DebugDrawSamples(zCVec3::Null, oRenderer, oInfo);
+    const zUInt uSamples = oSpline.GetSamples().GetLength();
+    ASSERT_EQ(oRenderer.m_vRecords.size(), 2 * (uSamples - 1));
+    if (uSamples > 1)
+    {
+        EXPECT_EQ(oRenderer.m_vRecords[1].m_vv3Points[0], oRenderer.m_vRecords[1].m_vv3Points[1]);
+    }
+
+    oRenderer.Clear();
+    oSpline.InvalidateSamples();
+    EXPECT_TRUE(oSpline.GetSamples().IsEmpty());
+    oSpline.DebugDrawSamples(zCVec3::Null, oRenderer, oInfo);
+    oSpline.DebugDrawPoints(zCVec3(0, 2, 0), oRenderer, oInfo);
+    ASSERT_EQ(oRenderer.m_vRecords.size(), 4u);
+    EXPECT_EQ(oRenderer.m_vRecords[0].m_vv3Points[0], zCVec3(1, 3, 1));
+    EXPECT_EQ(oRenderer.m_vRecords[0].m_vfValues, (std::vector<float>{0.75f, 0.5625f, 16, 8, 0}));
+    EXPECT_EQ(oRenderer.m_vRecords[0].m_oOpt.m_oColor, zCColor(0, 0, 1, 1));
+
+    oSpline.ClearPoints();
+    EXPECT_TRUE(oSpline.GetPoints().IsEmpty());
 }

@@ -7,6 +7,7 @@
 #include "Math/zTransform3dAccess.h"
 #include "Support/zTestAssert.h"
 #include "zMathTestUtils.h"
+#include "zRecordingImRenderer.h"
 
 #include <cmath>
 #include <vector>
@@ -53,15 +54,15 @@ public:
     const zIMetaField& m_rField;
 };
 
-// Records what the aspects draw.
-class zCRecordingRenderer : public zCImRenderer
+// Records what the aspects draw; arrows are kept whole.
+class zCRecordingRenderer : public zCRecordingImRenderer
 {
 public:
-    void DrawCircle(const zCVec3& a_v3Center, float a_fRadius, const zCVec3& a_v3Normal,
-                    const zCImDrawOpt& a_rOpt) const override
+    void DrawEllipse(const zCVec3& a_v3Center, float a_fRadius, const zCVec3& a_v3U, const zCVec3& a_v3V,
+                     const zCImDrawOpt& a_rOpt) const override
     {
-        m_vsCalls.push_back("circle " + Text<char>(a_v3Center) + " " + std::to_string(a_fRadius) + " " +
-                            Text<char>(a_v3Normal));
+        m_vsCalls.push_back("ellipse " + Text<char>(a_v3Center) + " " + std::to_string(a_fRadius) + " " +
+                            Text<char>(a_v3U) + " " + Text<char>(a_v3V));
         m_vColors.push_back(a_rOpt.m_oColor);
     }
     void DrawArrow(const zCVec3& a_rv3From, const zCVec3& a_rv3To, float a_fHeadSize,
@@ -78,7 +79,6 @@ public:
     }
     mutable std::vector<std::string> m_vsCalls;
     mutable std::vector<zCColor> m_vColors;
-    mutable std::vector<zSImDrawArc> m_vArcs;
 };
 
 // Looks straight down -Z from z = 10 with a 90 degree view onto a 100 x 100 screen.
@@ -243,7 +243,7 @@ TEST(MetaAspects, RadiusRingDrawsPicksAndMoves)
     oInfo.m_oColor = zCColor(1, 0, 0, 1);
     _GetAccess<zIDraw3dAccess>(oAspect.GetAdapter(0))->Draw(oSubject, oRenderer, oInfo);
     ASSERT_EQ(oRenderer.m_vsCalls.size(), 3u);
-    EXPECT_EQ(oRenderer.m_vsCalls[0], "circle [0|0|0] 2.000000 [0|1|0]");
+    EXPECT_EQ(oRenderer.m_vsCalls[0], "ellipse [0|0|0] 2.000000 [0|0|-1] [1|-0|0]");
     EXPECT_EQ(oRenderer.m_vsCalls[1], "arrow [0|0|0] [0|0|2] 0.300000");
     EXPECT_EQ(oRenderer.m_vsCalls[2], "arrow [0|0|2] [0|0|0] 0.300000");
     EXPECT_EQ(oRenderer.m_vColors[0], zCColor(1, 0, 0, 1));
@@ -321,11 +321,11 @@ TEST(MetaAspects, AngleArcHandlesAndMoves)
     _GetAccess<zIDraw3dAccess>(oAspect.GetAdapter(0))->Draw(oStart, oRenderer, oInfo);
     ASSERT_EQ(oRenderer.m_vArcs.size(), 1u);
     const zSImDrawArc& rArc = oRenderer.m_vArcs[0];
-    EXPECT_EQ(rArc.m_oArc.m_v3AxisV, zCVec3::UnitZ);
-    EXPECT_EQ(rArc.m_oArc.m_v3AxisU, zCVec3::UnitX);
-    EXPECT_EQ(rArc.m_oArc.m_fStartAngle, -zCt::fPi_2 * 0.5f);
-    EXPECT_EQ(rArc.m_oArc.m_fEndAngle, zCt::fPi_2 * 0.5f);
-    EXPECT_EQ(rArc.m_oArc.m_v3Center, zCVec3(1, 0, 1));
+    EXPECT_EQ(rArc.m_v3AxisV, zCVec3::UnitZ);
+    EXPECT_EQ(rArc.m_v3AxisU, zCVec3::UnitX);
+    EXPECT_EQ(rArc.m_fStartAngle, -zCt::fPi_2 * 0.5f);
+    EXPECT_EQ(rArc.m_fEndAngle, zCt::fPi_2 * 0.5f);
+    EXPECT_EQ(rArc.m_v3Center, zCVec3(1, 0, 1));
     EXPECT_EQ(rArc.m_uSegmentsCount, 16u);
     EXPECT_EQ(oRenderer.m_vColors[0], zCColor(0, 1, 1, 1));
 

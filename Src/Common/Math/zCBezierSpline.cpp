@@ -1,5 +1,8 @@
 #include "Math/zCBezierSpline.h"
 
+#include "Math/zCDebugDrawInfo.h"
+#include "Math/zCImRenderer.h"
+
 namespace
 {
 template <class t_Vec>
@@ -191,4 +194,133 @@ void zCBezierSpline::_SetWorldTargetPos(zUInt a_uIndex, const zCVec3& a_rv3World
     // The editor's moves resample uniformly and leave the flag as the sampling sets it.
     m_vv3Points[a_uIndex] = a_rv3World - m_v3Origin;
     ComputeLength();
+}
+
+namespace
+{
+float _ClampParameter(float a_fT)
+{
+    return a_fT <= 0.0f ? 0.0f : zMin(1.0f, a_fT);
+}
+} // namespace
+
+void zCBezierSpline::ClearPoints()
+{
+    // The vector always owns its storage: emptying it releases the storage.
+    m_vv3Points.Clear();
+}
+
+void zCBezierSpline::InvalidateSamples()
+{
+    m_vv3Samples.Resize(0);
+    m_vv3SampleDirections.Resize(0);
+    m_vfSampleDistances.Resize(0);
+    m_bSamplesValid = false;
+}
+
+zCVec3 zCBezierSpline::GetPoint(float a_fT) const
+{
+    if (!_HasFourPoints()) [[unlikely]]
+        return zCVec3::Null;
+    return zComputeBezierPoint(m_vv3Points[0], m_vv3Points[1], m_vv3Points[2], m_vv3Points[3], _ClampParameter(a_fT));
+}
+
+zCVec3 zCBezierSpline::GetDerivative(float a_fT) const
+{
+    if (!_HasFourPoints()) [[unlikely]]
+        return zCVec3::Null;
+    return zComputeBezierDerivative(m_vv3Points[0], m_vv3Points[1], m_vv3Points[2], m_vv3Points[3],
+                                    _ClampParameter(a_fT));
+}
+
+zCVec3 zCBezierSpline::GetTangent(float a_fT) const
+{
+    zCVec3 v3Tangent = GetDerivative(a_fT);
+    return v3Tangent.NormalizeIfPossible() ? v3Tangent : zCVec3::Null;
+}
+
+zCVec3 zCBezierSpline::ComputeQuadraticDerivative(const zCVec3& a_rv3A, const zCVec3& a_rv3B, const zCVec3& a_rv3C,
+                                                  float a_fT)
+{
+    return (a_rv3B - a_rv3A) * (2.0f * (1.0f - a_fT)) + (a_rv3C - a_rv3B) * (2.0f * a_fT);
+}
+
+float zCBezierSpline::GetChordParameter(const zCVec3& a_v3Point, const zCVec3& a_v3Origin) const
+{
+    if (!_HasFourPoints()) [[unlikely]]
+        return 0.0f;
+    const zCVec3 v3Chord = m_vv3Points[3] - m_vv3Points[0];
+    const float fProjection = (a_v3Point - (a_v3Origin + m_vv3Points[0])).Dot(v3Chord);
+    const float fChordSq = v3Chord.GetSquaredNorm();
+    if (fProjection <= 0.0f)
+        return 0.0f;
+    return fProjection > fChordSq ? 1.0f : fProjection / fChordSq;
+}
+
+float zCBezierSpline::_FindNearestParameter(const zCVec3& a_v3Point, float a_fFrom, float a_fTo) const
+{
+    if (!_HasFourPoints()) [[unlikely]]
+        return 0.0f;
+    const zCVec3 &rv3P0 = m_vv3Points[0], &rv3P1 = m_vv3Points[1], &rv3P2 = m_vv3Points[2], &rv3P3 = m_vv3Points[3];
+    // Power form, evaluated by Horner's scheme.
+    const zCVec3 v3C1 = (rv3P1 - rv3P0) * 3.0f;
+    const zCVec3 v3C2 = (rv3P0 + rv3P2) * 3.0f - rv3P1 * 6.0f;
+    const zCVec3 v3C3 = (rv3P1 - rv3P2) * 3.0f - rv3P0 + rv3P3;
+    const float fLow = _ClampParameter(a_fFrom), fHigh = _ClampParameter(a_fTo);
+    const float fStep = (fHigh - fLow) / float(m_uSampleCount);
+    float fBest = 0.0f, fBestDistance = 3.4028235e38f;
+    for (zUInt uIndex = 1; uIndex < m_uSampleCount; ++uIndex)
+    {
+        const float fU = fLow + float(uIndex) * fStep;
+        const float fT = _ClampParameter(fU);
+        const zCVec3 v3Point = ((v3C3 * fT + v3C2) * fT + v3C1) * fT + rv3P0;
+        const float fDistance = (v3Point - a_v3Point).GetNorm();
+        if (fDistance < fBestDistance)
+        {
+            fBestDistance = fDistance;
+            fBest = fU;
+        }
+    }
+    return fBest;
+}
+
+float zCBezierSpline::FindNearestParameter(const zCVec3& a_v3Point) const
+{
+    float fT = _FindNearestParameter(a_v3Point, 0.0f, 1.0f);
+    float fWindow = 0.1f;
+    for (zUInt uPass = 0; uPass < 4; ++uPass)
+    {
+        fT = _FindNearestParameter(a_v3Point, fT - fWindow, fT + fWindow);
+        fWindow /= 9.0f;
+    }
+    return fT;
+}
+
+void zCBezierSpline::DebugDrawSamples(const zCVec3& a_v3Origin, const zCImRenderer& a_rRenderer,
+                                      const zCDebugDrawInfo& a_rInfo) const
+{
+    if (!m_bSamplesValid)
+        return;
+    for (zUInt uIndex = 1; uIndex < m_vv3Samples.GetLength(); ++uIndex)
+    {
+        const zCVec3 v3Sample = a_v3Origin + m_vv3Samples[uIndex];
+        a_rRenderer.DrawLine(a_v3Origin + m_vv3Samples[uIndex - 1], v3Sample, a_rInfo.m_oDrawOpt);
+        a_rRenderer.DrawLine(v3Sample, v3Sample + GetTangent(float(uIndex) / float(m_uSampleCount)),
+                             a_rInfo.m_oDrawOpt);
+    }
+}
+
+void zCBezierSpline::DebugDrawPoint(unsigned int a_uIndex, const zCVec3& a_v3Origin, const zCImRenderer& a_rRenderer,
+                                    const zCDebugDrawInfo& a_rInfo) const
+{
+    zCImDrawOpt oOpt(a_rInfo.m_oDrawOpt);
+    oOpt.m_oColor = zCColor(0.0f, 0.0f, 1.0f, 1.0f);
+    a_rRenderer.DrawSphere(zSImDrawSphere(zCSphere(a_v3Origin + m_vv3Points[a_uIndex], 0.75f)), oOpt);
+}
+
+void zCBezierSpline::DebugDrawPoints(const zCVec3& a_v3Origin, const zCImRenderer& a_rRenderer,
+                                     const zCDebugDrawInfo& a_rInfo) const
+{
+    for (zUInt uIndex = 0; uIndex < m_vv3Points.GetLength(); ++uIndex)
+        DebugDrawPoint(zUInt32(uIndex), a_v3Origin, a_rRenderer, a_rInfo);
 }

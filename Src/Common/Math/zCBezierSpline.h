@@ -8,6 +8,9 @@
 #include "Kernel/zCTVector.h"
 #include "Math/zCVec3.h"
 
+class zCDebugDrawInfo;
+class zCImRenderer;
+
 // (1 - t)^3 P0 + 3 (1 - t)^2 t P1 + 3 (1 - t) t^2 P2 + t^3 P3, t unclamped.
 zCVec2 zComputeBezierPoint(const zCVec2& a_rv2P0, const zCVec2& a_rv2P1, const zCVec2& a_rv2P2, const zCVec2& a_rv2P3,
                            float a_fT);
@@ -77,6 +80,33 @@ public:
     void SetPoint(zUInt a_uIndex, const zCVec3& a_rv3Point);
     // The four points (i, 0, 0); the caches are not touched.
     void SetDefaultPoints();
+
+    // Empties the points; points held without storage of their own become (i, 0, 0).
+    void ClearPoints();
+    // Empties the three caches (storage kept) and clears the flag.
+    void InvalidateSamples();
+
+    // Parameters are clamped to [0, 1]; P0 to P3 are read.
+    zCVec3 GetPoint(float a_fT) const;
+    zCVec3 GetDerivative(float a_fT) const;
+    // The unit derivative, or zero where the derivative vanishes.
+    zCVec3 GetTangent(float a_fT) const;
+    // 2 (1 - t) (B - A) + 2 t (C - B), t unclamped.
+    static zCVec3 ComputeQuadraticDerivative(const zCVec3& a_rv3A, const zCVec3& a_rv3B, const zCVec3& a_rv3C,
+                                             float a_fT);
+    // The projection of the point on the chord from origin + P0 to origin + P3, in [0, 1].
+    float GetChordParameter(const zCVec3& a_v3Point, const zCVec3& a_v3Origin) const;
+    // A sampled search refined four times in shrinking windows.
+    float FindNearestParameter(const zCVec3& a_v3Point) const;
+    // The best of the samples strictly inside [from, to]; 0 with fewer than two steps.
+    float _FindNearestParameter(const zCVec3& a_v3Point, float a_fFrom, float a_fTo) const;
+
+    void DebugDrawSamples(const zCVec3& a_v3Origin, const zCImRenderer& a_rRenderer,
+                          const zCDebugDrawInfo& a_rInfo) const;
+    void DebugDrawPoint(unsigned int a_uIndex, const zCVec3& a_v3Origin, const zCImRenderer& a_rRenderer,
+                        const zCDebugDrawInfo& a_rInfo) const;
+    void DebugDrawPoints(const zCVec3& a_v3Origin, const zCImRenderer& a_rRenderer,
+                         const zCDebugDrawInfo& a_rInfo) const;
 
     // The adaptive rebuild of samples, directions and lengths; nothing while the flag is set.
     void UpdateSamples();

@@ -91,6 +91,8 @@ public:
     float GetNorm() const { return std::sqrt(GetSquaredNorm()); }
     // Squared length above zCt::fNormalizable3FloatEpsilon.
     bool IsNormalizable() const { return GetSquaredNorm() > zCt::fNormalizable3FloatEpsilon; }
+    // Unit length within the squared tolerance 3e-6.
+    bool IsNormalized() const { return zAbs(GetSquaredNorm() - 1.0f) <= zCt::fNormalizable3FloatEpsilon; }
     // The former length, or 0 and unchanged when not normalisable.
     float Normalize()
     {

@@ -7,9 +7,10 @@
 // owns its adapters here; SetClass is where the reflection module registers them
 // on the class (zCMetaClass::AddAdapter, with automatic member ids).
 
+#include "Math/zCDebugDrawInfo.h"
+#include "Math/zCImRenderer.h"
 #include "Math/zCOBox3.h"
 #include "Math/zCQuaternion.h"
-#include "Math/zMathDebugDrawHelpers.h"
 #include "Math/zMathReflectionHelpers.h"
 
 // A value of the edited object: computed by a callable, else read from a field,

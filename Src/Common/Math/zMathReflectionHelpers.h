@@ -165,9 +165,13 @@ private:
     zUInt m_uAccessesCount = 0;
 };
 
+} // namespace zMathStandIn
+
 class zCImRenderer;
 class zCDebugDrawInfo;
 
+namespace zMathStandIn
+{
 // Draws the subject in the 3D view.
 class zIDraw3dAccess : public zIAccess
 {

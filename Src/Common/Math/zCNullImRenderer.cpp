@@ -1,0 +1,7 @@
+#include "Math/zCNullImRenderer.h"
+
+zCNullImRenderer& zCNullImRenderer::GetInstance()
+{
+    static zCNullImRenderer s_oInstance;
+    return s_oInstance;
+}
