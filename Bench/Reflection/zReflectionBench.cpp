@@ -21,7 +21,13 @@
 
 namespace
 {
+// The 5,000 template instances take minutes and gigabytes to compile without
+// optimisation; figures only count in Release, so other builds take a few.
+#ifdef NDEBUG
 constexpr zUInt c_uSynthClassCount = 5000;
+#else
+constexpr zUInt c_uSynthClassCount = 200;
+#endif
 constexpr zUInt32 c_uSynthBaseId = 910000000;
 
 class zCSynthBase
