@@ -41,13 +41,13 @@ TEST(VariantGetValue, AnEmptyVariantFailsTheTypeCheckFirst)
     const zSTestPod* pPod = &vEmpty.GetValue<zSTestPod>();
     // Reported first, then the null placeholder is handed out (and reported).
     ASSERT_EQ(oExpect.Count(), 2u);
-    EXPECT_EQ(oExpect[0].m_sWritten, "m_pType != 0");
+    EXPECT_EQ(oExpect[0].m_sWritten, "m_pType != NULL");
     EXPECT_NE(pPod, nullptr);
     oExpect.Clear();
     int iValue = 0;
     vEmpty.Set(&iValue, nullptr, false);
     EXPECT_FALSE(vEmpty.IsConstructed());
-    EXPECT_TRUE(oExpect.Has("(m_pType == 0) == (m_pValue == 0)"));
+    EXPECT_TRUE(oExpect.Has("(m_pValue == NULL) == (m_pType == NULL)"));
 }
 
 TEST(VariantGetValue, AnOwnedValueDiesWithTheVariant)

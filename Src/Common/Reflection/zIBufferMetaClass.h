@@ -12,7 +12,7 @@
 
 #include "Kernel/zCTVector.h"
 #include "Reflection/zCMetaClass.h"
-#include "Reflection/zCPointerMetaType.h"
+#include "Reflection/zMetaTypeOf.h"
 #include "Reflection/zMetaTypeParts.h"
 
 #include <new>
@@ -43,13 +43,12 @@ public:
     void BuildNames() override;
 };
 
-// The meta-type of an element: its meta-class, or for a pointer to a class the
-// shared pointer meta-type of that class.
+// The meta-type of an element, once the element's meta-class exists.
 template <class E>
 const zIMetaType* _zGetElementMetaType()
 {
     if constexpr (std::is_pointer_v<E> && !requires { zSTNativeType<E>::c_uId; })
-        return &zGetPointerMetaType<std::remove_cv_t<std::remove_pointer_t<E>>>();
+        return &zGetMetaType<E>();
     else
         return zSTMetaClassOf<E>::GrabPointer();
 }

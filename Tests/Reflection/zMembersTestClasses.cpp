@@ -1,0 +1,20 @@
+#include "zMembersTestClasses.h"
+
+void zCTestMover::StaticConstructor(zCMetaClass& a_rMetaClass)
+{
+    zMETA_ATTRIBUTE(c_uMoverSpeedId, m_fSpeed).AddConstraint(zCTMaxMetaConstraint<float>::Create(10.0f));
+    zMETA_ATTRIBUTE(c_uMoverLevelId, m_uLevel).AddConstraint(zCTClampMetaConstraint<unsigned int>::Create(1, 9));
+    zMETA_ATTRIBUTE(c_uMoverWeightsId, m_afWeights);
+    zMETA_ATTRIBUTE(c_uMoverFollowersId, m_vpFollowers);
+    zMETA_ATTRIBUTE(c_uMoverSerialId, m_iSerial)._SetFlagTrue(zIMetaItem::eFlagReadOnly);
+    zMETA_PROPERTY(c_uMoverSizeId, Size);
+    zMETA_PROPERTY(c_uMoverTitleId, Title);
+    zMETA_PROPERTY_READ_ONLY(c_uMoverFollowerCountId, FollowerCount);
+    zMETA_METHOD(c_uMoverStopId, Stop);
+    zMETA_METHOD(c_uMoverGetSpeedId, GetSpeed);
+    zMETA_METHOD(c_uMoverAccelerateId, Accelerate, "a_fBy");
+    zMETA_METHOD(c_uMoverSumId, Sum, "a_iA", "a_iB");
+    zMETA_METHOD(c_uMoverDescribeId, Describe, "a_sPrefix", "a_iCount", "a_fScale");
+    zMETA_METHOD(c_uMoverLeaderId, Leader);
+    zMETA_METHOD(c_uMoverToggleId, ScToggle);
+}
