@@ -62,14 +62,14 @@ zCTVector<zCVariant> Args(const t_Args&... a_rArgs)
 
 TEST_F(MembersTest, TheDeclarationRegistersEveryMemberWithItsKindTypeAndFlags)
 {
-    ASSERT_EQ(m_pClass->GetAttributes().GetLength(), 5u);
-    ASSERT_EQ(m_pClass->GetProperties().GetLength(), 3u);
+    ASSERT_EQ(m_pClass->GetAttributes().GetLength(), 6u);
+    ASSERT_EQ(m_pClass->GetProperties().GetLength(), 4u);
     ASSERT_EQ(m_pClass->GetMethods().GetLength(), 7u);
     const zIMetaField& rSpeed = Field(c_uMoverSpeedId);
     EXPECT_EQ(zToStd(rSpeed.GetName()), "m_fSpeed");
     EXPECT_EQ(rSpeed.GetType(), &zGetMetaClass<float>());
     EXPECT_EQ(rSpeed.GetFlags() & 0x3E, 0x12u); // 0x02 and 0x10
-    EXPECT_EQ(static_cast<const zIMetaAttribute&>(rSpeed).GetOffset(), offsetof(zCTestMover, m_fSpeed));
+    EXPECT_EQ(static_cast<const zIMetaAttribute&>(rSpeed).GetOffset(), zUInt64(reinterpret_cast<char*>(&Mover().m_fSpeed) - static_cast<char*>(m_pObject)));
     const zIMetaField& rSize = Field(c_uMoverSizeId);
     EXPECT_EQ(rSize.GetItemType(), zIMetaItem::Property);
     EXPECT_EQ(rSize.GetFlags() & 0x3E, 0x06u); // 0x02 and 0x04

@@ -1,5 +1,13 @@
 #include "zMembersTestClasses.h"
 
+#include "Reflection/zCRecSubject.h"
+
+void zSTestPoint::StaticConstructor(zCMetaClass& a_rMetaClass)
+{
+    zMETA_ATTRIBUTE(c_uPointXId, m_fX);
+    zMETA_ATTRIBUTE(c_uPointYId, m_fY);
+}
+
 void zCTestMover::StaticConstructor(zCMetaClass& a_rMetaClass)
 {
     zMETA_ATTRIBUTE(c_uMoverSpeedId, m_fSpeed).AddConstraint(zCTMaxMetaConstraint<float>::Create(10.0f));
@@ -17,4 +25,15 @@ void zCTestMover::StaticConstructor(zCMetaClass& a_rMetaClass)
     zMETA_METHOD(c_uMoverDescribeId, Describe, "a_sPrefix", "a_iCount", "a_fScale");
     zMETA_METHOD(c_uMoverLeaderId, Leader);
     zMETA_METHOD(c_uMoverToggleId, ScToggle);
+    zMETA_ATTRIBUTE(c_uMoverAnchorId, m_oAnchor);
+    auto* pNotification = new zCTAccessAdapter<zCFuncMemberNotificationAccess, zIMemberNotificationAccess>();
+    pNotification->m_pfFunc = [](const zCRecSubject& a_rLevel, const zCRecSubject& a_rChanged, zUInt32 a_uCode)
+    {
+        g_vTestNotifications.push_back(std::string(a_rLevel.GetName().GetBuffer(), a_rLevel.GetName().GetLength()) +
+                                       ">" +
+                                       std::string(a_rChanged.GetName().GetBuffer(), a_rChanged.GetName().GetLength()) +
+                                       ":" + std::to_string(a_uCode));
+    };
+    zMETA_PROPERTY(c_uMoverPositionId, Position).AddAdapter(*pNotification);
+    a_rMetaClass.AddAdapter(*new zCTAccessAdapter<zCTestDeleteAccess, zIDeleteAccess>(), nullptr, 0, zCTStr<char>());
 }

@@ -7,7 +7,22 @@
 
 #include "Kernel/zCTString.h"
 #include "Kernel/zCTVector.h"
+#include "Reflection/zCTAccessAdapter.h"
+#include "Reflection/zIAccess.h"
 #include "Reflection/zMetaMemberDeclaration.h"
+
+#include <string>
+#include <vector>
+
+// A value class held by value (an attribute) and handed out by copy (a property).
+class zSTestPoint
+{
+    zMETA_VALUE_CLASS(zSTestPoint, zCNullClass, 4400120)
+public:
+    static void StaticConstructor(zCMetaClass& a_rMetaClass);
+    float m_fX = 0.0f;
+    float m_fY = 0.0f;
+};
 
 class zCTestMover
 {
@@ -24,6 +39,12 @@ public:
     }
     const zCTString<char>& _GetTitle() const { return m_sTitle; }
     void _SetTitle(const zCTString<char>& a_sTitle) { m_sTitle = a_sTitle; }
+    zSTestPoint _GetPosition() const { return m_oPosition; }
+    void _SetPosition(const zSTestPoint& a_rPosition)
+    {
+        m_oPosition = a_rPosition;
+        ++m_iPositionWrites;
+    }
     int _GetFollowerCount() const { return int(m_vpFollowers.GetLength()); }
 
     void Stop() { m_fSpeed = 0.0f; }
@@ -46,7 +67,21 @@ public:
     int m_iSerial = 7;
     bool m_bOn = false;
     int m_iSizeWrites = 0;
+    zSTestPoint m_oAnchor;
+    zSTestPoint m_oPosition;
+    int m_iPositionWrites = 0;
 };
+
+// Deletes nothing: counts the requests.
+class zCTestDeleteAccess : public zIDeleteAccess
+{
+public:
+    void Delete(const zCSubject&) const override { ++ms_iDeleted; }
+    static inline int ms_iDeleted = 0;
+};
+
+// What the position's member-notification adapter heard: level and changed subject names.
+inline std::vector<std::string> g_vTestNotifications;
 
 // Member ids of zCTestMover.
 enum : zUInt32
@@ -66,4 +101,8 @@ enum : zUInt32
     c_uMoverDescribeId,
     c_uMoverLeaderId,
     c_uMoverToggleId,
+    c_uMoverAnchorId,
+    c_uMoverPositionId,
+    c_uPointXId,
+    c_uPointYId,
 };

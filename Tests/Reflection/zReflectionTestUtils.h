@@ -60,6 +60,7 @@ class zCTestAdapter : public zCTTestMember<zIMetaAdapter>
 public:
     explicit zCTestAdapter(const zIMetaClass* a_pAccessClass) : m_pAccessClass(a_pAccessClass) {}
     const zIMetaClass* GetAccessClass() const override { return m_pAccessClass; }
+    void* GetAccess() const override { return nullptr; }
 
 private:
     const zIMetaClass* m_pAccessClass;

@@ -98,9 +98,19 @@ void zIMetaField::AddAdapter(zIMetaAdapter& a_rAdapter, zIMetaAspect*)
 
 zIMetaAdapter* zIMetaField::GetAdapter(zUInt32 a_uAccessClassId) const
 {
+    zIMetaAdapter* const* ppAdapter = FindUserDataValue<zIMetaAdapter*>(a_uAccessClassId);
+    if (ppAdapter == nullptr || *ppAdapter == nullptr)
+        return nullptr;
+    const zIMetaAspect* pAspect = (*ppAdapter)->GetAspect();
+    return pAspect != nullptr && pAspect->IsDefault() ? *ppAdapter : nullptr;
+}
+
+void* zIMetaField::GetAccess(zUInt32 a_uAccessClassId, const zIMetaAspect* a_pAspect) const
+{
     const zIMetaAdapter* const* ppAdapter = FindUserDataValue<zIMetaAdapter*>(a_uAccessClassId);
     if (ppAdapter == nullptr || *ppAdapter == nullptr)
         return nullptr;
     const zIMetaAspect* pAspect = (*ppAdapter)->GetAspect();
-    return pAspect != nullptr && pAspect->IsDefault() ? const_cast<zIMetaAdapter*>(*ppAdapter) : nullptr;
+    const bool bFits = a_pAspect != nullptr ? pAspect == a_pAspect : pAspect != nullptr && pAspect->IsDefault();
+    return bFits ? (*ppAdapter)->GetAccess() : nullptr;
 }

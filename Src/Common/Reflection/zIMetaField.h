@@ -58,6 +58,9 @@ public:
     void AddAdapter(zIMetaAdapter& a_rAdapter, zIMetaAspect* a_pAspect = nullptr);
     // The adapter for that access class when it sits in a default aspect; null otherwise.
     zIMetaAdapter* GetAdapter(zUInt32 a_uAccessClassId) const;
+    // The access of the first adapter under that access class id when it sits in
+    // the given aspect (the default aspect when none is given); null otherwise.
+    void* GetAccess(zUInt32 a_uAccessClassId, const zIMetaAspect* a_pAspect = nullptr) const;
 
     // The unit values are computed in; shown in its dimension's default unit when
     // that is another one.

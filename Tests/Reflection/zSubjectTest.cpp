@@ -1,0 +1,146 @@
+#include "Reflection/zCRecSubject.h"
+#include "Reflection/zCTStringFormatAccess.h"
+#include "Support/zTestAssert.h"
+#include "zMembersTestClasses.h"
+#include "zReflectionTestUtils.h"
+
+#include <gtest/gtest.h>
+
+namespace
+{
+// A mover under edit: the root refers to the object; children are read through fields.
+class SubjectTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        m_oRoot.Set(&m_oMover, zGetMetaClass<zCTestMover>(), nullptr, nullptr, zIMetaField::mc_uInvalidIndex);
+        g_vTestNotifications.clear();
+    }
+    void TearDown() override
+    {
+        for (zCRecSubject* pChild : {&m_oX, &m_oAnchorX})
+            if (pChild->HasParent())
+                pChild->GetParent()->RemoveChild(*pChild);
+        m_oRoot.RemoveAllChildren();
+    }
+
+    // Links child under parent, reading its value through the field.
+    void Build(zCRecSubject& a_rParent, zCRecSubject& a_rChild, const zIMetaClass& a_rClass, zUInt32 a_uFieldId)
+    {
+        a_rChild.Set(zCVariant(), nullptr, a_rClass.FindField(a_uFieldId, false), zIMetaField::mc_uInvalidIndex);
+        a_rParent.BuildFieldChild(a_rChild);
+    }
+
+    zCTestMover m_oMover;
+    zCRecSubject m_oRoot;
+    zCRecSubject m_oPosition;
+    zCRecSubject m_oX;
+    zCRecSubject m_oAnchor;
+    zCRecSubject m_oAnchorX;
+};
+
+zCVariant Float(float a_fValue)
+{
+    zCVariant vValue;
+    vValue.SetCopy(a_fValue);
+    return vValue;
+}
+
+std::string Path(const zCRecSubject& a_rSubject)
+{
+    return zToStd(zStringFormat("{0}", a_rSubject));
+}
+} // namespace
+
+TEST_F(SubjectTest, AnEditOfAMemberOfACopyIsSetBackThroughTheSetter)
+{
+    Build(m_oRoot, m_oPosition, zGetMetaClass<zCTestMover>(), c_uMoverPositionId);
+    EXPECT_TRUE(m_oPosition.GetVariant().IsCopy());
+    Build(m_oPosition, m_oX, zGetMetaClass<zSTestPoint>(), c_uPointXId);
+    EXPECT_FALSE(m_oX.GetVariant().IsCopy());
+
+    m_oX.SetValue(Float(5.0f));
+    EXPECT_EQ(m_oMover.m_oPosition.m_fX, 5.0f);
+    EXPECT_EQ(m_oMover.m_iPositionWrites, 1);
+    zCVariant vRead;
+    m_oX.GetValue(vRead);
+    EXPECT_EQ(vRead.GetValue<float>(), 5.0f);
+    EXPECT_EQ(Path(m_oX), "{zCTestMover.Position.X}");
+    // Names are labels: the start-up made "X" of m_fX.
+    EXPECT_EQ(Path(m_oRoot), "{zCTestMover}");
+    EXPECT_EQ(Path(zCRecSubject()), "{}");
+}
+
+TEST_F(SubjectTest, AnEditThroughReferencesWritesTheLeafOnly)
+{
+    Build(m_oRoot, m_oAnchor, zGetMetaClass<zCTestMover>(), c_uMoverAnchorId);
+    Build(m_oAnchor, m_oAnchorX, zGetMetaClass<zSTestPoint>(), c_uPointXId);
+    EXPECT_TRUE(m_oAnchorX.TrySetValue(Float(2.0f)));
+    EXPECT_EQ(m_oMover.m_oAnchor.m_fX, 2.0f);
+    EXPECT_EQ(m_oMover.m_iPositionWrites, 0);
+    // A root has no field to write through.
+    EXPECT_FALSE(m_oRoot.TrySetValue(Float(2.0f)));
+
+    // A copy is a detached node.
+    const zCRecSubject oCopy(m_oAnchorX);
+    EXPECT_FALSE(oCopy.HasParent());
+    EXPECT_EQ(oCopy.GetField(), m_oAnchorX.GetField());
+}
+
+TEST_F(SubjectTest, AccessesComeFromTheFieldFirstThenFromTheValuesClass)
+{
+    EXPECT_NE(m_oRoot.GetAccess<zIDeleteAccess>(), nullptr);
+    EXPECT_EQ(zCSubject().GetAccess<zIDeleteAccess>(), nullptr);
+    EXPECT_EQ(m_oRoot.GetAccess<zIDuplicateAccess>(), nullptr);
+    const int iDeleted = zCTestDeleteAccess::ms_iDeleted;
+    zIDeleteAccess& rDelete = *m_oRoot.GetAccess<zIDeleteAccess>();
+    EXPECT_TRUE(rDelete.CanDelete(m_oRoot));
+    rDelete.Delete(m_oRoot);
+    EXPECT_EQ(zCTestDeleteAccess::ms_iDeleted, iDeleted + 1);
+
+    Build(m_oRoot, m_oPosition, zGetMetaClass<zCTestMover>(), c_uMoverPositionId);
+    Build(m_oPosition, m_oX, zGetMetaClass<zSTestPoint>(), c_uPointXId);
+    EXPECT_NE(m_oPosition.GetAccess<zIMemberNotificationAccess>(), nullptr);
+    m_oX.NotifyChange(12);
+    EXPECT_EQ(g_vTestNotifications, std::vector<std::string>{"Position>X:12"});
+}
+
+TEST_F(SubjectTest, NativeValuesPrintThroughTheirStringFormatAccess)
+{
+    Build(m_oRoot, m_oAnchor, zGetMetaClass<zCTestMover>(), c_uMoverAnchorId);
+    Build(m_oAnchor, m_oAnchorX, zGetMetaClass<zSTestPoint>(), c_uPointXId);
+    m_oMover.m_oAnchor.m_fX = 1.5f;
+    zIStringFormatAccess* pFormat = m_oAnchorX.GetAccess<zIStringFormatAccess>();
+    ASSERT_NE(pFormat, nullptr);
+    zCTString<char> sText;
+    pFormat->Format(m_oAnchorX, sText, zCTTextTypeFormatParam<char>::GetDefault());
+    EXPECT_EQ(zToStd(sText), "1.5");
+    int iValue = -4;
+    zCVariant vInt;
+    vInt.SetRef(iValue);
+    const zCSubject oInt(vInt, nullptr, 0);
+    sText.Clear();
+    oInt.GetAccess<zIStringFormatAccess>()->Format(oInt, sText, zCTTextTypeFormatParam<char>::GetDefault());
+    EXPECT_EQ(zToStd(sText), "-4");
+}
+
+TEST_F(SubjectTest, UnitsComeFromTheNearestFieldThatDeclaresThem)
+{
+    Build(m_oRoot, m_oAnchor, zGetMetaClass<zCTestMover>(), c_uMoverAnchorId);
+    Build(m_oAnchor, m_oAnchorX, zGetMetaClass<zSTestPoint>(), c_uPointXId);
+    const zCUnitConvert oNone = m_oAnchorX.GetUnitConvert();
+    EXPECT_EQ(oNone.GetComputeUnit(), nullptr);
+    EXPECT_EQ(m_oRoot.GetUnitConvert().GetDisplayUnit(), nullptr);
+}
+
+TEST(SubjectDestruction, ASubjectWithChildrenIsReported)
+{
+    zCRecSubject oChild;
+    zCExpectAssertions oExpect;
+    {
+        zCRecSubject oParent;
+        oParent.AddChildLast(oChild);
+    }
+    EXPECT_TRUE(oExpect.Has("0 == m_uLength"));
+}
