@@ -1,4 +1,5 @@
 #include "Kernel/zErrorStatus.h"
+#include "Reflection/zIBufferObjectMetaProperty.h"
 #include "Reflection/zIMetaAttribute.h"
 #include "Reflection/zIMetaMethod.h"
 #include "Reflection/zIMetaProperty.h"
@@ -203,6 +204,31 @@ TEST_F(MembersTest, AContainerOfPointersIsReadAndWrittenWhole)
     zCVariant vCount;
     Field(c_uMoverFollowerCountId).GetValue(m_pObject, vCount);
     EXPECT_EQ(vCount.GetValue<int>(), 2);
+    // Element by element, through the "Objects" property of the vector's buffer class.
+    const zIVectorMetaClass& rVectorClass =
+        static_cast<const zIVectorMetaClass&>(*Field(c_uMoverFollowersId).GetType());
+    const zIBufferObjectMetaProperty* pObjects = rVectorClass.GetObjectsProperty();
+    ASSERT_NE(pObjects, nullptr);
+    EXPECT_EQ(pObjects->GetId(), 14683u);
+    EXPECT_EQ(pObjects->GetType(), &zGetPointerMetaType<zCTestMover>());
+    void* pVector = vRead.GetValuePtr();
+    EXPECT_EQ(pObjects->GetIndexMax(pVector), 2u);
+    zCVariant vElement;
+    pObjects->GetValue(pVector, vElement, 1);
+    EXPECT_EQ(vElement.GetValue<zCTestMover*>(), &oSecond);
+    zCTestMover* pThird = &Mover();
+    zCVariant vThird;
+    vThird.SetRef(pThird);
+    pObjects->SetValue(pVector, vThird, 0);
+    EXPECT_EQ(Mover().m_vpFollowers[0], &Mover());
+    {
+        zCExpectAssertions oExpect;
+        pObjects->GetValue(pVector, vElement, 2);
+        EXPECT_EQ(oExpect.Count(), 1u);
+        EXPECT_EQ(vElement.GetValue<zCTestMover*>(), &oSecond);
+    }
+    Mover().m_vpFollowers[0] = &oFirst;
+
     // A method returning an object pointer gives an owned copy of the pointer.
     zCVariant vLeader;
     Method("Leader").Invoke(m_pObject, zCTVector<zCVariant>(), &vLeader);

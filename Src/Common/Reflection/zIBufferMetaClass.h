@@ -17,6 +17,8 @@
 
 #include <new>
 
+class zIBufferObjectMetaProperty;
+
 class zIBufferMetaClass : public zCMetaClass
 {
 public:
@@ -29,9 +31,16 @@ public:
     void BuildNames() override;
 
     const zIMetaType* GetElementType() const { return m_pElementType; }
+    // The "Objects" property: every element, by index; null for a buffer class
+    // registered after start-up.
+    const zIBufferObjectMetaProperty* GetObjectsProperty() const { return m_pObjectsProperty; }
+
+    // Gives every registered buffer class its "Objects" property; once, at start-up.
+    static void RegisterBufferObjectProperties();
 
 protected:
     const zIMetaType* m_pElementType;
+    const zIBufferObjectMetaProperty* m_pObjectsProperty = nullptr;
 };
 
 class zIVectorMetaClass : public zCMetaClass
@@ -41,6 +50,9 @@ public:
 
     // The element is the one of the super class, the buffer meta-class.
     void BuildNames() override;
+    // The super class's.
+    const zIMetaType* GetElementType() const;
+    const zIBufferObjectMetaProperty* GetObjectsProperty() const;
 };
 
 // The meta-type of an element, once the element's meta-class exists.
