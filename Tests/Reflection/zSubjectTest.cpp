@@ -1,5 +1,6 @@
 #include "Reflection/zCRecSubject.h"
 #include "Reflection/zCTStringFormatAccess.h"
+#include "Reflection/zIMetaValueSupplier.h"
 #include "Support/zTestAssert.h"
 #include "zMembersTestClasses.h"
 #include "zReflectionTestUtils.h"
@@ -143,4 +144,62 @@ TEST(SubjectDestruction, ASubjectWithChildrenIsReported)
         oParent.AddChildLast(oChild);
     }
     EXPECT_TRUE(oExpect.Has("0 == m_uLength"));
+}
+
+TEST_F(SubjectTest, SuppliersAnswerAConstantAFunctionOrAFieldOfTheParent)
+{
+    const zCColorMetaValueSupplier oWhite;
+    EXPECT_FALSE(oWhite.CanGetValue());
+    const zCColor oColor = oWhite.GetValue(m_oRoot);
+    EXPECT_EQ(oColor.m_fR + oColor.m_fG + oColor.m_fB + oColor.m_fA, 4.0f);
+    const zCColorMetaValueSupplier oRed(zCColor(1.0f, 0.0f, 0.0f, 1.0f));
+    EXPECT_TRUE(oRed.CanGetValue());
+    EXPECT_EQ(oRed.GetValue(m_oRoot).m_fG, 0.0f);
+    zCColorMetaValueSupplier oFilled(zCColor(0.0f, 0.0f, 0.0f, 0.0f));
+    oFilled.SetOutGetter([](const zCRecSubject&, zCColor&) {});
+    EXPECT_EQ(oFilled.GetValue(m_oRoot).m_fA, 1.0f);
+    const zCUnitConvert oUnits = zCUnitConvertMetaValueSupplier().GetValue(m_oRoot);
+    EXPECT_EQ(oUnits.GetComputeUnit(), nullptr);
+
+    zCBoolMetaValueSupplier oBool;
+    oBool.SetGetter([](const zCRecSubject&) { return false; });
+    oBool.m_bExpected = false;
+    EXPECT_TRUE(oBool.GetValue(m_oRoot));
+    EXPECT_TRUE(oBool.IsTrueForAll(zCTVector<zCRecSubject>()));
+
+    Build(m_oRoot, m_oAnchor, zGetMetaClass<zCTestMover>(), c_uMoverAnchorId);
+    Build(m_oAnchor, m_oAnchorX, zGetMetaClass<zSTestPoint>(), c_uPointXId);
+    m_oMover.m_oAnchor.m_fY = 7.0f;
+    zCTMetaValueSupplier<float> oY(0.0f);
+    oY.SetField(zGetMetaClass<zSTestPoint>().FindField(c_uPointYId, false), zIMetaField::mc_uInvalidIndex, 0);
+    EXPECT_EQ(oY.GetValue(m_oAnchorX), 7.0f);
+    // The field must belong to the parent's class.
+    oY.SetField(zGetMetaClass<zCTestMover>().FindField(c_uMoverSpeedId, false), zIMetaField::mc_uInvalidIndex, 0);
+    zCExpectAssertions oExpect;
+    EXPECT_EQ(oY.GetValue(m_oAnchorX), 0.0f);
+    EXPECT_TRUE(oExpect.Has("rParentSubject.GetAdaptedType().IsKindOf(zNoNull(m_pField).GetClass())"));
+}
+
+TEST(ValueClassMembers, TheHashedNameIsReadAndWrittenAsAStringAndUnitsReadAsThemselves)
+{
+    zCHashId oId;
+    const zIMetaField* pName = zGetMetaClass<zCHashId>().FindField(272726271, false);
+    ASSERT_NE(pName, nullptr);
+    zCVariant vName;
+    vName.SetCopy(zCTString<char>("Crate"));
+    pName->SetValue(&oId, vName);
+    EXPECT_EQ(zToStd(oId.GetName()), "Crate");
+    zCVariant vRead;
+    pName->GetValue(&oId, vRead);
+    EXPECT_EQ(zToStd(vRead.GetValue<zCTString<char>>()), "Crate");
+
+    zCUnitConvert oConvert;
+    zCVariant vUnits;
+    vUnits.SetRef(oConvert);
+    EXPECT_EQ(&vUnits.GetValue<zCUnitConvert>(), &oConvert);
+    zCColor oColor;
+    vUnits.SetRef(oColor);
+    zCExpectAssertions oExpect;
+    vUnits.GetValue<zCUnitConvert>();
+    EXPECT_TRUE(oExpect.Has("m_pType->IsKindOf(rRequestedType)"));
 }

@@ -5,12 +5,15 @@
 // variant allocated and copy-constructed through the type, and destroys). Copying
 // a referring variant copies the reference; copying an owning one copies the
 // value. Typed reads check the held type against the requested one (a kind of it
-// passes) and never convert.
+// passes) and never convert. The meta-classes of strings, containers and the
+// kernel's small value classes (colour, unit conversion, hashed name) are known
+// here, so that variants of them need no further include.
 
 #include "Reflection/zCTypedPtr.h"
 #include "Reflection/zCStringMetaClass.h"
 #include "Reflection/zIBufferMetaClass.h"
 #include "Reflection/zMetaTypeOf.h"
+#include "Reflection/zValueMetaClasses.h"
 
 inline constexpr zUInt32 c_uVariantClassId = 17615403;
 
