@@ -1,4 +1,5 @@
 #include "Kernel/zErrorStatus.h"
+#include "Reflection/zCRecSubject.h"
 #include "Reflection/zIBufferObjectMetaProperty.h"
 #include "Reflection/zIMetaAttribute.h"
 #include "Reflection/zIMetaMethod.h"
@@ -64,7 +65,7 @@ zCTVector<zCVariant> Args(const t_Args&... a_rArgs)
 TEST_F(MembersTest, TheDeclarationRegistersEveryMemberWithItsKindTypeAndFlags)
 {
     ASSERT_EQ(m_pClass->GetAttributes().GetLength(), 6u);
-    ASSERT_EQ(m_pClass->GetProperties().GetLength(), 4u);
+    ASSERT_EQ(m_pClass->GetProperties().GetLength(), 6u);
     ASSERT_EQ(m_pClass->GetMethods().GetLength(), 7u);
     const zIMetaField& rSpeed = Field(c_uMoverSpeedId);
     EXPECT_EQ(zToStd(rSpeed.GetName()), "m_fSpeed");
@@ -351,4 +352,46 @@ TEST_F(MembersTest, MutationBreakPointsReportWhatTheyCannotDo)
     zErrorStatus::AppendErrorText(sText);
     EXPECT_EQ(zToStd(sText), "No setter function name for zCTestMover::FollowerCount\n");
     _zSilentError();
+}
+
+TEST_F(MembersTest, IndexedAndFunctionsProperties)
+{
+    const zIMetaField& rFlag = Field(c_uMoverFlagId);
+    EXPECT_TRUE(rFlag.IsIndexed());
+    zCVariant vTrue;
+    vTrue.SetCopy(true);
+    rFlag.SetValue(m_pObject, vTrue, 2);
+    EXPECT_TRUE(Mover().m_abFlags[2]);
+    zCVariant vRead;
+    rFlag.GetValue(m_pObject, vRead, 2);
+    EXPECT_TRUE(vRead.GetValue<bool>());
+    zCExpectAssertions oExpect;
+    rFlag.GetValue(m_pObject, vRead, 3);
+    rFlag.GetValue(m_pObject, vRead, zIMetaField::mc_uInvalidIndex);
+    ASSERT_EQ(oExpect.Count(), 2u);
+    EXPECT_EQ(oExpect[1].m_sExpanded, "(a_uFieldIndex) < (m_uIndexMax)");
+    EXPECT_EQ(oExpect[1].Operand("m_uIndexMax"), "3");
+
+    const zIMetaField& rMass = Field(c_uMoverMassId);
+    rMass.GetValue(m_pObject, vRead);
+    EXPECT_EQ(vRead.GetValue<float>(), 4.0f);
+    rMass.SetValue(m_pObject, Copy(10.0f));
+    EXPECT_EQ(Mover().m_fSize, 5.0f);
+}
+
+TEST_F(MembersTest, AttributeChildrenForTheEditor)
+{
+    zCTVector<zCRecSubject> vChildren;
+    static_cast<const zIMetaAttribute&>(Field(c_uMoverSpeedId)).GetChildren(m_pObject, vChildren);
+    ASSERT_EQ(vChildren.GetLength(), 1u);
+    EXPECT_EQ(vChildren[0].GetVariant().GetValuePtr(), &Mover().m_fSpeed);
+    EXPECT_EQ(vChildren[0].GetAspect(), &zGetMetaClass<float>().GetDefaultAspect());
+    vChildren.Clear();
+    // A class value without adapters has none.
+    static_cast<const zIMetaAttribute&>(Field(c_uMoverAnchorId)).GetChildren(m_pObject, vChildren);
+    EXPECT_EQ(vChildren.GetLength(), 0u);
+    static_cast<const zIMetaAttribute&>(Field(c_uMoverWeightsId)).GetChildren(m_pObject, vChildren);
+    ASSERT_EQ(vChildren.GetLength(), 4u);
+    EXPECT_EQ(vChildren[3].GetFieldIndex(), 3u);
+    EXPECT_EQ(vChildren[3].GetVariant().GetValuePtr(), &Mover().m_afWeights[3]);
 }

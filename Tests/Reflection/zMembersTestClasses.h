@@ -45,6 +45,8 @@ public:
         m_oPosition = a_rPosition;
         ++m_iPositionWrites;
     }
+    bool _GetFlag(zUInt32 a_uIndex) const { return m_abFlags[a_uIndex]; }
+    void _SetFlag(bool a_bValue, zUInt32 a_uIndex) { m_abFlags[a_uIndex] = a_bValue; }
     int _GetFollowerCount() const { return int(m_vpFollowers.GetLength()); }
 
     void Stop() { m_fSpeed = 0.0f; }
@@ -70,6 +72,7 @@ public:
     zSTestPoint m_oAnchor;
     zSTestPoint m_oPosition;
     int m_iPositionWrites = 0;
+    bool m_abFlags[3] = {false, false, false};
 };
 
 // Deletes nothing: counts the requests.
@@ -103,6 +106,8 @@ enum : zUInt32
     c_uMoverToggleId,
     c_uMoverAnchorId,
     c_uMoverPositionId,
+    c_uMoverFlagId,
+    c_uMoverMassId,
     c_uPointXId,
     c_uPointYId,
 };

@@ -103,3 +103,116 @@ private:
     G m_pfGetter;
     S m_pfSetter;
 };
+
+template <class F>
+struct zSTIndexedPropertyAccessor;
+template <class C, class R>
+struct zSTIndexedPropertyAccessor<R (C::*)(zUInt32) const>
+{
+    using zTClass = C;
+    using zTValue = std::remove_cvref_t<R>;
+};
+
+// A property with one value per index below a fixed count: G is a const member
+// function of C taking the index and returning the element, S a member function
+// taking the value, then the index. The whole-value index is not accepted.
+template <class C, class G, class S>
+class zCTIndexedMetaProperty : public zIMetaProperty
+{
+public:
+    using zTValue = typename zSTIndexedPropertyAccessor<G>::zTValue;
+
+    zCTIndexedMetaProperty(G a_pfGetter, S a_pfSetter, zUInt32 a_uIndexMax)
+        : m_pfGetter(a_pfGetter), m_pfSetter(a_pfSetter), m_uIndexMax(a_uIndexMax)
+    {
+        zASSERT(a_pfGetter != 0);
+        zASSERT(a_pfSetter != 0);
+        SetType(&zGetMetaType<zTValue>());
+    }
+    static zCTIndexedMetaProperty* Create(G a_pfGetter, S a_pfSetter, zUInt32 a_uIndexMax)
+    {
+        return new zCTIndexedMetaProperty(a_pfGetter, a_pfSetter, a_uIndexMax);
+    }
+
+    bool HasGetter() const override { return true; }
+    bool HasSetter() const override { return m_pfSetter != nullptr; }
+    bool IsIndexed() const override { return true; }
+    zUInt32 _GetIndexMax(const void*) const override { return m_uIndexMax; }
+
+    void _GetValue(void* a_pObject, zCVariant& a_rValue, zUInt32 a_uFieldIndex, zUInt32 a_uAspectIndex) const override
+    {
+        if (_CheckIndex(a_uFieldIndex) && _CheckAspectIndex(a_uAspectIndex) && m_pfGetter != nullptr)
+            a_rValue.SetCopy<zTValue>((static_cast<const C*>(a_pObject)->*m_pfGetter)(a_uFieldIndex));
+    }
+    void _SetValue(void* a_pObject, const zCVariant& a_rValue, zUInt32 a_uFieldIndex,
+                   zUInt32 a_uAspectIndex) const override
+    {
+        if (_CheckIndex(a_uFieldIndex) && _CheckAspectIndex(a_uAspectIndex) && m_pfSetter != nullptr)
+            (static_cast<C*>(a_pObject)->*m_pfSetter)(a_rValue.GrabValue<zTValue>(), a_uFieldIndex);
+    }
+
+private:
+    bool _CheckIndex(zUInt32 a_uFieldIndex) const
+    {
+        if (a_uFieldIndex < m_uIndexMax) [[likely]]
+            return true;
+        const zUInt32 uId = GetId();
+        const zAssertion::zSOperand aOperands[] = {_zASSERT_OPERAND("a_uFieldIndex", a_uFieldIndex),
+                                                   _zASSERT_OPERAND("m_uIndexMax", m_uIndexMax),
+                                                   _zASSERT_OPERAND("rThis.GetId()", uId)};
+        zAssertion::_FailWithOperands("(a_uFieldIndex) < (m_uIndexMax)", "a_uFieldIndex < m_uIndexMax", zCODE_REF,
+                                      aOperands, 3);
+        return false;
+    }
+
+    G m_pfGetter;
+    S m_pfSetter;
+    zUInt32 m_uIndexMax;
+};
+
+// What the functions of a functions property learn about the access.
+struct zSFunctionsMetaPropertyInfo
+{
+    zUInt32 m_uMemberId;
+    zUInt32 m_uFieldIndex;
+    zUInt32 m_uAspectIndex;
+};
+
+// A property of C read and written by free functions; a null setter makes it read-only.
+template <class C, class T>
+class zCTFunctionsMetaProperty : public zIMetaProperty
+{
+public:
+    using zTGetter = T (*)(const zSFunctionsMetaPropertyInfo& a_rInfo, const C& a_rObject);
+    using zTSetter = void (*)(const zSFunctionsMetaPropertyInfo& a_rInfo, C& a_rObject, const T& a_rtValue);
+
+    zCTFunctionsMetaProperty(zTGetter a_pfGetter, zTSetter a_pfSetter) : m_pfGetter(a_pfGetter), m_pfSetter(a_pfSetter)
+    {
+        SetType(&zGetMetaType<T>());
+    }
+    static zCTFunctionsMetaProperty* Create(zTGetter a_pfGetter, zTSetter a_pfSetter)
+    {
+        return new zCTFunctionsMetaProperty(a_pfGetter, a_pfSetter);
+    }
+
+    bool HasGetter() const override { return m_pfGetter != nullptr; }
+    bool HasSetter() const override { return m_pfSetter != nullptr; }
+
+    void _GetValue(void* a_pObject, zCVariant& a_rValue, zUInt32 a_uFieldIndex, zUInt32 a_uAspectIndex) const override
+    {
+        zASSERT(m_pfGetter != 0);
+        if (m_pfGetter != nullptr)
+            a_rValue.SetCopy<T>(m_pfGetter({GetId(), a_uFieldIndex, a_uAspectIndex}, *static_cast<const C*>(a_pObject)));
+    }
+    void _SetValue(void* a_pObject, const zCVariant& a_rValue, zUInt32 a_uFieldIndex,
+                   zUInt32 a_uAspectIndex) const override
+    {
+        zASSERT(m_pfSetter != 0);
+        if (m_pfSetter != nullptr)
+            m_pfSetter({GetId(), a_uFieldIndex, a_uAspectIndex}, *static_cast<C*>(a_pObject), a_rValue.GetValue<T>());
+    }
+
+private:
+    zTGetter m_pfGetter;
+    zTSetter m_pfSetter;
+};

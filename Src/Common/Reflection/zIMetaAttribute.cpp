@@ -2,6 +2,7 @@
 
 #include "Kernel/zDebugger.h"
 #include "Kernel/zErrorStatus.h"
+#include "Reflection/zCRecSubject.h"
 #include "Reflection/zCVariant.h"
 #include "Reflection/zIMetaClass.h"
 
@@ -74,4 +75,42 @@ bool zINativeArrayMetaAttribute::_CheckSize(zUInt64 a_stElementSize) const
     zAssertion::_FailWithOperands("stClassSize >= stAttributeOffset + stArraySize",
                                   "stClassSize >= stAttributeOffset + stArraySize", zCODE_REF, aOperands, 3);
     return false;
+}
+
+void zIMetaAttribute::GetChildren(void* a_pObject, zCTVector<zCRecSubject>& a_rvChildren) const
+{
+    if (IsIndexed()) [[unlikely]]
+    {
+        const zUInt32 uId = GetId();
+        const zAssertion::zSOperand aOperands[] = {_zASSERT_OPERAND("GetId()", uId)};
+        zAssertion::_FailWithOperands("(*this).IsIndexed() == false", "(*this).IsIndexed() == false", zCODE_REF,
+                                      aOperands, 1);
+        return;
+    }
+    void* pAddress = static_cast<unsigned char*>(a_pObject) + m_u64Offset;
+    zCVariant vValue;
+    vValue.Set(pAddress, m_pType, false);
+    zIMetaField* pThis = const_cast<zIMetaAttribute*>(this);
+    if (m_pType->GetItemType() != zIMetaItem::Class)
+    {
+        a_rvChildren.AddCopy(zCRecSubject(vValue, &m_pType->GetDefaultAspect(), 0, pThis, mc_uInvalidIndex));
+        return;
+    }
+    zCTVector<zIMetaAspect*> vpAspects;
+    static_cast<const zIMetaClass*>(m_pType)->CollectAdapterAspects(vpAspects);
+    for (zUInt uIndex = 0; uIndex < vpAspects.GetLength(); ++uIndex)
+        a_rvChildren.AddCopy(zCRecSubject(vValue, vpAspects[uIndex], 0, pThis, mc_uInvalidIndex));
+}
+
+void zINativeArrayMetaAttribute::GetChildren(void* a_pObject, zCTVector<zCRecSubject>& a_rvChildren) const
+{
+    const zUInt64 stElementSize = m_pType->GetSizeAlign().m_stSize;
+    unsigned char* pAddress = static_cast<unsigned char*>(a_pObject) + m_u64Offset;
+    zIMetaField* pThis = const_cast<zINativeArrayMetaAttribute*>(this);
+    for (zUInt32 uIndex = 0; uIndex < m_uElementCount; ++uIndex, pAddress += stElementSize)
+    {
+        zCVariant vValue;
+        vValue.Set(pAddress, m_pType, false);
+        a_rvChildren.AddCopy(zCRecSubject(vValue, &m_pType->GetDefaultAspect(), 0, pThis, uIndex));
+    }
 }

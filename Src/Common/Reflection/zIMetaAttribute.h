@@ -8,6 +8,8 @@
 
 #include "Reflection/zIMetaField.h"
 
+class zCRecSubject;
+
 class zIMetaAttribute : public zIMetaField
 {
 public:
@@ -24,6 +26,10 @@ public:
     zUInt64 GetOffset() const { return m_u64Offset; }
     void SetOffset(zUInt64 a_u64Offset) { m_u64Offset = a_u64Offset; }
     void* GetElementAddress(void* a_pObject, zUInt32 a_uFieldIndex) const;
+    // The subjects an editor shows below the attribute: one per adapter aspect of
+    // a class value (none without adapters), else one in the default aspect.
+    // They refer to the storage and are linked into no tree.
+    virtual void GetChildren(void* a_pObject, zCTVector<zCRecSubject>& a_rvChildren) const;
 
 protected:
     // Reports an aspect index other than 0.
@@ -41,6 +47,8 @@ public:
     bool IsIndexed() const override { return true; }
     zUInt32 _GetIndexMax(const void*) const override { return m_uElementCount; }
     zUInt32 GetElementCount() const { return m_uElementCount; }
+    // One subject per element, in the default aspect, with its element index.
+    void GetChildren(void* a_pObject, zCTVector<zCRecSubject>& a_rvChildren) const override;
     // The whole array must lie inside an object of the owning class.
     bool _CheckSize(zUInt64 a_stElementSize) const;
 

@@ -42,5 +42,7 @@ protected:
     // Accessor properties address the whole value with aspect index 0; a
     // failed check is reported and answers false.
     bool _CheckWholeValue(zUInt32 a_uFieldIndex, zUInt32 a_uAspectIndex) const;
+
+public:
     bool _CheckAspectIndex(zUInt32 a_uAspectIndex) const;
 };

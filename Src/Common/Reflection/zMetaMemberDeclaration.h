@@ -9,6 +9,8 @@
 //         zMETA_ATTRIBUTE(1002, m_afWeights);          // a C array: indexed, element by element
 //         zMETA_PROPERTY(1003, Size);                  // _GetSize() const and _SetSize(V)
 //         zMETA_PROPERTY_READ_ONLY(1004, Count);       // _GetCount() const
+//         zMETA_INDEXED_PROPERTY(1007, Flag, 3);       // _GetFlag(zUInt32) const, _SetFlag(V, zUInt32)
+//         zMETA_FUNCTIONS_PROPERTY(1008, "Mass", GetMass, SetMass); // free functions, see below
 //         zMETA_METHOD(1005, Reset);
 //         zMETA_METHOD(1006, MoveBy, "a_fX", "a_fY");  // one name per argument
 //     }
@@ -93,5 +95,38 @@ zIMetaMethod& _zRegisterMethodT(const zCCodeRef& a_rCodeRef, zCMetaClass& a_rMet
                         &zTMetaThis::_Set##Name)
 #define zMETA_PROPERTY_READ_ONLY(Id, Name)                                                                             \
     _zRegisterPropertyT(zCODE_REF, a_rMetaClass, Id, #Name, nullptr, &zTMetaThis::_Get##Name, nullptr)
+template <class G, class S>
+zIMetaProperty& _zRegisterIndexedPropertyT(const zCCodeRef& a_rCodeRef, zCMetaClass& a_rMetaClass, zUInt32 a_uId,
+                                           const char* a_szName, const char* a_szSetterName, G a_pfGetter,
+                                           S a_pfSetter, zUInt32 a_uIndexMax)
+{
+    using zTClass = typename zSTIndexedPropertyAccessor<G>::zTClass;
+    auto& rProperty = *zCTIndexedMetaProperty<zTClass, G, S>::Create(a_pfGetter, a_pfSetter, a_uIndexMax);
+    __zRegisterProperty(a_rCodeRef, a_rMetaClass, rProperty, a_uId, zCTStr<char>(a_szName),
+                        zGetRegistrationContextFirst());
+    rProperty.SetSetterFunctionName(zCTStr<char>(a_szSetterName));
+    return rProperty;
+}
+
+// The getter is T (*)(const zSFunctionsMetaPropertyInfo&, const C&), the setter
+// void (*)(const zSFunctionsMetaPropertyInfo&, C&, const T&) or null.
+template <class C, class T>
+zIMetaProperty& _zRegisterFunctionsPropertyT(const zCCodeRef& a_rCodeRef, zCMetaClass& a_rMetaClass, zUInt32 a_uId,
+                                             const char* a_szName,
+                                             typename zCTFunctionsMetaProperty<C, T>::zTGetter a_pfGetter,
+                                             typename zCTFunctionsMetaProperty<C, T>::zTSetter a_pfSetter)
+{
+    auto& rProperty = *zCTFunctionsMetaProperty<C, T>::Create(a_pfGetter, a_pfSetter);
+    __zRegisterProperty(a_rCodeRef, a_rMetaClass, rProperty, a_uId, zCTStr<char>(a_szName),
+                        zGetRegistrationContextFirst());
+    return rProperty;
+}
+
+#define zMETA_INDEXED_PROPERTY(Id, Name, Count)                                                                        \
+    _zRegisterIndexedPropertyT(zCODE_REF, a_rMetaClass, Id, #Name, "_Set" #Name, &zTMetaThis::_Get##Name,              \
+                               &zTMetaThis::_Set##Name, Count)
+#define zMETA_FUNCTIONS_PROPERTY(Id, NameText, Getter, Setter)                                                         \
+    _zRegisterFunctionsPropertyT<zTMetaThis, decltype(Getter({}, std::declval<const zTMetaThis&>()))>(                 \
+        zCODE_REF, a_rMetaClass, Id, NameText, Getter, Setter)
 #define zMETA_METHOD(Id, Method, ...)                                                                                  \
     _zRegisterMethodT(zCODE_REF, a_rMetaClass, Id, #Method, &zTMetaThis::Method, {__VA_ARGS__})
