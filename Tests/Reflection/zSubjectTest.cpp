@@ -1,6 +1,7 @@
 #include "Reflection/zCRecSubject.h"
 #include "Reflection/zCTStringFormatAccess.h"
 #include "Reflection/zIMetaValueSupplier.h"
+#include "Reflection/zMetaMemberVisitors.h"
 #include "Support/zTestAssert.h"
 #include "zMembersTestClasses.h"
 #include "zReflectionTestUtils.h"
@@ -202,4 +203,49 @@ TEST(ValueClassMembers, TheHashedNameIsReadAndWrittenAsAStringAndUnitsReadAsThem
     zCExpectAssertions oExpect;
     vUnits.GetValue<zCUnitConvert>();
     EXPECT_TRUE(oExpect.Has("m_pType->IsKindOf(rRequestedType)"));
+}
+
+TEST_F(SubjectTest, AValueIsCheckedAcrossASelection)
+{
+    zCTestMover oOther;
+    zCVariant vObject;
+    vObject.SetRef(oOther);
+    zCTVector<zCRecSubject> vSelection;
+    vSelection.Resize(2);
+    zCRecSubject oOtherRoot(vObject, nullptr, 0, nullptr, zIMetaField::mc_uInvalidIndex);
+    const zIMetaField& rSpeed = *zGetMetaClass<zCTestMover>().FindField(c_uMoverSpeedId, false);
+    m_oRoot.AddChildLast(vSelection[0]);
+    oOtherRoot.AddChildLast(vSelection[1]);
+    EXPECT_TRUE(rSpeed.AreAllValuesEqualTo(vSelection, Float(1.0f)));
+    oOther.m_fSpeed = 3.0f;
+    EXPECT_FALSE(rSpeed.AreAllValuesEqualTo(vSelection, Float(1.0f)));
+    EXPECT_TRUE(rSpeed.AreAllValuesEqualTo(zCTVector<zCRecSubject>(), Float(1.0f)));
+    m_oRoot.RemoveChild(vSelection[0]);
+    oOtherRoot.RemoveChild(vSelection[1]);
+    // Without parents every subject is skipped.
+    EXPECT_TRUE(rSpeed.AreAllValuesEqualTo(vSelection, Float(1.0f)));
+}
+
+TEST(MemberVisitors, FieldsNewestFirstMethodsInOrderPropertiesByName)
+{
+    std::vector<std::string> vNames;
+    struct zSCollect
+    {
+        std::vector<std::string>* m_pvNames;
+        void operator()(const zIMetaField& a_rField) const { m_pvNames->push_back(zToStd(a_rField.GetName())); }
+    } oCollect{&vNames};
+    ForEachField(zGetMetaClass<zSTestPoint>(), zCTCall1<const zIMetaField&, void>::FromFunctor(oCollect), true);
+    EXPECT_EQ(vNames, (std::vector<std::string>{"m_fY", "m_fX"}));
+    int iMethods = 0;
+    struct zSCount
+    {
+        int* m_piCount;
+        void operator()(const zIMetaMethod&) const { ++*m_piCount; }
+    } oCount{&iMethods};
+    ForEachMethod(zGetMetaClass<zCTestMover>(), zCTCall1<const zIMetaMethod&, void>::FromFunctor(oCount), false);
+    EXPECT_EQ(iMethods, 7);
+    const zIMetaProperty* pSize = FindProperty(zGetMetaClass<zCTestMover>(), "Size", true);
+    ASSERT_NE(pSize, nullptr);
+    EXPECT_EQ(pSize->GetId(), c_uMoverSizeId);
+    EXPECT_EQ(FindProperty(zGetMetaClass<zCTestMover>(), "size", true), nullptr);
 }

@@ -1,5 +1,6 @@
 #include "Reflection/zIMetaField.h"
 
+#include "Reflection/zCRecSubject.h"
 #include "Reflection/zCVariant.h"
 #include "Reflection/zIMetaAdapter.h"
 #include "Reflection/zIMetaAspect.h"
@@ -113,4 +114,45 @@ void* zIMetaField::GetAccess(zUInt32 a_uAccessClassId, const zIMetaAspect* a_pAs
     const zIMetaAspect* pAspect = (*ppAdapter)->GetAspect();
     const bool bFits = a_pAspect != nullptr ? pAspect == a_pAspect : pAspect != nullptr && pAspect->IsDefault();
     return bFits ? (*ppAdapter)->GetAccess() : nullptr;
+}
+
+bool zIMetaField::AreAllValuesEqualTo(const zCTBuffer<zCRecSubject>& a_rvSubjects, const zCVariant& a_rValue) const
+{
+    if (a_rvSubjects.GetLength() == 0 || m_pClass == nullptr)
+        return true;
+    const zIMetaClass& rFieldClass = *m_pClass;
+    const zUInt32 u32ValTypeId = a_rValue.GetType().GetId();
+    for (zUInt uIndex = 0; uIndex < a_rvSubjects.GetLength(); ++uIndex)
+    {
+        const zCRecSubject& rSubject = a_rvSubjects[uIndex];
+        const zCRecSubject* pParentSubject = rSubject.GetParent();
+        if (pParentSubject == nullptr || pParentSubject->GetVariant().GetValuePtr() == nullptr)
+            continue;
+        if (!pParentSubject->GetAdaptedType().IsKindOf(rFieldClass)) [[unlikely]]
+        {
+            const zCTString<char>& rsParentName = pParentSubject->GetAdaptedType().GetName();
+            const zCTString<char>& rsClassName = rFieldClass.GetName();
+            const zAssertion::zSOperand aOperands[] = {
+                _zASSERT_OPERAND("pParentSubject->GetAdaptedType().GetName()", rsParentName),
+                _zASSERT_OPERAND("rFieldClass.GetName()", rsClassName)};
+            zAssertion::_FailWithOperands("pParentSubject->GetAdaptedType().IsKindOf(rFieldClass)",
+                                          "pParentSubject->GetAdaptedType().IsKindOf(rFieldClass)", zCODE_REF,
+                                          aOperands, 2);
+            continue;
+        }
+        zASSERT((*this).IsIndexed() == false);
+        zASSERT(rSubject.IsIndexedField() == false);
+        zCVariant vFieldValue;
+        _GetValue(pParentSubject->GetVariant().GetValuePtr(), vFieldValue, mc_uInvalidIndex, 0);
+        if (vFieldValue.GetValuePtr() == nullptr) [[unlikely]]
+            continue;
+        const zUInt32 uFieldTypeId = vFieldValue.GetType().GetId();
+        zASSERT_OP_AS(u32ValTypeId, ==, uFieldTypeId, "u32ValTypeId", "vFieldValue.GetType().GetId()");
+        // Values of two types are never compared byte by byte.
+        if (u32ValTypeId != uFieldTypeId) [[unlikely]]
+            return false;
+        if (!a_rValue.GetType().TestObjectsEquality(a_rValue.GetValuePtr(), vFieldValue.GetValuePtr()))
+            return false;
+    }
+    return true;
 }

@@ -16,6 +16,7 @@
 class zIMetaAspect;
 class zIMetaAdapter;
 class zCVariant;
+class zCRecSubject;
 
 class zIMetaField : public zIMetaMember, public zCTTinyNode<zIMetaField, 0>
 {
@@ -45,6 +46,9 @@ public:
     // The constraints run on a copy: the caller's variant is never changed.
     void SetValue(void* a_pObject, const zCVariant& a_rValue, zUInt32 a_uFieldIndex = mc_uInvalidIndex,
                   zUInt32 a_uAspectIndex = 0) const;
+    // Whether the field holds the value in the object of every subject's parent
+    // (an editor selection); subjects without a parent or object are skipped.
+    bool AreAllValuesEqualTo(const zCTBuffer<zCRecSubject>& a_rvSubjects, const zCVariant& a_rValue) const;
     bool CanSetValue() const { return !_GetFlag(eFlagReadOnly) && _CanSetValue(); }
     zUInt32 GetIndexMax(const void* a_pObject) const { return _GetIndexMax(a_pObject); }
 
