@@ -27,9 +27,7 @@ constexpr zUInt32 c_uSynthBaseId = 910000000;
 
 class zCSynthBase
 {
-    zMETA_CLASS(zCSynthBase, zCNullClass, c_uSynthBaseId)
-public:
-    virtual ~zCSynthBase() = default;
+    zMETA_CLASS(zCSynthBase, zCNullClass, c_uSynthBaseId) public : virtual ~zCSynthBase() = default;
     zUInt m_uValue = 0;
 };
 
@@ -51,9 +49,8 @@ struct zSTSynthName
 template <zUInt t_uN>
 class zCTSynthClass : public zCSynthBase
 {
-    zMETA_CLASS_NAMED(zCTSynthClass, zCSynthBase, c_uSynthBaseId + 1 + t_uN, zSTSynthName<t_uN>::c_acName.data())
-public:
-    zUInt m_auPayload[4] = {t_uN, 1, 2, 3};
+    zMETA_CLASS_NAMED(zCTSynthClass, zCSynthBase, c_uSynthBaseId + 1 + t_uN, zSTSynthName<t_uN>::c_acName.data()) public
+        : zUInt m_auPayload[4] = {t_uN, 1, 2, 3};
 };
 
 // Instances of a class template register when their registration is used.
@@ -226,9 +223,7 @@ void BM_NewDelete(benchmark::State& a_rState)
 // A class with a float field, a property and methods, declared as every class is.
 class zCBenchMover
 {
-    zMETA_CLASS(zCBenchMover, zCNullClass, c_uSynthBaseId - 1)
-public:
-    virtual ~zCBenchMover() = default;
+    zMETA_CLASS(zCBenchMover, zCNullClass, c_uSynthBaseId - 1) public : virtual ~zCBenchMover() = default;
     static void StaticConstructor(zCMetaClass& a_rMetaClass)
     {
         zMETA_ATTRIBUTE(1, m_fSpeed);

@@ -71,7 +71,8 @@ TEST_F(MembersTest, TheDeclarationRegistersEveryMemberWithItsKindTypeAndFlags)
     EXPECT_EQ(zToStd(rSpeed.GetName()), "m_fSpeed");
     EXPECT_EQ(rSpeed.GetType(), &zGetMetaClass<float>());
     EXPECT_EQ(rSpeed.GetFlags() & 0x3E, 0x12u); // 0x02 and 0x10
-    EXPECT_EQ(static_cast<const zIMetaAttribute&>(rSpeed).GetOffset(), zUInt64(reinterpret_cast<char*>(&Mover().m_fSpeed) - static_cast<char*>(m_pObject)));
+    EXPECT_EQ(static_cast<const zIMetaAttribute&>(rSpeed).GetOffset(),
+              zUInt64(reinterpret_cast<char*>(&Mover().m_fSpeed) - static_cast<char*>(m_pObject)));
     const zIMetaField& rSize = Field(c_uMoverSizeId);
     EXPECT_EQ(rSize.GetItemType(), zIMetaItem::Property);
     EXPECT_EQ(rSize.GetFlags() & 0x3E, 0x06u); // 0x02 and 0x04
@@ -179,7 +180,8 @@ TEST_F(MembersTest, ANativeArrayIsAddressedElementByElement)
 
     zCExpectAssertions oExpect;
     rWeights.GetValue(m_pObject, vElement, 4);
-    EXPECT_TRUE(oExpect.Has("(a_uFieldIndex == mc_uInvalidIndex) || (a_uFieldIndex < (*this)._GetIndexMax(a_pObject))"));
+    EXPECT_TRUE(
+        oExpect.Has("(a_uFieldIndex == mc_uInvalidIndex) || (a_uFieldIndex < (*this)._GetIndexMax(a_pObject))"));
     rWeights.SetValue(m_pObject, Copy(9.0f), 4);
     EXPECT_TRUE(oExpect.Has("(a_uFieldIndex == mc_uInvalidIndex) || (a_uFieldIndex < (*this).GetIndexMax(a_pObject))"));
     EXPECT_EQ(oExpect.Count(), 2u);

@@ -38,8 +38,8 @@ void zCTestMover::StaticConstructor(zCMetaClass& a_rMetaClass)
     zMETA_INDEXED_PROPERTY(c_uMoverFlagId, Flag, 3);
     // Twice the size, for the functions form.
     zMETA_FUNCTIONS_PROPERTY(
-        c_uMoverMassId, "Mass", [](const zSFunctionsMetaPropertyInfo&, const zCTestMover& a_rMover)
-        { return a_rMover.m_fSize * 2.0f; },
+        c_uMoverMassId, "Mass",
+        [](const zSFunctionsMetaPropertyInfo&, const zCTestMover& a_rMover) { return a_rMover.m_fSize * 2.0f; },
         [](const zSFunctionsMetaPropertyInfo& a_rInfo, zCTestMover& a_rMover, const float& a_rfMass)
         { a_rMover.m_fSize = a_rfMass / 2.0f + float(a_rInfo.m_uMemberId - c_uMoverMassId); });
     a_rMetaClass.AddAdapter(*new zCTAccessAdapter<zCTestDeleteAccess, zIDeleteAccess>(), nullptr, 0, zCTStr<char>());

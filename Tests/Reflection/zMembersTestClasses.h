@@ -17,18 +17,15 @@
 // A value class held by value (an attribute) and handed out by copy (a property).
 class zSTestPoint
 {
-    zMETA_VALUE_CLASS(zSTestPoint, zCNullClass, 4400120)
-public:
-    static void StaticConstructor(zCMetaClass& a_rMetaClass);
+    zMETA_VALUE_CLASS(zSTestPoint, zCNullClass, 4400120) public
+        : static void StaticConstructor(zCMetaClass& a_rMetaClass);
     float m_fX = 0.0f;
     float m_fY = 0.0f;
 };
 
 class zCTestMover
 {
-    zMETA_CLASS(zCTestMover, zCNullClass, 4400100)
-public:
-    virtual ~zCTestMover() = default;
+    zMETA_CLASS(zCTestMover, zCNullClass, 4400100) public : virtual ~zCTestMover() = default;
     static void StaticConstructor(zCMetaClass& a_rMetaClass);
 
     float _GetSize() const { return m_fSize; }

@@ -31,16 +31,16 @@ void zCRecSubject::Set(const zCVariant& a_rvValue, const zIMetaAspect* a_pAspect
                        zUInt32 a_uFieldIndex)
 {
     m_vValue = a_rvValue;
-    m_pAspect = a_pAspect != nullptr || !a_rvValue.IsConstructed() ? a_pAspect
-                                                                    : &a_rvValue.GetType().GetDefaultAspect();
+    m_pAspect =
+        a_pAspect != nullptr || !a_rvValue.IsConstructed() ? a_pAspect : &a_rvValue.GetType().GetDefaultAspect();
     m_uAspectIndex = 0;
     m_pMember = a_pField;
     m_pField = a_pField;
     m_uFieldIndex = a_uFieldIndex;
 }
 
-void zCRecSubject::Set(void* a_pValue, const zIMetaType& a_rType, const zIMetaAspect* a_pAspect,
-                       zIMetaField* a_pField, zUInt32 a_uFieldIndex)
+void zCRecSubject::Set(void* a_pValue, const zIMetaType& a_rType, const zIMetaAspect* a_pAspect, zIMetaField* a_pField,
+                       zUInt32 a_uFieldIndex)
 {
     zCVariant vValue;
     vValue.Set(a_pValue, &a_rType, false);

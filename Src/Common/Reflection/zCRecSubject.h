@@ -32,8 +32,7 @@ public:
     void* GetAccess(const zIMetaClass& a_rAccessClass, bool a_bRecursive = true) const override;
     using zCSubject::GetAccess;
 
-    void Set(const zCVariant& a_rvValue, const zIMetaAspect* a_pAspect, zIMetaField* a_pField,
-             zUInt32 a_uFieldIndex);
+    void Set(const zCVariant& a_rvValue, const zIMetaAspect* a_pAspect, zIMetaField* a_pField, zUInt32 a_uFieldIndex);
     void Set(void* a_pValue, const zIMetaType& a_rType, const zIMetaAspect* a_pAspect, zIMetaField* a_pField,
              zUInt32 a_uFieldIndex);
     void SetMethod(const zIMetaMethod& a_rMethod);

@@ -14,8 +14,5 @@ public:
     using t_Access::t_Access;
 
     const zIMetaClass* GetAccessClass() const override { return &zGetMetaClass<t_Interface>(); }
-    void* GetAccess() const override
-    {
-        return static_cast<t_Interface*>(const_cast<zCTAccessAdapter*>(this));
-    }
+    void* GetAccess() const override { return static_cast<t_Interface*>(const_cast<zCTAccessAdapter*>(this)); }
 };

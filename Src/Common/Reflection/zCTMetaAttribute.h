@@ -202,7 +202,8 @@ public:
     {
         zASSERT(m_pfGetter != 0);
         if (m_pfGetter != nullptr)
-            a_rValue.SetCopy<T>(m_pfGetter({GetId(), a_uFieldIndex, a_uAspectIndex}, *static_cast<const C*>(a_pObject)));
+            a_rValue.SetCopy<T>(
+                m_pfGetter({GetId(), a_uFieldIndex, a_uAspectIndex}, *static_cast<const C*>(a_pObject)));
     }
     void _SetValue(void* a_pObject, const zCVariant& a_rValue, zUInt32 a_uFieldIndex,
                    zUInt32 a_uAspectIndex) const override

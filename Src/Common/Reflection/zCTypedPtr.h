@@ -7,9 +7,7 @@
 
 class zCTypedPtr
 {
-    zMETA_VALUE_CLASS(zCTypedPtr, zCNullClass, 17)
-public:
-    zCTypedPtr() = default;
+    zMETA_VALUE_CLASS(zCTypedPtr, zCNullClass, 17) public : zCTypedPtr() = default;
     zCTypedPtr(void* a_pObj, const zIMetaClass* a_pClass) : m_pObj(a_pObj), m_pClass(a_pClass) {}
 
     static void StaticConstructor(zCMetaClass& a_rMetaClass);

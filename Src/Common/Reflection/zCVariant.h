@@ -9,8 +9,8 @@
 // kernel's small value classes (colour, unit conversion, hashed name) are known
 // here, so that variants of them need no further include.
 
-#include "Reflection/zCTypedPtr.h"
 #include "Reflection/zCStringMetaClass.h"
+#include "Reflection/zCTypedPtr.h"
 #include "Reflection/zIBufferMetaClass.h"
 #include "Reflection/zMetaTypeOf.h"
 #include "Reflection/zValueMetaClasses.h"
@@ -22,10 +22,7 @@ class zCVariant
 public:
     zCVariant() = default;
     zCVariant(const zCVariant& a_rVal) { *this = a_rVal; }
-    explicit zCVariant(const zCTypedPtr& a_rPtr)
-        : m_pType(a_rPtr.m_pClass), m_pValue(a_rPtr.m_pObj)
-    {
-    }
+    explicit zCVariant(const zCTypedPtr& a_rPtr) : m_pType(a_rPtr.m_pClass), m_pValue(a_rPtr.m_pObj) {}
     ~zCVariant() { Clear(); }
 
     // The source must not be this variant.

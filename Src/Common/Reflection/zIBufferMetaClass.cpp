@@ -99,8 +99,8 @@ void zIBufferMetaClass::RegisterBufferObjectProperties()
     {
         if (apMetaClasses[uIndex]->GetId() != c_uBufferClassId)
             continue;
-        zIBufferMetaClass& rBuffer = const_cast<zIBufferMetaClass&>(
-            static_cast<const zIBufferMetaClass&>(*apMetaClasses[uIndex]));
+        zIBufferMetaClass& rBuffer =
+            const_cast<zIBufferMetaClass&>(static_cast<const zIBufferMetaClass&>(*apMetaClasses[uIndex]));
         zIBufferObjectMetaProperty* pProperty = new zIBufferObjectMetaProperty();
         __zRegisterProperty(zCODE_REF, rBuffer, *pProperty, 14683, zCTStrLiteral<char>("Objects"), zCTStr<char>());
         rBuffer.m_pObjectsProperty = pProperty;

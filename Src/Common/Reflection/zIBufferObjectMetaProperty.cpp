@@ -38,8 +38,7 @@ void* zIBufferObjectMetaProperty::_GetElement(void* a_pObject, zUInt32 a_uFieldI
     return rBuffer.m_pElements + zUInt64(a_uFieldIndex) * m_pType->GetSizeAlign().m_stSize;
 }
 
-void zIBufferObjectMetaProperty::_GetValue(void* a_pObject, zCVariant& a_rValue, zUInt32 a_uFieldIndex,
-                                           zUInt32) const
+void zIBufferObjectMetaProperty::_GetValue(void* a_pObject, zCVariant& a_rValue, zUInt32 a_uFieldIndex, zUInt32) const
 {
     if (void* pElement = _GetElement(a_pObject, a_uFieldIndex))
         a_rValue.Set(pElement, m_pType, false);

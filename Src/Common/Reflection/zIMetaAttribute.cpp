@@ -13,10 +13,9 @@ bool zIMetaAttribute::_CheckAspectIndex(zUInt32 a_uAspectIndex) const
     const zUInt32 uId = GetId();
     const zUInt uZero = 0;
     const zAssertion::zSOperand aOperands[] = {_zASSERT_OPERAND("a_uAspectIndex", a_uAspectIndex),
-                                               _zASSERT_OPERAND("zUInt(0)", uZero),
-                                               _zASSERT_OPERAND("GetId()", uId)};
-    zAssertion::_FailWithOperands("(a_uAspectIndex) == (zUInt(0))", "a_uAspectIndex == zUInt(0)", zCODE_REF,
-                                  aOperands, 3);
+                                               _zASSERT_OPERAND("zUInt(0)", uZero), _zASSERT_OPERAND("GetId()", uId)};
+    zAssertion::_FailWithOperands("(a_uAspectIndex) == (zUInt(0))", "a_uAspectIndex == zUInt(0)", zCODE_REF, aOperands,
+                                  3);
     return false;
 }
 

@@ -25,8 +25,8 @@ bool zIMetaProperty::_CheckAspectIndex(zUInt32 a_uAspectIndex) const
     const zAssertion::zSOperand aOperands[] = {_zASSERT_OPERAND("a_uAspectIndex", a_uAspectIndex),
                                                _zASSERT_OPERAND("zUInt(0)", uZero),
                                                _zASSERT_OPERAND("rThis.GetId()", uId)};
-    zAssertion::_FailWithOperands("(a_uAspectIndex) == (zUInt(0))", "a_uAspectIndex == zUInt(0)", zCODE_REF,
-                                  aOperands, 3);
+    zAssertion::_FailWithOperands("(a_uAspectIndex) == (zUInt(0))", "a_uAspectIndex == zUInt(0)", zCODE_REF, aOperands,
+                                  3);
     return false;
 }
 
@@ -59,7 +59,8 @@ void zIMetaProperty::SetNamesFromAccessors(const zCTStr<char>& a_sGetterName, co
         _DropPrefix(sGetter, "Is");
     _DropPrefix(sSetter, "Set");
     SetName(a_sSetterName.IsNotEmpty() ? a_sSetterName : a_sGetterName);
-    if (sGetter.GetLength() == sSetter.GetLength() && zMemEq(sGetter.GetBuffer(), sSetter.GetBuffer(), sGetter.GetLength()))
+    if (sGetter.GetLength() == sSetter.GetLength() &&
+        zMemEq(sGetter.GetBuffer(), sSetter.GetBuffer(), sGetter.GetLength()))
     {
         for (zUInt uIndex = 0; uIndex < sGetter.GetLength(); ++uIndex)
         {

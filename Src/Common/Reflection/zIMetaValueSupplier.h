@@ -118,11 +118,11 @@ protected:
     };
 
 _zDECLARE_VALUE_SUPPLIER(zCStringMetaValueSupplier, zCTString<char>, zCTString<char>())
-_zDECLARE_VALUE_SUPPLIER(zCColorMetaValueSupplier, zCColor, zCColor(1.0f, 1.0f, 1.0f, 1.0f))
-_zDECLARE_VALUE_SUPPLIER(zCUnitConvertMetaValueSupplier, zCUnitConvert, zCUnitConvert())
+    _zDECLARE_VALUE_SUPPLIER(zCColorMetaValueSupplier, zCColor, zCColor(1.0f, 1.0f, 1.0f, 1.0f))
+        _zDECLARE_VALUE_SUPPLIER(zCUnitConvertMetaValueSupplier, zCUnitConvert, zCUnitConvert())
 
-// Answers whether the supplied value is the expected one.
-class zCBoolMetaValueSupplier : public zCTMetaValueSupplier<bool>
+    // Answers whether the supplied value is the expected one.
+    class zCBoolMetaValueSupplier : public zCTMetaValueSupplier<bool>
 {
 public:
     zCBoolMetaValueSupplier() : zCTMetaValueSupplier<bool>(false) {}

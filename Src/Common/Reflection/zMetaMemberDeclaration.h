@@ -97,8 +97,8 @@ zIMetaMethod& _zRegisterMethodT(const zCCodeRef& a_rCodeRef, zCMetaClass& a_rMet
     _zRegisterPropertyT(zCODE_REF, a_rMetaClass, Id, #Name, nullptr, &zTMetaThis::_Get##Name, nullptr)
 template <class G, class S>
 zIMetaProperty& _zRegisterIndexedPropertyT(const zCCodeRef& a_rCodeRef, zCMetaClass& a_rMetaClass, zUInt32 a_uId,
-                                           const char* a_szName, const char* a_szSetterName, G a_pfGetter,
-                                           S a_pfSetter, zUInt32 a_uIndexMax)
+                                           const char* a_szName, const char* a_szSetterName, G a_pfGetter, S a_pfSetter,
+                                           zUInt32 a_uIndexMax)
 {
     using zTClass = typename zSTIndexedPropertyAccessor<G>::zTClass;
     auto& rProperty = *zCTIndexedMetaProperty<zTClass, G, S>::Create(a_pfGetter, a_pfSetter, a_uIndexMax);
