@@ -2,10 +2,11 @@
 // one reflected base): class lookups by id, by name and by full id, which scan
 // the registered classes in registration order, against a hash map of the same
 // classes (what an index would cost); and objects created and destroyed through
-// their meta-class against new and delete.
+// their meta-class against new and delete. Members: a field read and written and
+// methods invoked through variants and the registry, against direct access.
 
 #include "Kernel/zGlobalFunctions.h"
-#include "Reflection/zMetaClassDeclaration.h"
+#include "Reflection/zMetaMemberDeclaration.h"
 
 #include <benchmark/benchmark.h>
 
@@ -32,9 +33,7 @@ constexpr zUInt32 c_uSynthBaseId = 910000000;
 
 class zCSynthBase
 {
-    zMETA_CLASS(zCSynthBase, zCNullClass, c_uSynthBaseId)
-public:
-    virtual ~zCSynthBase() = default;
+    zMETA_CLASS(zCSynthBase, zCNullClass, c_uSynthBaseId) public : virtual ~zCSynthBase() = default;
     zUInt m_uValue = 0;
 };
 
@@ -56,9 +55,8 @@ struct zSTSynthName
 template <zUInt t_uN>
 class zCTSynthClass : public zCSynthBase
 {
-    zMETA_CLASS_NAMED(zCTSynthClass, zCSynthBase, c_uSynthBaseId + 1 + t_uN, zSTSynthName<t_uN>::c_acName.data())
-public:
-    zUInt m_auPayload[4] = {t_uN, 1, 2, 3};
+    zMETA_CLASS_NAMED(zCTSynthClass, zCSynthBase, c_uSynthBaseId + 1 + t_uN, zSTSynthName<t_uN>::c_acName.data()) public
+        : zUInt m_auPayload[4] = {t_uN, 1, 2, 3};
 };
 
 // Instances of a class template register when their registration is used.
@@ -228,6 +226,117 @@ void BM_NewDelete(benchmark::State& a_rState)
         delete pObject;
     }
 }
+// A class with a float field, a property and methods, declared as every class is.
+class zCBenchMover
+{
+    zMETA_CLASS(zCBenchMover, zCNullClass, c_uSynthBaseId - 1) public : virtual ~zCBenchMover() = default;
+    static void StaticConstructor(zCMetaClass& a_rMetaClass)
+    {
+        zMETA_ATTRIBUTE(1, m_fSpeed);
+        zMETA_PROPERTY(2, Size);
+        zMETA_METHOD(3, GetSpeed);
+        zMETA_METHOD(4, Add, "a_fA", "a_fB");
+    }
+    float _GetSize() const { return m_fSize; }
+    void _SetSize(float a_fSize) { m_fSize = a_fSize; }
+    __attribute__((noinline)) float GetSpeed() const { return m_fSpeed; }
+    __attribute__((noinline)) float Add(float a_fA, float a_fB) { return m_fSpeed += a_fA + a_fB; }
+
+    float m_fSpeed = 1.0f;
+    float m_fSize = 1.0f;
+};
+
+struct zSBenchMember
+{
+    zCBenchMover m_oMover;
+    const zIMetaField* m_pField = nullptr;
+    const zIMetaField* m_pProperty = nullptr;
+    const zIMetaMethod* m_pGetSpeed = nullptr;
+    const zIMetaMethod* m_pAdd = nullptr;
+
+    zSBenchMember()
+    {
+        EnsureStarted();
+        const zIMetaClass& rClass = *zCMetaClassLister::GrabInstance().FindMetaClassByName("zCBenchMover");
+        m_pField = rClass.FindField(1, false);
+        m_pProperty = rClass.FindField(2, false);
+        m_pGetSpeed = rClass.FindMethod(3);
+        m_pAdd = rClass.FindMethod(4);
+    }
+};
+
+void BM_FieldReadWriteThroughVariants(benchmark::State& a_rState)
+{
+    zSBenchMember oBench;
+    zCVariant vValue;
+    float fValue = 2.0f;
+    zCVariant vIn;
+    vIn.SetRef(fValue);
+    for (auto _ : a_rState)
+    {
+        oBench.m_pField->GetValue(&oBench.m_oMover, vValue);
+        fValue = vValue.GetValue<float>() + 1.0f;
+        oBench.m_pField->SetValue(&oBench.m_oMover, vIn);
+        benchmark::DoNotOptimize(oBench.m_oMover.m_fSpeed);
+    }
+}
+
+void BM_FieldReadWriteDirect(benchmark::State& a_rState)
+{
+    zSBenchMember oBench;
+    zCBenchMover* pMover = &oBench.m_oMover;
+    for (auto _ : a_rState)
+    {
+        benchmark::DoNotOptimize(pMover);
+        pMover->m_fSpeed = pMover->m_fSpeed + 1.0f;
+        benchmark::DoNotOptimize(pMover->m_fSpeed);
+    }
+}
+
+void BM_PropertyReadWriteThroughVariants(benchmark::State& a_rState)
+{
+    zSBenchMember oBench;
+    zCVariant vValue;
+    for (auto _ : a_rState)
+    {
+        oBench.m_pProperty->GetValue(&oBench.m_oMover, vValue);
+        vValue.GrabValue<float>() += 1.0f;
+        oBench.m_pProperty->SetValue(&oBench.m_oMover, vValue);
+        benchmark::DoNotOptimize(oBench.m_oMover.m_fSize);
+    }
+}
+
+void BM_MethodCallThroughVariants(benchmark::State& a_rState)
+{
+    zSBenchMember oBench;
+    zCTVector<zCVariant> vvArgs;
+    float afArgs[2] = {1.0f, -1.0f};
+    vvArgs.Resize(2);
+    vvArgs[0].SetRef(afArgs[0]);
+    vvArgs[1].SetRef(afArgs[1]);
+    zCVariant vResult;
+    const zCTVector<zCVariant> vvNone;
+    for (auto _ : a_rState)
+    {
+        oBench.m_pAdd->Invoke(&oBench.m_oMover, vvArgs, &vResult);
+        oBench.m_pGetSpeed->Invoke(&oBench.m_oMover, vvNone, &vResult);
+        benchmark::DoNotOptimize(vResult.GetValuePtr());
+    }
+}
+
+void BM_MethodCallDirect(benchmark::State& a_rState)
+{
+    zSBenchMember oBench;
+    zCBenchMover* pMover = &oBench.m_oMover;
+    float fResult = 0.0f;
+    for (auto _ : a_rState)
+    {
+        benchmark::DoNotOptimize(pMover);
+        fResult = pMover->Add(1.0f, -1.0f);
+        fResult = pMover->GetSpeed();
+        benchmark::DoNotOptimize(fResult);
+    }
+}
 } // namespace
 
 BENCHMARK(BM_StartUp)->Iterations(1);
@@ -239,3 +348,8 @@ BENCHMARK(BM_HashMapByName);
 BENCHMARK(BM_CreateDeleteThroughMetaClass);
 BENCHMARK(BM_CreateDeleteUntyped);
 BENCHMARK(BM_NewDelete);
+BENCHMARK(BM_FieldReadWriteThroughVariants);
+BENCHMARK(BM_FieldReadWriteDirect);
+BENCHMARK(BM_PropertyReadWriteThroughVariants);
+BENCHMARK(BM_MethodCallThroughVariants);
+BENCHMARK(BM_MethodCallDirect);

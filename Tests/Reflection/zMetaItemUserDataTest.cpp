@@ -1,5 +1,6 @@
 #include "Reflection/zCBasicMetaAspect.h"
 #include "Reflection/zCMetaClass.h"
+#include "Reflection/zCTNativeMetaClass.h"
 #include "Reflection/zSSyncMode.h"
 #include "Support/zTestAssert.h"
 #include "zReflectionTestUtils.h"
@@ -132,10 +133,14 @@ TEST(MetaItemUserData, AFieldOwnsItsAdaptersOnePerAccessKind)
     {
         zCTestAttribute oField("m_iValue");
         oField.SetId(31);
+        oField.SetType(&zGetMetaClass<float>());
         zCCountedAdapter* pAdapter = new zCCountedAdapter(&oAccess);
+        // The given aspect takes no part: the value type's default aspect does.
         oField.AddAdapter(*pAdapter, &oAspect);
-        EXPECT_EQ(pAdapter->GetAspect(), &oAspect);
+        EXPECT_EQ(pAdapter->GetAspect(), &zGetMetaClass<float>().GetDefaultAspect());
         EXPECT_EQ(*oField.FindUserDataValue<zIMetaAdapter*>(4600010), pAdapter);
+        EXPECT_EQ(oField.GetAdapter(4600010), pAdapter);
+        EXPECT_EQ(oField.GetAdapter(4600011), nullptr);
 
         zCCountedAdapter* pSecond = new zCCountedAdapter(&oAccess);
         pSecond->SetAspect(&oAspect);

@@ -29,7 +29,13 @@ public:
 };
 
 using zCTestAttribute = zCTTestMember<zIMetaAttribute>;
-using zCTestMethod = zCTTestMember<zIMetaMethod>;
+class zCTestMethod : public zCTTestMember<zIMetaMethod>
+{
+public:
+    using zCTTestMember<zIMetaMethod>::zCTTestMember;
+    bool IsConst() const override { return false; }
+    void Invoke(void*, const zCTBuffer<zCVariant>&, zCVariant*) const override {}
+};
 using zCTestFunction = zCTTestMember<zIMetaFunction>;
 
 class zCTestProperty : public zCTTestMember<zIMetaProperty>
@@ -41,6 +47,8 @@ public:
     }
     bool HasGetter() const override { return m_bGetter; }
     bool HasSetter() const override { return m_bSetter; }
+    void _GetValue(void*, zCVariant&, zUInt32, zUInt32) const override {}
+    void _SetValue(void*, const zCVariant&, zUInt32, zUInt32) const override {}
 
 private:
     bool m_bGetter;
@@ -52,6 +60,7 @@ class zCTestAdapter : public zCTTestMember<zIMetaAdapter>
 public:
     explicit zCTestAdapter(const zIMetaClass* a_pAccessClass) : m_pAccessClass(a_pAccessClass) {}
     const zIMetaClass* GetAccessClass() const override { return m_pAccessClass; }
+    void* GetAccess() const override { return nullptr; }
 
 private:
     const zIMetaClass* m_pAccessClass;

@@ -41,13 +41,13 @@ TEST(VariantGetValue, AnEmptyVariantFailsTheTypeCheckFirst)
     const zSTestPod* pPod = &vEmpty.GetValue<zSTestPod>();
     // Reported first, then the null placeholder is handed out (and reported).
     ASSERT_EQ(oExpect.Count(), 2u);
-    EXPECT_EQ(oExpect[0].m_sWritten, "m_pType != 0");
+    EXPECT_EQ(oExpect[0].m_sWritten, "m_pType != NULL");
     EXPECT_NE(pPod, nullptr);
     oExpect.Clear();
     int iValue = 0;
     vEmpty.Set(&iValue, nullptr, false);
     EXPECT_FALSE(vEmpty.IsConstructed());
-    EXPECT_TRUE(oExpect.Has("(m_pType == 0) == (m_pValue == 0)"));
+    EXPECT_TRUE(oExpect.Has("(m_pValue == NULL) == (m_pType == NULL)"));
 }
 
 TEST(VariantGetValue, AnOwnedValueDiesWithTheVariant)
@@ -92,4 +92,101 @@ TEST(TypeTester, KindOfAcceptsDerivedClassesSameTypeOnlyTheClass)
     _zCTSameTypeTester<zITestShape, zITestShape> oNone;
     oNone.m_pMetaClass = &zGetMetaClass<zITestShape>();
     EXPECT_EQ(Find(oNone), nullptr);
+}
+
+TEST(Variant, CopiesOfAnOwningVariantAreIndependentCopiesOfAReferringOneShareTheObject)
+{
+    const int iLiving = zCTestDisc::ms_iLiving;
+    zCTestDisc oDisc;
+    zCVariant vOwner;
+    vOwner.SetCopy(oDisc);
+    zCVariant vCopy(vOwner);
+    EXPECT_TRUE(vCopy.IsCopy());
+    EXPECT_NE(vCopy.GetValuePtr(), vOwner.GetValuePtr());
+    vCopy.GrabValue<zCTestDisc>().m_fRadius = 9.0f;
+    EXPECT_EQ(vOwner.GetValue<zCTestDisc>().m_fRadius, 2.0f);
+    EXPECT_EQ(zCTestDisc::ms_iLiving, iLiving + 3);
+    vOwner.Clear();
+    EXPECT_EQ(vCopy.GetValue<zCTestDisc>().m_fRadius, 9.0f);
+
+    zCVariant vRef;
+    vRef.SetRef(oDisc);
+    vCopy = vRef;
+    EXPECT_EQ(zCTestDisc::ms_iLiving, iLiving + 1);
+    EXPECT_FALSE(vCopy.IsCopy());
+    EXPECT_EQ(vCopy.GetValuePtr(), &oDisc);
+    // An empty source empties the target.
+    vCopy = zCVariant();
+    EXPECT_FALSE(vCopy.IsConstructed());
+}
+
+TEST(Variant, SetCopyCanTypeByTheObjectsOwnClass)
+{
+    const zCTestRing oRing;
+    const zCTestDisc& rDisc = oRing;
+    zCVariant vValue;
+    vValue.SetCopy(rDisc, true);
+    EXPECT_EQ(&vValue.GetType(), &zGetMetaClass<zCTestRing>());
+    vValue.SetCopy(rDisc);
+    EXPECT_EQ(&vValue.GetType(), &zGetMetaClass<zCTestDisc>());
+}
+
+TEST(Variant, TextFormTypedPointersAndSetTypeOnAnEmptyVariant)
+{
+    zCVariant vValue;
+    EXPECT_EQ(zToStd(zStringFormat("{0}", vValue)), "{empty}");
+    int iValue = 3;
+    vValue.SetRef(iValue);
+    EXPECT_EQ(zToStd(zStringFormat("{0}", vValue)), "{zInt}");
+
+    zCTestRing oRing;
+    const zCTypedPtr oPtr(&oRing, &zGetMetaClass<zCTestRing>());
+    const zCVariant vObject(oPtr);
+    EXPECT_EQ(&vObject.GetValue<zITestShape>(), &oRing);
+    EXPECT_EQ(oPtr.GetPtrAs<zCTestDisc>(), &oRing);
+    EXPECT_EQ(oPtr.TryGetPtrAs<zCTestBox>(), nullptr);
+    EXPECT_EQ(zToStd(zStringFormat("{0}", oPtr)),
+              "(TypePtr " + std::to_string(reinterpret_cast<zUInt64>(&oRing)) + " Type zCTypedPtr)");
+    EXPECT_EQ(zToStd(zGetMetaClass<zCTypedPtr>().GetLabel()), "Typed pointer");
+
+    zCExpectAssertions oExpect;
+    oPtr.GetRefAs<zCTestBox>();
+    EXPECT_TRUE(oExpect.Has("m_pClass->IsKindOf(zGetMetaClass<t_Object>())"));
+    oExpect.Clear();
+    zCVariant vEmpty;
+    vEmpty.SetType(zGetMetaClass<int>());
+    ASSERT_EQ(oExpect.Count(), 1u);
+    EXPECT_EQ(oExpect[0].m_sWritten, "(m_pValue == NULL) == (m_pType == NULL)");
+}
+
+TEST(Variant, ItsValuePropertyCopiesInBothDirections)
+{
+    const zIMetaClass& rClass = zGetMetaClass<zCVariant>();
+    EXPECT_EQ(rClass.GetId(), c_uVariantClassId);
+    EXPECT_EQ(zToStd(rClass.GetLabel()), "Variant");
+    const zIMetaField* pValue = rClass.FindField(1810, false);
+    ASSERT_NE(pValue, nullptr);
+    float fValue = 1.5f;
+    zCVariant vObject;
+    vObject.SetRef(fValue);
+    zCVariant vRead;
+    pValue->GetValue(&vObject, vRead);
+    EXPECT_TRUE(vRead.IsCopy());
+    EXPECT_EQ(vRead.GetValue<float>(), 1.5f);
+    vRead.GrabValue<float>() = 4.0f;
+    pValue->SetValue(&vObject, vRead);
+    EXPECT_TRUE(vObject.IsCopy());
+    EXPECT_EQ(vObject.GetValue<float>(), 4.0f);
+    EXPECT_EQ(fValue, 1.5f);
+
+    // A variant holding a variant is read as one.
+    zCVariant vOuter;
+    vOuter.SetRef(vObject);
+    EXPECT_EQ(&vOuter.GetValue<zCVariant>(), &vObject);
+
+    // A second build finds the registered class and reports it.
+    zCExpectAssertions oExpect;
+    zSTMetaClassOf<zCVariant>::InitializeMetaClass();
+    EXPECT_TRUE(oExpect.Has("rClassLister.TryFindMetaClass(c_uVariantClassId) == NULL"));
+    EXPECT_EQ(&zGetMetaClass<zCVariant>(), &rClass);
 }

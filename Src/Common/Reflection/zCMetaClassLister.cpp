@@ -3,6 +3,7 @@
 #include "Kernel/zGlobalFunctions.h"
 #include "Kernel/zPendingMetaLabel.h"
 #include "Reflection/zCMetaClass.h"
+#include "Reflection/zIBufferMetaClass.h"
 #include "Reflection/zMetaLabels.h"
 
 constinit zCMetaClassLister g_oMetaClassLister;
@@ -66,8 +67,13 @@ void _BuildClearNames(bool a_bInit)
 
 zCGlobalFunction g_oMetaClassesGlobalFunction(&_InitTermMetaClasses, 7000);
 zCGlobalFunction g_oStaticConstructorsGlobalFunction(&_InvokeStaticConstructors, 4000);
-// The properties of buffers of objects come with the container meta-classes.
-zCGlobalFunction g_oBufferObjectPropertiesGlobalFunction(&zCGlobalFunction::EmptyFunction, 3900);
+void _RegisterBufferObjectProperties(bool a_bInit)
+{
+    if (a_bInit)
+        zIBufferMetaClass::RegisterBufferObjectProperties();
+}
+
+zCGlobalFunction g_oBufferObjectPropertiesGlobalFunction(&_RegisterBufferObjectProperties, 3900);
 zCGlobalFunction g_oReflectionEmptyFunction3900(&zCGlobalFunction::EmptyFunction, 3900);
 zCGlobalFunction g_oDummyLabelsGlobalFunction(&_GenerateDummyLabels, 3800);
 zCGlobalFunction g_oPropagateGlobalFunction(&_PropagateToDerived, 3701);

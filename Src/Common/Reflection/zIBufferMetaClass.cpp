@@ -1,5 +1,8 @@
 #include "Reflection/zIBufferMetaClass.h"
 
+#include "Reflection/zIBufferObjectMetaProperty.h"
+#include "Reflection/zMetaRegistration.h"
+
 namespace
 {
 constinit const zCTStrLiteral<char> c_sBufferName("zCTBuffer<>");
@@ -75,4 +78,31 @@ void zIVectorMetaClass::BuildNames()
         return;
     _BuildContainerNames(*this, static_cast<const zIBufferMetaClass*>(pBuffer)->GetElementType(),
                          zCTStrLiteral<char>("zCTVector<"), zCTStrLiteral<char>("Vector of "));
+}
+
+const zIMetaType* zIVectorMetaClass::GetElementType() const
+{
+    const zIMetaClass* pBuffer = GetSuperClass();
+    return pBuffer != nullptr ? static_cast<const zIBufferMetaClass*>(pBuffer)->GetElementType() : nullptr;
+}
+
+const zIBufferObjectMetaProperty* zIVectorMetaClass::GetObjectsProperty() const
+{
+    const zIMetaClass* pBuffer = GetSuperClass();
+    return pBuffer != nullptr ? static_cast<const zIBufferMetaClass*>(pBuffer)->GetObjectsProperty() : nullptr;
+}
+
+void zIBufferMetaClass::RegisterBufferObjectProperties()
+{
+    const zCTBuffer<const zIMetaClass*> apMetaClasses = zCMetaClassLister::GrabInstance().GetMetaClasses();
+    for (zUInt uIndex = 0; uIndex < apMetaClasses.GetLength(); ++uIndex)
+    {
+        if (apMetaClasses[uIndex]->GetId() != c_uBufferClassId)
+            continue;
+        zIBufferMetaClass& rBuffer =
+            const_cast<zIBufferMetaClass&>(static_cast<const zIBufferMetaClass&>(*apMetaClasses[uIndex]));
+        zIBufferObjectMetaProperty* pProperty = new zIBufferObjectMetaProperty();
+        __zRegisterProperty(zCODE_REF, rBuffer, *pProperty, 14683, zCTStrLiteral<char>("Objects"), zCTStr<char>());
+        rBuffer.m_pObjectsProperty = pProperty;
+    }
 }

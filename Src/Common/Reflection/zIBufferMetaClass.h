@@ -12,10 +12,12 @@
 
 #include "Kernel/zCTVector.h"
 #include "Reflection/zCMetaClass.h"
-#include "Reflection/zCPointerMetaType.h"
+#include "Reflection/zMetaTypeOf.h"
 #include "Reflection/zMetaTypeParts.h"
 
 #include <new>
+
+class zIBufferObjectMetaProperty;
 
 class zIBufferMetaClass : public zCMetaClass
 {
@@ -29,9 +31,16 @@ public:
     void BuildNames() override;
 
     const zIMetaType* GetElementType() const { return m_pElementType; }
+    // The "Objects" property: every element, by index; null for a buffer class
+    // registered after start-up.
+    const zIBufferObjectMetaProperty* GetObjectsProperty() const { return m_pObjectsProperty; }
+
+    // Gives every registered buffer class its "Objects" property; once, at start-up.
+    static void RegisterBufferObjectProperties();
 
 protected:
     const zIMetaType* m_pElementType;
+    const zIBufferObjectMetaProperty* m_pObjectsProperty = nullptr;
 };
 
 class zIVectorMetaClass : public zCMetaClass
@@ -41,15 +50,17 @@ public:
 
     // The element is the one of the super class, the buffer meta-class.
     void BuildNames() override;
+    // The super class's.
+    const zIMetaType* GetElementType() const;
+    const zIBufferObjectMetaProperty* GetObjectsProperty() const;
 };
 
-// The meta-type of an element: its meta-class, or for a pointer to a class the
-// shared pointer meta-type of that class.
+// The meta-type of an element, once the element's meta-class exists.
 template <class E>
 const zIMetaType* _zGetElementMetaType()
 {
     if constexpr (std::is_pointer_v<E> && !requires { zSTNativeType<E>::c_uId; })
-        return &zGetPointerMetaType<std::remove_cv_t<std::remove_pointer_t<E>>>();
+        return &zGetMetaType<E>();
     else
         return zSTMetaClassOf<E>::GrabPointer();
 }

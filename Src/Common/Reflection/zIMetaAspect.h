@@ -1,9 +1,24 @@
 #pragma once
 
 // A named group of adapters: one editable view of a value. Every root class owns
-// one aspect, its default aspect, created when the class is initialised.
+// one aspect, its default aspect, created when the class is initialised. An
+// aspect may stand for several instances of its adapters on one value (the ends
+// of an arc, the nodes of a graph) and list child values with their own aspects.
 
+#include "Reflection/zCVariant.h"
 #include "Reflection/zIMetaMember.h"
+
+class zIMetaField;
+class zIMetaAspect;
+class zCSubject;
+
+// A child value of an aspect's instance: the value, its aspect and its instance index.
+struct zSAdapterChild
+{
+    zCVariant m_vAdapted;
+    const zIMetaAspect* m_pAspect = nullptr;
+    zUInt32 m_uAspectIndex = 0;
+};
 
 class zIMetaAspect : public zIMetaMember
 {
@@ -11,6 +26,18 @@ public:
     zIMetaAspect() : zIMetaMember(false, false) {}
 
     zUInt GetItemType() const override { return Aspect; }
+
+    // One instance and no children unless the aspect says otherwise.
+    virtual zUInt GetAdaptersCount(const zCVariant& /*a_rvAdapted*/) const { return 1; }
+    virtual void CollectAdapterChildren(const zCSubject& /*a_rSubject*/,
+                                        zCTVector<zSAdapterChild>& /*a_rvChildren*/) const
+    {
+    }
+    virtual bool UsesField(const zIMetaField& /*a_rField*/) const { return false; }
+
+    // The children as subjects, appended to a_rvSubjects; each child must hold a
+    // value and name an instance its aspect has.
+    void GetAdapterChildren(const zCSubject& a_rSubject, zCTVector<zCSubject>& a_rvSubjects) const;
 
     bool IsDefault() const { return m_bIsDefault; }
     void SetDefault(bool a_bVal) { m_bIsDefault = a_bVal; }

@@ -1,6 +1,13 @@
 #include "Reflection/zIMetaCall.h"
 
+#include "Reflection/zCTNativeMetaClass.h"
 #include "Reflection/zMetaLabels.h"
+
+zIMetaCall::zIMetaCall() : zIMetaMember(false, true)
+{
+    m_oResult.SetName(zCTStrLiteral<char>("return"));
+    m_oResult.SetType(&zGetMetaClass<zCNullClass>());
+}
 
 zIMetaCall::~zIMetaCall()
 {

@@ -194,6 +194,7 @@ private:
 #define _zMETA_DECLARATION(Class, Base, Id, NameText, Getter, KindOnly)                                                \
 public:                                                                                                                \
     using zTMetaClassBase = Base;                                                                                      \
+    using zTMetaThis = Class;                                                                                          \
     static constexpr zUInt32 c_uMetaClassId = Id;                                                                      \
     static constexpr bool c_bMetaKindOnly = KindOnly;                                                                  \
     static inline zIMetaClass* ms_pMetaClass = nullptr;                                                                \

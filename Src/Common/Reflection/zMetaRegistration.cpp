@@ -74,11 +74,11 @@ const zCTStr<char>& zGetRegistrationContextSecond()
 }
 
 void __zRegisterAttribute(const zCCodeRef& a_rCodeRef, zCMetaClass& a_rMetaClass, zIMetaAttribute& a_rAttribute,
-                          zUInt32 a_uId, const zCTStr<char>& a_sName, zUInt32 a_uOffset)
+                          zUInt32 a_uId, const zCTStr<char>& a_sName, zUInt64 a_u64Offset)
 {
     _SetIdNameCodeRef(a_rCodeRef, a_rAttribute, a_uId, a_sName);
     _CopyTexts(a_rAttribute, g_sPendingMetaLabel);
-    a_rAttribute.SetOffset(a_uOffset);
+    a_rAttribute.SetOffset(a_u64Offset);
     a_rMetaClass.AddField(a_rAttribute);
 }
 

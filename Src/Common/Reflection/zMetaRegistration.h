@@ -26,7 +26,7 @@ const zCTStr<char>& zGetRegistrationContextSecond();
 
 // Stores the byte offset, then AddField.
 void __zRegisterAttribute(const zCCodeRef& a_rCodeRef, zCMetaClass& a_rMetaClass, zIMetaAttribute& a_rAttribute,
-                          zUInt32 a_uId, const zCTStr<char>& a_sName, zUInt32 a_uOffset);
+                          zUInt32 a_uId, const zCTStr<char>& a_sName, zUInt64 a_u64Offset);
 // The extra text, when not empty, replaces the first context text; a name
 // "Getter/Setter" keeps the text after the first '/' as the second name. Then
 // AddProperty.
