@@ -138,3 +138,38 @@ zCStatus zSTSerialize<zCTBitField<64>>::Serialize(zISerializer& a_rSerializer, z
     a_rVal.m_uStore = u64Store;
     return zSuccess;
 }
+
+zCStatus zSTSerialize<zCMetaTypeFullId>::Serialize(zISerializer& a_rSerializer, zCMetaTypeFullId& a_rVal,
+                                                   const char* /*a_szName*/)
+{
+    if (a_rSerializer.IsSaving())
+    {
+        zUInt32 uCount = zUInt32(a_rVal.GetLength());
+        if (a_rSerializer.Serialize(uCount, "").IsFailure())
+            return _zAddErrorLine(zCODE_REF, "Error saving full type id count");
+        for (zUInt uIndex = 0; uIndex < a_rVal.GetLength(); ++uIndex)
+        {
+            zUInt32 uValue = a_rVal.GetValue(uIndex);
+            bool bFlag = a_rVal.GetFlag(uIndex);
+            if (a_rSerializer.Serialize(uValue, "").IsFailure() || a_rSerializer.Serialize(bFlag, "").IsFailure())
+                return _zAddErrorLine(zCODE_REF, "Error saving full type id part");
+        }
+        return zSuccess;
+    }
+    a_rVal.Clear();
+    zUInt32 uCount = 0xFFFFFFFFu;
+    if (a_rSerializer.Serialize(uCount, "").IsFailure())
+        return _zAddErrorLine(zCODE_REF, "Error loading full type id count");
+    // A count beyond the parts a full id holds comes from bad data.
+    if (uCount > zCMetaTypeFullId::mc_uValuesCountMax)
+        return _zStartError(zCODE_REF, "Error loading full type id: too many parts");
+    for (zUInt32 uIndex = 0; uIndex < uCount; ++uIndex)
+    {
+        zUInt32 uValue = 0xFFFFFFFFu;
+        bool bFlag = false;
+        if (a_rSerializer.Serialize(uValue, "").IsFailure() || a_rSerializer.Serialize(bFlag, "").IsFailure())
+            return _zAddErrorLine(zCODE_REF, "Error loading full type id part");
+        a_rVal.Append(uValue, bFlag);
+    }
+    return zSuccess;
+}

@@ -23,6 +23,7 @@
 #include "Math/zCVec3.h"
 #include "Math/zCVec4.h"
 #include "Reflection/zCEnumMetaClass.h"
+#include "Reflection/zCMetaTypeFullId.h"
 #include "Reflection/zMetaClassOf.h"
 #include "Serialization/zISerializable.h"
 #include "Serialization/zISerializer.h"
@@ -109,6 +110,14 @@ struct zSTSerialize<T>
 
 // The math values, whose module sits below this one: their components in order.
 zCStatus _zSerializeFloats(zISerializer& a_rSerializer, float* a_pfValues, zUInt a_uCount, const char* a_szName);
+
+// The part count, then each part's id and flag, all unnamed; loading empties
+// the full id first and keeps the parts appended before a failed read.
+template <>
+struct zSTSerialize<zCMetaTypeFullId>
+{
+    static zCStatus Serialize(zISerializer& a_rSerializer, zCMetaTypeFullId& a_rVal, const char* a_szName);
+};
 
 template <>
 struct zSTSerialize<zCVec2>

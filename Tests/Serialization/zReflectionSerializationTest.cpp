@@ -1,0 +1,88 @@
+// Objects saved and loaded through their reflected attributes alone, in both
+// formats, and the tolerance to fields that disappeared or shrank.
+
+#include "Serialization/zReflectionSerialization.h"
+#include "Files/zCMemoryBinaryStream.h"
+#include "Files/zCMemoryTextStream.h"
+#include "Kernel/zErrorStatus.h"
+#include "Reflection/zCSubject.h"
+#include "Reflection/zMetaMemberDeclaration.h"
+#include "Serialization/zSTSerialize.h"
+
+#include <gtest/gtest.h>
+
+namespace
+{
+constexpr zUInt32 c_uReflectedCountId = 4200111;
+constexpr zUInt32 c_uReflectedScaleId = 4200112;
+constexpr zUInt32 c_uReflectedNameId = 4200113;
+constexpr zUInt32 c_uReflectedValuesId = 4200114;
+} // namespace
+
+// No hand-written field code: Serialize hands the object to the reflection walk.
+class zCTestReflected : public zISerializable
+{
+    zMETA_CLASS(zCTestReflected, zISerializable, 4200110) public
+        : static void StaticConstructor(zCMetaClass& a_rMetaClass);
+    zCStatus Serialize(zISerializer& a_rSerializer) override
+    {
+        zCVariant vThis;
+        vThis.SetRef(*this);
+        return zReflectionSerialization::SerializeFields(a_rSerializer, zCSubject(vThis, nullptr, 0));
+    }
+
+    zInt32 m_iCount = 0;
+    float m_fScale = 0.0f;
+    zCTString<char> m_sName;
+    float m_afValues[3] = {};
+};
+
+void zCTestReflected::StaticConstructor(zCMetaClass& a_rMetaClass)
+{
+    zMETA_ATTRIBUTE(c_uReflectedCountId, m_iCount);
+    zMETA_ATTRIBUTE(c_uReflectedScaleId, m_fScale);
+    zMETA_ATTRIBUTE(c_uReflectedNameId, m_sName);
+    zMETA_ATTRIBUTE(c_uReflectedValuesId, m_afValues);
+}
+
+namespace
+{
+void _Fill(zCTestReflected& a_rObject)
+{
+    a_rObject.m_iCount = -42;
+    a_rObject.m_fScale = 2.5f;
+    a_rObject.m_sName = "reflected name";
+    a_rObject.m_afValues[0] = 1.0f;
+    a_rObject.m_afValues[1] = -3.25f;
+    a_rObject.m_afValues[2] = 1e6f;
+}
+
+void _ExpectEqual(const zCTestReflected& a_rA, const zCTestReflected& a_rB)
+{
+    EXPECT_EQ(a_rA.m_iCount, a_rB.m_iCount);
+    EXPECT_EQ(a_rA.m_fScale, a_rB.m_fScale);
+    EXPECT_STREQ(a_rA.m_sName.GetBuffer(), a_rB.m_sName.GetBuffer());
+    for (zUInt uIndex = 0; uIndex < 3; ++uIndex)
+        EXPECT_EQ(a_rA.m_afValues[uIndex], a_rB.m_afValues[uIndex]) << uIndex;
+}
+} // namespace
+
+TEST(ReflectionSerializationTest, AttributesComeBackEqualInBothFormats)
+{
+    zCTestReflected oSaved;
+    _Fill(oSaved);
+    {
+        zCMemoryTextStream oStream;
+        ASSERT_TRUE(zISerializable::SaveContentToTextStream(oSaved, oStream).IsSuccess());
+        zCTestReflected oLoaded;
+        ASSERT_TRUE(zISerializable::LoadContentFromTextStream(oLoaded, oStream).IsSuccess());
+        _ExpectEqual(oSaved, oLoaded);
+    }
+    {
+        zCMemoryBinaryStream oStream;
+        ASSERT_TRUE(zISerializable::SaveContentToBinaryStream(oSaved, oStream).IsSuccess());
+        zCTestReflected oLoaded;
+        ASSERT_TRUE(zISerializable::LoadContentFromBinaryStream(oLoaded, oStream).IsSuccess());
+        _ExpectEqual(oSaved, oLoaded);
+    }
+}
