@@ -7,6 +7,8 @@
 #include "Kernel/zErrorStatus.h"
 #include "Reflection/zCSubject.h"
 #include "Reflection/zMetaMemberDeclaration.h"
+#include "Serialization/zCBinaryLoader.h"
+#include "Serialization/zCBinarySaver.h"
 #include "Serialization/zSTSerialize.h"
 
 #include <gtest/gtest.h>
@@ -84,5 +86,96 @@ TEST(ReflectionSerializationTest, AttributesComeBackEqualInBothFormats)
         zCTestReflected oLoaded;
         ASSERT_TRUE(zISerializable::LoadContentFromBinaryStream(oLoaded, oStream).IsSuccess());
         _ExpectEqual(oSaved, oLoaded);
+    }
+}
+
+// An older layout of zCTestReflected: one more attribute and two more values.
+class zCTestReflectedWide
+{
+    zMETA_VALUE_CLASS(zCTestReflectedWide, zCNullClass, 4200120) public
+        : static void StaticConstructor(zCMetaClass& a_rMetaClass);
+
+    zInt32 m_iCount = 0;
+    zUInt32 m_uGone = 0;
+    float m_afValues[5] = {};
+};
+
+void zCTestReflectedWide::StaticConstructor(zCMetaClass& a_rMetaClass)
+{
+    zMETA_ATTRIBUTE(c_uReflectedCountId, m_iCount);
+    zMETA_ATTRIBUTE(4200125, m_uGone);
+    zMETA_ATTRIBUTE(c_uReflectedValuesId, m_afValues);
+}
+
+// Saves the wide layout and loads the records into the current one.
+class zCTestReflectedUpgrade : public zISerializable
+{
+    zMETA_CLASS(zCTestReflectedUpgrade, zISerializable, 4200121) public
+        : zCStatus Serialize(zISerializer& a_rSerializer) override
+    {
+        zCVariant vValue;
+        if (a_rSerializer.IsSaving())
+            vValue.SetRef(m_oWide);
+        else
+            vValue.SetRef(m_oCurrent);
+        return zReflectionSerialization::SerializeFields(a_rSerializer, zCSubject(vValue, nullptr, 0));
+    }
+
+    zCTestReflectedWide m_oWide;
+    zCTestReflected m_oCurrent;
+};
+
+TEST(ReflectionSerializationTest, DisappearedAndShrunkFieldsAreReadAndDropped)
+{
+    zCTestReflectedUpgrade oSaved;
+    oSaved.m_oWide.m_iCount = 17;
+    oSaved.m_oWide.m_uGone = 99;
+    for (zUInt uIndex = 0; uIndex < 5; ++uIndex)
+        oSaved.m_oWide.m_afValues[uIndex] = float(uIndex) + 0.5f;
+    const auto fCheck = [](const zCTestReflectedUpgrade& a_rLoaded)
+    {
+        EXPECT_EQ(a_rLoaded.m_oCurrent.m_iCount, 17);
+        EXPECT_EQ(a_rLoaded.m_oCurrent.m_afValues[0], 0.5f);
+        EXPECT_EQ(a_rLoaded.m_oCurrent.m_afValues[2], 2.5f);
+    };
+    {
+        zCMemoryTextStream oStream;
+        ASSERT_TRUE(zISerializable::SaveContentToTextStream(oSaved, oStream).IsSuccess());
+        zCTestReflectedUpgrade oLoaded;
+        ASSERT_TRUE(zISerializable::LoadContentFromTextStream(oLoaded, oStream).IsSuccess());
+        fCheck(oLoaded);
+    }
+    {
+        zCMemoryBinaryStream oStream;
+        ASSERT_TRUE(zISerializable::SaveContentToBinaryStream(oSaved, oStream).IsSuccess());
+        zCTestReflectedUpgrade oLoaded;
+        ASSERT_TRUE(zISerializable::LoadContentFromBinaryStream(oLoaded, oStream).IsSuccess());
+        fCheck(oLoaded);
+    }
+}
+
+TEST(ReflectionSerializationTest, NonClassSubjectFailsInBothDirections)
+{
+    zCTestReflected oObject;
+    zCTestReflected* pObject = &oObject;
+    zCVariant vValue;
+    vValue.SetRef(pObject);
+    const zCSubject oSubject(vValue, nullptr, 0);
+    zCBinarySaver oSaver;
+    zCBinaryLoader oLoader;
+    const struct
+    {
+        zISerializer* m_pSerializer;
+        const char* m_szDirection;
+    } aCases[] = {{&oSaver, "Can't save fields"}, {&oLoader, "Can't load fields"}};
+    for (const auto& rCase : aCases)
+    {
+        EXPECT_TRUE(zReflectionSerialization::SerializeFields(*rCase.m_pSerializer, oSubject).IsFailure());
+        zCTString<char> sText;
+        zErrorStatus::AppendErrorText(sText);
+        _zSilentError();
+        const std::string sError = sText.GetBuffer();
+        EXPECT_NE(sError.find(rCase.m_szDirection), std::string::npos) << sError;
+        EXPECT_NE(sError.find("which is not a meta class"), std::string::npos) << sError;
     }
 }
