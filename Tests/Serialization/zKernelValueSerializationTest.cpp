@@ -1,8 +1,8 @@
 // Kernel value types (colours, unique ids, full type ids) saved and loaded
 // through both formats.
 
-#include "Files/zCMemoryBinaryStream.h"
-#include "Files/zCMemoryTextStream.h"
+#include "zSerializationTestRoundTrip.h"
+
 #include "Serialization/zSTSerialize.h"
 
 #include <gtest/gtest.h>
@@ -46,18 +46,5 @@ TEST(KernelValueSerializationTest, ValuesComeBackEqualInBothFormats)
         EXPECT_EQ(a_rLoaded.m_oFullId.GetLength(), 2u);
         EXPECT_EQ(a_rLoaded.m_iAfter, -9);
     };
-    {
-        zCMemoryTextStream oStream;
-        ASSERT_TRUE(zISerializable::SaveContentToTextStream(oSaved, oStream).IsSuccess());
-        zCTestKernelValues oLoaded;
-        ASSERT_TRUE(zISerializable::LoadContentFromTextStream(oLoaded, oStream).IsSuccess());
-        fCheck(oLoaded);
-    }
-    {
-        zCMemoryBinaryStream oStream;
-        ASSERT_TRUE(zISerializable::SaveContentToBinaryStream(oSaved, oStream).IsSuccess());
-        zCTestKernelValues oLoaded;
-        ASSERT_TRUE(zISerializable::LoadContentFromBinaryStream(oLoaded, oStream).IsSuccess());
-        fCheck(oLoaded);
-    }
+    _zRoundTripBothFormats(oSaved, fCheck);
 }

@@ -2,8 +2,8 @@
 // formats, and the tolerance to fields that disappeared or shrank.
 
 #include "Serialization/zReflectionSerialization.h"
-#include "Files/zCMemoryBinaryStream.h"
-#include "Files/zCMemoryTextStream.h"
+#include "zSerializationTestRoundTrip.h"
+
 #include "Kernel/zErrorStatus.h"
 #include "Reflection/zCSubject.h"
 #include "Reflection/zMetaMemberDeclaration.h"
@@ -73,20 +73,7 @@ TEST(ReflectionSerializationTest, AttributesComeBackEqualInBothFormats)
 {
     zCTestReflected oSaved;
     _Fill(oSaved);
-    {
-        zCMemoryTextStream oStream;
-        ASSERT_TRUE(zISerializable::SaveContentToTextStream(oSaved, oStream).IsSuccess());
-        zCTestReflected oLoaded;
-        ASSERT_TRUE(zISerializable::LoadContentFromTextStream(oLoaded, oStream).IsSuccess());
-        _ExpectEqual(oSaved, oLoaded);
-    }
-    {
-        zCMemoryBinaryStream oStream;
-        ASSERT_TRUE(zISerializable::SaveContentToBinaryStream(oSaved, oStream).IsSuccess());
-        zCTestReflected oLoaded;
-        ASSERT_TRUE(zISerializable::LoadContentFromBinaryStream(oLoaded, oStream).IsSuccess());
-        _ExpectEqual(oSaved, oLoaded);
-    }
+    _zRoundTripBothFormats(oSaved, [&](const zCTestReflected& a_rLoaded) { _ExpectEqual(oSaved, a_rLoaded); });
 }
 
 // An older layout of zCTestReflected: one more attribute and two more values.
@@ -138,20 +125,7 @@ TEST(ReflectionSerializationTest, DisappearedAndShrunkFieldsAreReadAndDropped)
         EXPECT_EQ(a_rLoaded.m_oCurrent.m_afValues[0], 0.5f);
         EXPECT_EQ(a_rLoaded.m_oCurrent.m_afValues[2], 2.5f);
     };
-    {
-        zCMemoryTextStream oStream;
-        ASSERT_TRUE(zISerializable::SaveContentToTextStream(oSaved, oStream).IsSuccess());
-        zCTestReflectedUpgrade oLoaded;
-        ASSERT_TRUE(zISerializable::LoadContentFromTextStream(oLoaded, oStream).IsSuccess());
-        fCheck(oLoaded);
-    }
-    {
-        zCMemoryBinaryStream oStream;
-        ASSERT_TRUE(zISerializable::SaveContentToBinaryStream(oSaved, oStream).IsSuccess());
-        zCTestReflectedUpgrade oLoaded;
-        ASSERT_TRUE(zISerializable::LoadContentFromBinaryStream(oLoaded, oStream).IsSuccess());
-        fCheck(oLoaded);
-    }
+    _zRoundTripBothFormats(oSaved, fCheck);
 }
 
 TEST(ReflectionSerializationTest, NonClassSubjectFailsInBothDirections)
