@@ -138,3 +138,72 @@ zCStatus zSTSerialize<zCTBitField<64>>::Serialize(zISerializer& a_rSerializer, z
     a_rVal.m_uStore = u64Store;
     return zSuccess;
 }
+
+zCStatus zSTSerialize<zCMetaTypeFullId>::Serialize(zISerializer& a_rSerializer, zCMetaTypeFullId& a_rVal,
+                                                   const char* /*a_szName*/)
+{
+    if (a_rSerializer.IsSaving())
+    {
+        zUInt32 uCount = zUInt32(a_rVal.GetLength());
+        if (a_rSerializer.Serialize(uCount, "").IsFailure())
+            return _zAddMemberErrorLine(a_rSerializer, nullptr, zCODE_REF);
+        for (zUInt uIndex = 0; uIndex < a_rVal.GetLength(); ++uIndex)
+        {
+            zUInt32 uValue = a_rVal.GetValue(uIndex);
+            bool bFlag = a_rVal.GetFlag(uIndex);
+            if (a_rSerializer.Serialize(uValue, "").IsFailure() || a_rSerializer.Serialize(bFlag, "").IsFailure())
+                return _zAddMemberErrorLine(a_rSerializer, nullptr, zCODE_REF);
+        }
+        return zSuccess;
+    }
+    a_rVal.Clear();
+    zUInt32 uCount = 0xFFFFFFFFu;
+    if (a_rSerializer.Serialize(uCount, "").IsFailure())
+        return _zAddMemberErrorLine(a_rSerializer, nullptr, zCODE_REF);
+    // A count beyond the parts a full id holds comes from bad data.
+    if (uCount > zCMetaTypeFullId::mc_uValuesCountMax)
+        return _zStartError(zCODE_REF, "Error loading full type id: too many parts");
+    for (zUInt32 uIndex = 0; uIndex < uCount; ++uIndex)
+    {
+        zUInt32 uValue = 0xFFFFFFFFu;
+        bool bFlag = false;
+        if (a_rSerializer.Serialize(uValue, "").IsFailure() || a_rSerializer.Serialize(bFlag, "").IsFailure())
+            return _zAddMemberErrorLine(a_rSerializer, nullptr, zCODE_REF);
+        a_rVal.Append(uValue, bFlag);
+    }
+    return zSuccess;
+}
+
+zCStatus zSTSerialize<zCColor>::Serialize(zISerializer& a_rSerializer, zCColor& a_rVal, const char* /*a_szName*/)
+{
+    float* apfChannels[] = {&a_rVal.m_fR, &a_rVal.m_fG, &a_rVal.m_fB, &a_rVal.m_fA};
+    for (float* pfChannel : apfChannels)
+        if (a_rSerializer.Serialize(*pfChannel, "").IsFailure())
+            return _zAddMemberErrorLine(a_rSerializer, nullptr, zCODE_REF);
+    return zSuccess;
+}
+
+zCStatus zSTSerialize<zCColor4u>::Serialize(zISerializer& a_rSerializer, zCColor4u& a_rVal, const char* /*a_szName*/)
+{
+    zUInt8* apuChannels[] = {&a_rVal.m_uR, &a_rVal.m_uG, &a_rVal.m_uB, &a_rVal.m_uA};
+    for (zUInt8* puChannel : apuChannels)
+        if (a_rSerializer.Serialize(*puChannel, "").IsFailure())
+            return _zAddMemberErrorLine(a_rSerializer, nullptr, zCODE_REF);
+    return zSuccess;
+}
+
+zCStatus zSTSerialize<zCUniqueId>::Serialize(zISerializer& a_rSerializer, zCUniqueId& a_rVal, const char* /*a_szName*/)
+{
+    const struct
+    {
+        zUInt32* m_pu32Val;
+        const char* m_szName;
+    } aMembers[] = {{&a_rVal.m_u32Val1, "m_u32Val1"},
+                    {&a_rVal.m_u32Val2, "m_u32Val2"},
+                    {&a_rVal.m_u32Val3, "m_u32Val3"},
+                    {&a_rVal.m_u32Val4, "m_u32Val4"}};
+    for (const auto& rMember : aMembers)
+        if (a_rSerializer.Serialize(*rMember.m_pu32Val, rMember.m_szName).IsFailure())
+            return _zAddMemberErrorLine(a_rSerializer, rMember.m_szName, zCODE_REF);
+    return zSuccess;
+}

@@ -8,6 +8,8 @@
 // the empty name when loading.
 
 #include "Files/zIReadBinaryStream.h"
+#include "Kernel/zCColor.h"
+#include "Kernel/zCColor4u.h"
 #include "Kernel/zCTArrayBase.h"
 #include "Kernel/zCTBitField.h"
 #include "Kernel/zCTIndexVector.h"
@@ -15,6 +17,7 @@
 #include "Kernel/zCTSortedVector.h"
 #include "Kernel/zCTVector.h"
 #include "Kernel/zCTVector2.h"
+#include "Kernel/zCUniqueId.h"
 #include "Kernel/zErrorStatus.h"
 #include "Math/zCIntRect.h"
 #include "Math/zCMatrix4.h"
@@ -23,6 +26,7 @@
 #include "Math/zCVec3.h"
 #include "Math/zCVec4.h"
 #include "Reflection/zCEnumMetaClass.h"
+#include "Reflection/zCMetaTypeFullId.h"
 #include "Reflection/zMetaClassOf.h"
 #include "Serialization/zISerializable.h"
 #include "Serialization/zISerializer.h"
@@ -109,6 +113,32 @@ struct zSTSerialize<T>
 
 // The math values, whose module sits below this one: their components in order.
 zCStatus _zSerializeFloats(zISerializer& a_rSerializer, float* a_pfValues, zUInt a_uCount, const char* a_szName);
+
+// Colours send their channels in storage order, unique ids their four named
+// values.
+template <>
+struct zSTSerialize<zCColor>
+{
+    static zCStatus Serialize(zISerializer& a_rSerializer, zCColor& a_rVal, const char* a_szName);
+};
+template <>
+struct zSTSerialize<zCColor4u>
+{
+    static zCStatus Serialize(zISerializer& a_rSerializer, zCColor4u& a_rVal, const char* a_szName);
+};
+template <>
+struct zSTSerialize<zCUniqueId>
+{
+    static zCStatus Serialize(zISerializer& a_rSerializer, zCUniqueId& a_rVal, const char* a_szName);
+};
+
+// The part count, then each part's id and flag, all unnamed; loading empties
+// the full id first and keeps the parts appended before a failed read.
+template <>
+struct zSTSerialize<zCMetaTypeFullId>
+{
+    static zCStatus Serialize(zISerializer& a_rSerializer, zCMetaTypeFullId& a_rVal, const char* a_szName);
+};
 
 template <>
 struct zSTSerialize<zCVec2>
