@@ -131,16 +131,8 @@ private:
 
 // Naming a container type's meta-class records its getter before main.
 template <class E>
-struct zSTMetaClassOf<zCTBuffer<E>>
+struct zSTMetaClassOf<zCTBuffer<E>> : _zSTOwnMetaClassOf<zCTBufferMetaClass<E>>
 {
-    using zTMetaClass = zCTBufferMetaClass<E>;
-    static zIMetaClass*& GrabPointer()
-    {
-        (void)&zTMetaClass::ms_oMetaClassRegistration;
-        return zTMetaClass::ms_pMetaClass;
-    }
-    static void InitializeMetaClass() { zTMetaClass::InitializeMetaClass(); }
-    static const zIMetaClass& Get() { return *GrabPointer(); }
     static void AppendTypeParts(zCMetaTypeFullId& a_rFullId)
     {
         a_rFullId.Append(c_uBufferClassId, false);
@@ -149,16 +141,8 @@ struct zSTMetaClassOf<zCTBuffer<E>>
 };
 
 template <class E>
-struct zSTMetaClassOf<zCTVector<E, zCBasicAllocator, 0>>
+struct zSTMetaClassOf<zCTVector<E, zCBasicAllocator, 0>> : _zSTOwnMetaClassOf<zCTVectorMetaClass<E>>
 {
-    using zTMetaClass = zCTVectorMetaClass<E>;
-    static zIMetaClass*& GrabPointer()
-    {
-        (void)&zTMetaClass::ms_oMetaClassRegistration;
-        return zTMetaClass::ms_pMetaClass;
-    }
-    static void InitializeMetaClass() { zTMetaClass::InitializeMetaClass(); }
-    static const zIMetaClass& Get() { return *GrabPointer(); }
     static void AppendTypeParts(zCMetaTypeFullId& a_rFullId)
     {
         a_rFullId.Append(c_uVectorClassId, false);

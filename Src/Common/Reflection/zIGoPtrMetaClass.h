@@ -77,16 +77,8 @@ public:
 };
 
 template <class C>
-struct zSTMetaClassOf<zCTGoPtr<C>>
+struct zSTMetaClassOf<zCTGoPtr<C>> : _zSTOwnMetaClassOf<zCTGoPtrMetaClass<C>>
 {
-    using zTMetaClass = zCTGoPtrMetaClass<C>;
-    static zIMetaClass*& GrabPointer()
-    {
-        (void)&zTMetaClass::ms_oMetaClassRegistration;
-        return zTMetaClass::ms_pMetaClass;
-    }
-    static void InitializeMetaClass() { zTMetaClass::InitializeMetaClass(); }
-    static const zIMetaClass& Get() { return *GrabPointer(); }
     static void AppendTypeParts(zCMetaTypeFullId& a_rFullId)
     {
         a_rFullId.Append(c_uGoPtrClassId, false);
@@ -95,16 +87,8 @@ struct zSTMetaClassOf<zCTGoPtr<C>>
 };
 
 template <class R>
-struct zSTMetaClassOf<zCTResourceRef<R>>
+struct zSTMetaClassOf<zCTResourceRef<R>> : _zSTOwnMetaClassOf<zCTResourceRefMetaClass<R>>
 {
-    using zTMetaClass = zCTResourceRefMetaClass<R>;
-    static zIMetaClass*& GrabPointer()
-    {
-        (void)&zTMetaClass::ms_oMetaClassRegistration;
-        return zTMetaClass::ms_pMetaClass;
-    }
-    static void InitializeMetaClass() { zTMetaClass::InitializeMetaClass(); }
-    static const zIMetaClass& Get() { return *GrabPointer(); }
     static void AppendTypeParts(zCMetaTypeFullId& a_rFullId)
     {
         a_rFullId.Append(c_uResourceRefClassId, false);

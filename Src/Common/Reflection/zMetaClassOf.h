@@ -18,6 +18,22 @@ struct zSTMetaClassOf
     static const zIMetaClass& Get() { return *T::ms_pMetaClass; }
 };
 
+// The trait of a type whose meta-class lives in a class template of its own (the
+// containers, typed pointers and references): naming the type uses the template's
+// registration, so its getter is recorded before main.
+template <class t_MetaClass>
+struct _zSTOwnMetaClassOf
+{
+    using zTMetaClass = t_MetaClass;
+    static zIMetaClass*& GrabPointer()
+    {
+        (void)&zTMetaClass::ms_oMetaClassRegistration;
+        return zTMetaClass::ms_pMetaClass;
+    }
+    static void InitializeMetaClass() { zTMetaClass::InitializeMetaClass(); }
+    static const zIMetaClass& Get() { return *GrabPointer(); }
+};
+
 // The class named "void" (type id 2): the registered one, or a new native class
 // without size, registered without StaticConstructor.
 template <>

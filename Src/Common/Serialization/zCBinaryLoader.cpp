@@ -26,6 +26,15 @@ zCBinaryLoader::~zCBinaryLoader()
     Close();
 }
 
+// Every operation needs an open stream.
+#define _zBINARY_LOADER_CHECK_OPEN()                                                                                   \
+    do                                                                                                                 \
+    {                                                                                                                  \
+        zASSERT(m_pStream != nullptr);                                                                                 \
+        if (m_pStream == nullptr) [[unlikely]]                                                                         \
+            return _zStartError(zCODE_REF, "Binary loader not open");                                                  \
+    } while (false)
+
 zCStatus zCBinaryLoader::Open(const zCTStr<char>& a_sFileName)
 {
     zASSERT(m_pStream == nullptr);
@@ -124,9 +133,7 @@ zCStatus zCBinaryLoader::ReadCheckBlock(zUInt32 a_uExpected)
 zCStatus zCBinaryLoader::ProcessObjectAndPointers(zISerializable& a_rMainObject, const char* a_szName)
 {
     zASSERT(m_vPostLoads.IsEmpty());
-    zASSERT(m_pStream != nullptr);
-    if (m_pStream == nullptr) [[unlikely]]
-        return _zStartError(zCODE_REF, "Binary loader not open");
+    _zBINARY_LOADER_CHECK_OPEN();
     zCMetaClassLister& rLister = zCMetaClassLister::GrabInstance();
     m_pMainObject = &a_rMainObject;
     if (_IsCurrentLayout())
@@ -226,9 +233,7 @@ zCStatus zCBinaryLoader::ProcessObjectAndPointers(zISerializable& a_rMainObject,
 
 zCStatus zCBinaryLoader::Serialize(zISerializable& a_rObject, const char* a_szName)
 {
-    zASSERT(m_pStream != nullptr);
-    if (m_pStream == nullptr) [[unlikely]]
-        return _zStartError(zCODE_REF, "Binary loader not open");
+    _zBINARY_LOADER_CHECK_OPEN();
     if (a_szName == nullptr)
         a_szName = "";
     if (ReadCheckBlock(ms_uBeginBlock).IsFailure())
@@ -304,9 +309,7 @@ zCStatus zCBinaryLoader::Serialize(zISerializable*& a_rpObject, const char*)
 }
 
 #define _zBINARY_LOADER_SCALAR(bytes, message)                                                                         \
-    zASSERT(m_pStream != nullptr);                                                                                     \
-    if (m_pStream == nullptr) [[unlikely]]                                                                             \
-        return _zStartError(zCODE_REF, "Binary loader not open");                                                      \
+    _zBINARY_LOADER_CHECK_OPEN();                                                                                      \
     if (_ReadValue(&a_rVal, bytes).IsFailure())                                                                        \
         return _zAddErrorLine(zCODE_REF, zCTString<char>(message, a_szName != nullptr ? a_szName : ""));               \
     return zSuccess
@@ -320,9 +323,7 @@ zCStatus zCBinaryLoader::Serialize(bool& a_rbVal, const char* a_szName)
     // The stored byte is kept as it is, without forming a bool from any byte.
     zUInt8 uByte = 0;
     zUInt8& a_rVal = uByte;
-    zASSERT(m_pStream != nullptr);
-    if (m_pStream == nullptr) [[unlikely]]
-        return _zStartError(zCODE_REF, "Binary loader not open");
+    _zBINARY_LOADER_CHECK_OPEN();
     if (_ReadValue(&a_rVal, 1).IsFailure())
         return _zAddErrorLine(zCODE_REF,
                               zCTString<char>("Error loading zBool '{}'", a_szName != nullptr ? a_szName : ""));
@@ -352,9 +353,7 @@ zCStatus zCBinaryLoader::Serialize(zInt32& a_rVal, const char* a_szName)
 
 zCStatus zCBinaryLoader::Serialize(void* a_pData, zUInt a_uSize, const char* a_szName)
 {
-    zASSERT(m_pStream != nullptr);
-    if (m_pStream == nullptr) [[unlikely]]
-        return _zStartError(zCODE_REF, "Binary loader not open");
+    _zBINARY_LOADER_CHECK_OPEN();
     if (a_szName == nullptr)
         a_szName = "";
     zUInt32 uLength = 0;
@@ -415,9 +414,7 @@ zCStatus zCBinaryLoader::_ReadUnits(zCTVector<zUInt16>& a_rvOut, zUInt32 a_uLeng
 
 zCStatus zCBinaryLoader::Serialize(zCTString<char>& a_rsVal, const char* a_szName)
 {
-    zASSERT(m_pStream != nullptr);
-    if (m_pStream == nullptr) [[unlikely]]
-        return _zStartError(zCODE_REF, "Binary loader not open");
+    _zBINARY_LOADER_CHECK_OPEN();
     if (a_szName == nullptr)
         a_szName = "";
     zUInt32 uLength = 0;
@@ -435,9 +432,7 @@ zCStatus zCBinaryLoader::Serialize(zCTString<char>& a_rsVal, const char* a_szNam
 
 zCStatus zCBinaryLoader::Serialize(zCTString<wchar_t>& a_rsVal, const char* a_szName)
 {
-    zASSERT(m_pStream != nullptr);
-    if (m_pStream == nullptr) [[unlikely]]
-        return _zStartError(zCODE_REF, "Binary loader not open");
+    _zBINARY_LOADER_CHECK_OPEN();
     if (a_szName == nullptr)
         a_szName = "";
     zUInt32 uLength = 0;
@@ -462,9 +457,7 @@ zCStatus zCBinaryLoader::Serialize(zCTString<wchar_t>& a_rsVal, const char* a_sz
 
 zCStatus zCBinaryLoader::Serialize(char* a_szText, zUInt a_uCount, const char* a_szName)
 {
-    zASSERT(m_pStream != nullptr);
-    if (m_pStream == nullptr) [[unlikely]]
-        return _zStartError(zCODE_REF, "Binary loader not open");
+    _zBINARY_LOADER_CHECK_OPEN();
     if (a_szName == nullptr)
         a_szName = "";
     zUInt32 uLength = 0;
@@ -489,9 +482,7 @@ zCStatus zCBinaryLoader::Serialize(char* a_szText, zUInt a_uCount, const char* a
 
 zCStatus zCBinaryLoader::Serialize(wchar_t* a_szText, zUInt a_uCount, const char* a_szName)
 {
-    zASSERT(m_pStream != nullptr);
-    if (m_pStream == nullptr) [[unlikely]]
-        return _zStartError(zCODE_REF, "Binary loader not open");
+    _zBINARY_LOADER_CHECK_OPEN();
     if (a_szName == nullptr)
         a_szName = "";
     zUInt32 uLength = 0;

@@ -21,6 +21,15 @@ namespace
 {
 constexpr zUInt c_uWideReserveMax = 0x10000;
 
+// Every operation needs an open stream.
+#define _zTEXT_LOADER_CHECK_OPEN()                                                                                     \
+    do                                                                                                                 \
+    {                                                                                                                  \
+        zASSERT(m_pStream != nullptr);                                                                                 \
+        if (m_pStream == nullptr) [[unlikely]]                                                                         \
+            return _zStartError(zCODE_REF, "Text loader not open");                                                    \
+    } while (false)
+
 bool _IsClassRef(const char* a_szValue, zUInt a_uCount, zUInt& a_ruIndex)
 {
     if (a_szValue[0] != 'C' || a_szValue[1] < '0' || a_szValue[1] > '9')
@@ -327,9 +336,7 @@ zCStatus zCTextLoader::_ReadObjectTable()
 zCStatus zCTextLoader::ProcessObjectAndPointers(zISerializable& a_rMainObject, const char* a_szName)
 {
     zASSERT(m_vPostLoads.IsEmpty());
-    zASSERT(m_pStream != nullptr);
-    if (m_pStream == nullptr) [[unlikely]]
-        return _zStartError(zCODE_REF, "Text loader not open");
+    _zTEXT_LOADER_CHECK_OPEN();
     zCMetaClassLister::GrabInstance();
     m_pMainObject = &a_rMainObject;
     if (m_oFileVersion.m_u16Minor >= 10 && _ReadClassTable().IsFailure())
@@ -353,9 +360,7 @@ zCStatus zCTextLoader::ProcessObjectAndPointers(zISerializable& a_rMainObject, c
 
 zCStatus zCTextLoader::Serialize(zISerializable& a_rObject, const char*)
 {
-    zASSERT(m_pStream != nullptr);
-    if (m_pStream == nullptr) [[unlikely]]
-        return _zStartError(zCODE_REF, "Text loader not open");
+    _zTEXT_LOADER_CHECK_OPEN();
     const char* szValue;
     zUInt uLength;
     _NextValue(szValue, uLength);
@@ -399,9 +404,7 @@ zCStatus zCTextLoader::Serialize(zISerializable& a_rObject, const char*)
 
 zCStatus zCTextLoader::Serialize(zISerializable*& a_rpObject, const char* a_szName)
 {
-    zASSERT(m_pStream != nullptr);
-    if (m_pStream == nullptr) [[unlikely]]
-        return _zStartError(zCODE_REF, "Text loader not open");
+    _zTEXT_LOADER_CHECK_OPEN();
     const char* szValue;
     zUInt uLength;
     _NextValue(szValue, uLength);
@@ -431,9 +434,7 @@ zCStatus zCTextLoader::Serialize(zISerializable*& a_rpObject, const char* a_szNa
 }
 
 #define _zTEXT_LOADER_VALUE()                                                                                          \
-    zASSERT(m_pStream != nullptr);                                                                                     \
-    if (m_pStream == nullptr) [[unlikely]]                                                                             \
-        return _zStartError(zCODE_REF, "Text loader not open");                                                        \
+    _zTEXT_LOADER_CHECK_OPEN();                                                                                        \
     if (a_szName == nullptr)                                                                                           \
         a_szName = "";                                                                                                 \
     const char* szValue;                                                                                               \
@@ -573,9 +574,7 @@ zCStatus zCTextLoader::Serialize(char* a_szText, zUInt a_uCount, const char* a_s
 
 zCStatus zCTextLoader::Serialize(zCTString<wchar_t>& a_rsVal, const char* a_szName)
 {
-    zASSERT(m_pStream != nullptr);
-    if (m_pStream == nullptr) [[unlikely]]
-        return _zStartError(zCODE_REF, "Text loader not open");
+    _zTEXT_LOADER_CHECK_OPEN();
     if (a_szName == nullptr)
         a_szName = "";
     zUInt uCount = 0;
@@ -619,9 +618,7 @@ zCStatus zCTextLoader::Serialize(wchar_t*, zUInt, const char*)
 
 zCStatus zCTextLoader::Serialize(void* a_pData, zUInt a_uSize, const char* a_szName)
 {
-    zASSERT(m_pStream != nullptr);
-    if (m_pStream == nullptr) [[unlikely]]
-        return _zStartError(zCODE_REF, "Text loader not open");
+    _zTEXT_LOADER_CHECK_OPEN();
     if (a_szName == nullptr)
         a_szName = "";
     if (m_oFileVersion.m_u16Minor < 13)
