@@ -2,11 +2,15 @@
 #include "Reflection/zCVariant.h"
 #include "Reflection/zIBufferObjectMetaProperty.h"
 #include "Reflection/zICollectionMetaClass.h"
+#include "Reflection/zMetaMemberDeclaration.h"
 #include "Support/zTestAssert.h"
 #include "zReflectionTestClasses.h"
 #include "zReflectionTestUtils.h"
 
 #include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
 
 namespace
 {
@@ -141,4 +145,82 @@ TEST(ContainerMetaClass, TheObjectsPropertyReadsAndWritesBufferElements)
     ASSERT_EQ(oExpect.Count(), 1u);
     EXPECT_EQ(oExpect[0].m_sExpanded, "(a_uFieldIndex) < (rBuffer.GetLength())");
     EXPECT_EQ(vElement.GetValuePtr(), nullptr);
+}
+
+namespace
+{
+// Members of every container kind, declared as any member is.
+struct zSTestContainers
+{
+    zMETA_VALUE_CLASS(zSTestContainers, zCNullClass, 4400140) public
+        : static void StaticConstructor(zCMetaClass& a_rMetaClass);
+
+    zCTMap<float, zCTString<char>> m_oMap;
+    zCTPair<int, float> m_oPair;
+    zCTArrayBase<float, 4> m_afValues;
+    zCTTinyNodeList<zCTestDisc, 2> m_lTiny;
+};
+
+void zSTestContainers::StaticConstructor(zCMetaClass& a_rMetaClass)
+{
+    zMETA_ATTRIBUTE(4400141, m_oMap);
+    zMETA_ATTRIBUTE(4400142, m_oPair);
+    zMETA_ATTRIBUTE(4400143, m_afValues);
+    zMETA_ATTRIBUTE(4400144, m_lTiny);
+}
+} // namespace
+
+TEST(ContainerMetaClass, MembersOfContainerTypesAreDeclaredWithTheirMetaClasses)
+{
+    const zIMetaClass& rClass = zGetMetaClass<zSTestContainers>();
+    const std::pair<zUInt32, const zIMetaClass*> aCases[] = {
+        {4400141, &zGetMetaClass<zCTMap<float, zCTString<char>>>()},
+        {4400142, &zGetMetaClass<zCTPair<int, float>>()},
+        {4400143, &zGetMetaClass<zCTArrayBase<float, 4>>()},
+        {4400144, &zGetMetaClass<zCTTinyNodeList<zCTestDisc, 2>>()},
+    };
+    for (const auto& [uId, pType] : aCases)
+    {
+        const zIMetaAttribute* pAttribute = rClass.FindAttribute(uId, false);
+        ASSERT_NE(pAttribute, nullptr) << uId;
+        EXPECT_EQ(pAttribute->GetType(), pType) << uId;
+    }
+
+    zSTestContainers oObject;
+    zCTArrayBase<float, 4> afValues;
+    afValues[2] = 7.0f;
+    zCVariant vValue;
+    vValue.SetRef(afValues);
+    rClass.FindAttribute(4400143, false)->SetValue(&oObject, vValue);
+    EXPECT_EQ(oObject.m_afValues[2], 7.0f);
+}
+
+TEST(ContainerMetaClass, AVectorDestroyedInPlaceDestroysEachElementAndKeepsTheStorage)
+{
+    alignas(zCTVector<zCTestDisc>) unsigned char acStorage[sizeof(zCTVector<zCTestDisc>)];
+    auto* pVector = ::new (acStorage) zCTVector<zCTestDisc>();
+    pVector->Resize(3);
+    const int iLiving = zCTestDisc::ms_iLiving;
+    EXPECT_EQ(zDestructVectorInPlace(pVector), pVector);
+    EXPECT_EQ(zCTestDisc::ms_iLiving, iLiving - 3);
+}
+
+namespace
+{
+// Tells when the registry destroys it.
+class zCLoudMetaClass : public zCMetaClass
+{
+public:
+    ~zCLoudMetaClass() override { std::fputs("registered meta-class destroyed\n", stderr); }
+};
+} // namespace
+
+TEST(ReflectionStaticsDeathTest, TheRegistryDestroysItsClassesAtExitWithoutTheShutdownStep)
+{
+    EXPECT_EXIT(
+        {
+            zCMetaClassLister::GrabInstance().RegisterMetaClass(*new zCLoudMetaClass(), nullptr);
+            std::exit(0);
+        },
+        ::testing::ExitedWithCode(0), "registered meta-class destroyed");
 }

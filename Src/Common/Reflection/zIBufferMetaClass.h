@@ -112,6 +112,15 @@ public:
     static inline const zSMetaClassRegistration ms_oMetaClassRegistration{&InitializeMetaClass, &ms_pMetaClass};
 };
 
+// Destroys a vector as its destructor does (every element, then the block) and
+// leaves the storage to the caller; answers the same pointer.
+template <class V>
+V* zDestructVectorInPlace(V* a_pVector)
+{
+    a_pVector->~V();
+    return a_pVector;
+}
+
 template <class E>
 class zCTVectorMetaClass : public zIVectorMetaClass
 {
@@ -154,7 +163,7 @@ private:
         if (a_pDst != nullptr)
             ::new (a_pDst) zTVector(*static_cast<const zTVector*>(a_pSrc));
     }
-    static void _Destruct(void* a_pVal) { static_cast<zTVector*>(a_pVal)->~zTVector(); }
+    static void _Destruct(void* a_pVal) { zDestructVectorInPlace(static_cast<zTVector*>(a_pVal)); }
 };
 
 // Naming a container type's meta-class records its getter before main.

@@ -42,26 +42,6 @@ const zIMetaType& _zGrabArgumentMetaType()
     }
 }
 
-// The in-place object routines of a value type T, each doing nothing for null storage.
-template <class T>
-void _zSetValueObjectFunctions(zCMetaClass& a_rMetaClass)
-{
-    a_rMetaClass.SetObjectSizeAndAlign(sizeof(T), alignof(T));
-    a_rMetaClass.SetDefaultConstructFunction(
-        [](void* a_pVal)
-        {
-            if (a_pVal != nullptr)
-                ::new (a_pVal) T();
-        });
-    a_rMetaClass.SetCopyConstructFunction(
-        [](void* a_pDst, const void* a_pSrc)
-        {
-            if (a_pDst != nullptr)
-                ::new (a_pDst) T(*static_cast<const T*>(a_pSrc));
-        });
-    a_rMetaClass.SetDestructFunction([](void* a_pVal) { static_cast<T*>(a_pVal)->~T(); });
-}
-
 template <class K, class V>
 class zCTPairMetaClass : public zIPairMetaClass
 {
