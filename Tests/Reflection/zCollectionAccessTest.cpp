@@ -225,3 +225,16 @@ TEST(CollectionAccess, EditingCallsTheInstalledHookOrAsserts)
     EXPECT_EQ(zToStd(sText), "Entry 5");
     EXPECT_EQ(oAccess.GetIndexedObjectData2(oSubject, 2, nullptr), 42u);
 }
+
+TEST(CollectionAccess, AnAddedAdapterTakesTheNextAutomaticId)
+{
+    zCMetaClass oClass(4400150);
+    oClass.Initialize();
+    const zIMetaAdapter* pFirst = _zAddCollectionAdapter<zCTVectorCollectionAccess<zCTVector<float>>>(oClass);
+    const zIMetaAdapter* pSecond = _zAddCollectionAdapter<zCTBufferCollectionAccess<zCTBuffer<float>>>(oClass);
+    EXPECT_EQ(pSecond->GetId(), pFirst->GetId() - 1);
+    EXPECT_EQ(zToStd(pSecond->GetName()), "<unnamed meta adapter>");
+    // Newest first.
+    EXPECT_EQ(oClass.GetAdapters().Begin(), pSecond);
+    EXPECT_EQ(pSecond->GetAccessClass(), &zGetMetaClass<zICollectionAccess>());
+}
