@@ -1,6 +1,7 @@
 #include "Kernel/zCColor.h"
 #include "Kernel/zCUniqueId.h"
 #include "Reflection/zCTMetaAttribute.h"
+#include "Reflection/zRegisteredEnums.h"
 #include "Support/zTestAssert.h"
 #include "zReflectionTestClasses.h"
 #include "zReflectionTestUtils.h"
@@ -48,6 +49,7 @@ TEST(KernelTypesReflection, TypedAttributesWriteTheirValueAtTheirOffsetOnly)
     ExpectOnlyTheValueWritten(zCColor(0.25f, 0.5f, 0.75f, 1.0f));
     ExpectOnlyTheValueWritten(zCUniqueId(1, 2, 3, 4));
     ExpectOnlyTheValueWritten(3000000000u);
+    ExpectOnlyTheValueWritten(zSLogLevel::Warn);
 }
 
 TEST(KernelTypesReflection, TypedReadsOfAnotherTypeNameBothTypes)
