@@ -1,8 +1,15 @@
 #include "Reflection/zIBufferMetaClass.h"
 
 #include "Kernel/zGlobalFunctions.h"
+#include "Reflection/zCStringMetaClass.h"
 #include "Reflection/zIBufferObjectMetaProperty.h"
 #include "Reflection/zMetaRegistration.h"
+
+// The containers of the kernel's own element types are described, used or not.
+template class zCTBufferMetaClass<float>;
+template class zCTVectorMetaClass<float>;
+template class zCTBufferMetaClass<zCTString<char>>;
+template class zCTVectorMetaClass<zCTString<char>>;
 
 namespace
 {
