@@ -224,3 +224,25 @@ TEST(ReflectionStaticsDeathTest, TheRegistryDestroysItsClassesAtExitWithoutTheSh
         },
         ::testing::ExitedWithCode(0), "registered meta-class destroyed");
 }
+
+TEST(ContainerMetaClass, BufferNamesAreCompletedOnceAndClearedWithTheElements)
+{
+    zCMetaClass oElement(4400160);
+    oElement.SetName(zCTStrLiteral<char>("zCElement"));
+    zIBufferMetaClass oBuffer(&oElement);
+    EXPECT_EQ(zToStd(oBuffer.GetName()), "zCTBuffer<>");
+    EXPECT_EQ(zToStd(oBuffer.GetLabel()), "Buffer");
+
+    oBuffer.BuildNames();
+    EXPECT_EQ(zToStd(oBuffer.GetName()), "zCTBuffer<zCElement>");
+    // No display name: the element's name stands for it.
+    EXPECT_EQ(zToStd(oBuffer.GetLabel()), "Buffer of zCElement");
+    oElement.SetLabel(zCTStrLiteral<char>("Element"));
+    oBuffer.BuildNames();
+    EXPECT_EQ(zToStd(oBuffer.GetLabel()), "Buffer of zCElement");
+
+    oBuffer.ClearNames();
+    EXPECT_TRUE(oBuffer.GetName().IsEmpty());
+    EXPECT_TRUE(oElement.GetName().IsEmpty());
+    EXPECT_FALSE(oElement.HasLabel());
+}
