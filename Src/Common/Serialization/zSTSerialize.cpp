@@ -225,6 +225,34 @@ zCStatus _zSerializeBitsVector(zISerializer& a_rSerializer, zCBitsVector& a_rVal
     return zSuccess;
 }
 
+namespace
+{
+// The characters of a shared string. Narrow text goes through the character
+// array slot, into a buffer of the stored length. Wide text goes through the wide
+// string slot, whose binary layout is that of the wide array slot but which the
+// text format stores too (the text saver writes no wide array).
+zCStatus _zSerializeSharedChars(zISerializer& a_rSerializer, zCTString<char>& a_rsText, zUInt32 a_uLength)
+{
+    if (a_rSerializer.IsSaving())
+        return a_rSerializer.Serialize(a_rsText.GrabBuffer(), a_uLength, "Buffer");
+    // The length alone sizes the buffer, and comes from the file: bounded.
+    if (a_uLength > c_uSerializedElementsMax)
+        return _zStartError(zCODE_REF, zCTString<char>("Error loading shared string : Size too big ({0} > {1})",
+                                                       a_uLength, c_uSerializedElementsMax));
+    zCTVector<char> vBuffer;
+    vBuffer.Resize(a_uLength + 1);
+    if (a_rSerializer.Serialize(vBuffer.GetBuffer(), a_uLength + 1, "Buffer").IsFailure())
+        return zFailure;
+    a_rsText = zCTStr<char>(vBuffer.GetBuffer(), zStrLen(vBuffer.GetBuffer()));
+    return zSuccess;
+}
+
+zCStatus _zSerializeSharedChars(zISerializer& a_rSerializer, zCTString<wchar_t>& a_rsText, zUInt32)
+{
+    return a_rSerializer.Serialize(a_rsText, "Buffer");
+}
+} // namespace
+
 template <class C>
 zCStatus _zSerializeSharedString(zISerializer& a_rSerializer, zCTSharedString<C>& a_rsVal, const char* /*a_szName*/)
 {
@@ -243,7 +271,7 @@ zCStatus _zSerializeSharedString(zISerializer& a_rSerializer, zCTSharedString<C>
             return _zAddMemberErrorLine(a_rSerializer, nullptr, zCODE_REF);
         // A terminated copy: the shared text need not end with a zero.
         zCTString<C> sText(static_cast<const zCTStr<C>&>(a_rsVal));
-        if (a_rSerializer.Serialize(sText.GrabBuffer(), uLength, "Buffer").IsFailure())
+        if (_zSerializeSharedChars(a_rSerializer, sText, uLength).IsFailure())
             return _zAddErrorLine(zCODE_REF, "Error saving buffer");
         return zSuccess;
     }
@@ -258,17 +286,10 @@ zCStatus _zSerializeSharedString(zISerializer& a_rSerializer, zCTSharedString<C>
     zUInt64 u64Value = 0;
     if (a_rSerializer.Serialize(u64Value, "").IsFailure())
         return _zAddMemberErrorLine(a_rSerializer, nullptr, zCODE_REF);
-    // The length alone sizes the buffer, and comes from the file: bounded.
-    if (uLength > c_uSerializedElementsMax)
-        return _zStartError(zCODE_REF, zCTString<char>("Error loading shared string : Size too big ({0} > {1})",
-                                                       uLength, c_uSerializedElementsMax));
-    // Wide text travels as UTF-16: a character may take two units.
-    const zUInt uCapacity = (sizeof(C) > 2 ? 2 * uLength : uLength) + 1;
-    zCTVector<C> vBuffer;
-    vBuffer.Resize(uCapacity);
-    if (a_rSerializer.Serialize(vBuffer.GetBuffer(), uCapacity, "Buffer").IsFailure())
+    zCTString<C> sText;
+    if (_zSerializeSharedChars(a_rSerializer, sText, uLength).IsFailure())
         return _zAddErrorLine(zCODE_REF, "Error loading buffer");
-    a_rsVal = zCTSharedString<C>(zCTStr<C>(vBuffer.GetBuffer(), zStrLen(vBuffer.GetBuffer())));
+    a_rsVal = zCTSharedString<C>(zCTStr<C>(sText.GetBuffer(), sText.GetLength()));
     return zSuccess;
 }
 
