@@ -44,8 +44,8 @@ zCStatus _zReadVectorCount(zISerializer& a_rSerializer, zUInt32& a_ruCount, bool
 
 void _zReadVectorEndMarker(zISerializer& a_rSerializer)
 {
-    zUInt32 uMarker = 0;
-    if (a_rSerializer.Serialize(uMarker, "").IsFailure())
+    zUInt32 uEndMarker = 0;
+    if (a_rSerializer.Serialize(uEndMarker, "").IsFailure())
         _zSilentError();
-    zASSERT(uMarker == zISerializer::ms_uEndBlock);
+    zASSERT(uEndMarker == zISerializer::ms_uEndBlock);
 }
