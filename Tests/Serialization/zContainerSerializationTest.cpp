@@ -141,7 +141,8 @@ TEST(ContainerSerializationTest, HandMadeTextLoadsOrFailsWithItsLines)
         zCTestContainers oLoaded;
         _Fill(oLoaded);
         const zCStatus oStatus = zISerializable::PasteInstanceFromString(zCTStr<char>(rCase.m_sText.c_str()), oLoaded);
-        EXPECT_EQ(oStatus.IsSuccess(), rCase.m_szError == nullptr) << (oStatus.IsFailure() && rCase.m_szError == nullptr ? _TakeError() : "");
+        EXPECT_EQ(oStatus.IsSuccess(), rCase.m_szError == nullptr)
+            << (oStatus.IsFailure() && rCase.m_szError == nullptr ? _TakeError() : "");
         if (rCase.m_szError != nullptr)
         {
             const std::string sError = _TakeError();

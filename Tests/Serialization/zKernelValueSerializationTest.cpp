@@ -216,9 +216,13 @@ TEST(KernelValueSerializationTest, BadValuesInTextFailOrLoadAsTold)
                     {
                         EXPECT_EQ(a_bLoaded, rCase.m_szError == nullptr);
                         if (rCase.m_szError != nullptr)
+                        {
                             EXPECT_NE(a_sError.find(rCase.m_szError), std::string::npos) << a_sError;
+                        }
                         if (std::strcmp(rCase.m_szFind, "i|=30\n") == 0)
+                        {
                             EXPECT_EQ(a_rLoaded.m_eEase, a_bLoaded ? zSEase::InOutBounce : zSEase::OutBounce);
+                        }
                     });
     }
 }
@@ -281,10 +285,19 @@ TEST(KernelValueSerializationTest, CutAndForgedBinaryDataFails)
     _Forge(11, 0xFFFFFFF0u, "Error loading shared string : Size too big");
 }
 
-TEST(KernelValueSerializationTest, VariantOfATypeWithoutTextAccessFailsToSave)
+// A colour travels as its reflected channels; a type without a text-serialization
+// access cannot be saved in a variant.
+TEST(KernelValueSerializationTest, VariantsOfClassValues)
 {
     zCTestKernelValues2 oSaved;
-    oSaved.m_vInt.SetCopy(zCColor(0.5f, 0.5f, 0.5f, 1.0f));
+    oSaved.m_vInt.SetCopy(zCColor(0.5f, 0.25f, 0.125f, 1.0f));
+    _zRoundTripBothFormats(oSaved,
+                           [](const zCTestKernelValues2& a_rLoaded)
+                           {
+                               ASSERT_TRUE(a_rLoaded.m_vInt.IsConstructed());
+                               EXPECT_TRUE(a_rLoaded.m_vInt.GetValue<zCColor>() == zCColor(0.5f, 0.25f, 0.125f, 1.0f));
+                           });
+    oSaved.m_vInt.SetCopy(zCUniqueId(1, 2, 3, 4));
     zCTString<char> sText;
     {
         // The dependency walk meets the failure first.
@@ -293,5 +306,5 @@ TEST(KernelValueSerializationTest, VariantOfATypeWithoutTextAccessFailsToSave)
         EXPECT_TRUE(oExpect.Has("Parsing of the main object failed"));
     }
     const std::string sError = _TakeError();
-    EXPECT_NE(sError.find("No API zITextSerializationAccess found on type zCColor"), std::string::npos) << sError;
+    EXPECT_NE(sError.find("No API zITextSerializationAccess found on type zCUniqueId"), std::string::npos) << sError;
 }
