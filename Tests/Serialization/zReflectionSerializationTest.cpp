@@ -379,3 +379,67 @@ TEST(ReflectionSerializationTest, EveryKindOfMemberAndObjectPointersComeBackByRe
             EXPECT_EQ(rLoaded.m_fSpeed, 0.0f);
         });
 }
+
+// An older layout of zCTestReflectedOwner, where the size was an attribute under
+// the id the size property has now.
+class zCTestReflectedOwnerBefore
+{
+    zMETA_VALUE_CLASS(zCTestReflectedOwnerBefore, zCNullClass, 4200163) public
+        : static void StaticConstructor(zCMetaClass& a_rMetaClass);
+
+    float m_fSize = 0.0f;
+    zInt32 m_iBase = 0;
+};
+
+void zCTestReflectedOwnerBefore::StaticConstructor(zCMetaClass& a_rMetaClass)
+{
+    zMETA_ATTRIBUTE(c_uOwnerSizeId, m_fSize);
+    zMETA_ATTRIBUTE(c_uOwnerBaseId, m_iBase);
+}
+
+class zCTestReflectedOwnerUpgrade : public zISerializable
+{
+    zMETA_CLASS(zCTestReflectedOwnerUpgrade, zISerializable, 4200164) public
+        : zCStatus Serialize(zISerializer& a_rSerializer) override
+    {
+        zCVariant vValue;
+        if (a_rSerializer.IsSaving())
+            vValue.SetRef(m_oBefore);
+        else
+            vValue.SetRef(m_oOwner);
+        return zReflectionSerialization::SerializeFields(a_rSerializer, zCSubject(vValue, nullptr, 0));
+    }
+
+    zCTestReflectedOwnerBefore m_oBefore;
+    zCTestReflectedOwner m_oOwner;
+};
+
+// A record of a member that is a property now is read and dropped, and the
+// records after it load; a record of an unknown field of an unknown type fails.
+TEST(ReflectionSerializationTest, RecordsOfPropertiesAreSkippedAndUnknownTypesFail)
+{
+    zCTestReflectedOwnerUpgrade oSaved;
+    oSaved.m_oBefore.m_fSize = 99.0f;
+    oSaved.m_oBefore.m_iBase = 12;
+    _zRoundTripBothFormats(oSaved,
+                           [](const zCTestReflectedOwnerUpgrade& a_rLoaded)
+                           {
+                               EXPECT_EQ(a_rLoaded.m_oOwner.m_fSize, 2.0f);
+                               EXPECT_EQ(a_rLoaded.m_oOwner.m_iBase, 12);
+                           });
+    zCTString<char> sText;
+    ASSERT_TRUE(zISerializable::CopyInstanceToString(oSaved, sText).IsSuccess());
+    std::string sEdited = sText.GetBuffer();
+    const std::string sRecord = "u|Field id=" + std::to_string(c_uOwnerSizeId) + "\nu|=1\nu|=15\n";
+    const std::size_t uAt = sEdited.find(sRecord);
+    ASSERT_NE(uAt, std::string::npos) << sEdited;
+    sEdited.replace(uAt, sRecord.size(), "u|Field id=4200199\nu|=1\nu|=4242\n");
+    zCTestReflectedOwnerUpgrade oLoaded;
+    EXPECT_TRUE(zISerializable::PasteInstanceFromString(zCTStr<char>(sEdited.c_str()), oLoaded).IsFailure());
+    zCTString<char> sError;
+    zErrorStatus::AppendErrorText(sError);
+    _zSilentError();
+    EXPECT_NE(std::string(sError.GetBuffer()).find("Can't find disappeared field's type from full type id"),
+              std::string::npos)
+        << sError.GetBuffer();
+}
