@@ -1,12 +1,17 @@
 // Saving and loading a graph of 100,000 objects (about 50 MB in memory) in the
 // text and the binary format, against the same data written and parsed as JSON
-// with rapidjson. Throughput counts the bytes of the saved form. The loads also
+// with rapidjson, and against the same graph saved and loaded by reflection
+// alone (each attribute a self-describing record). Throughput counts the bytes of
+// the saved form. The loads also
 // report their peak heap use over the heap the loaded objects hold
 // (PeakOverObjects), measured by counting every allocation of the process.
 
 #include "Files/zCMemoryBinaryStream.h"
 #include "Files/zCMemoryTextStream.h"
 #include "Kernel/zGlobalFunctions.h"
+#include "Reflection/zMetaMemberDeclaration.h"
+#include "Serialization/zITextSerializationAccess.h"
+#include "Serialization/zReflectionSerialization.h"
 #include "Serialization/zSTSerialize.h"
 
 #include <benchmark/benchmark.h>
@@ -141,12 +146,103 @@ class zCBenchRoot : public zISerializable
     zCTVector<zCBenchNode*> m_vpNodes;
 };
 
+// The same node without a hand-written field list: its Serialize hands it to its
+// class's text-serialization access, which writes the reflected attributes. The
+// position is three floats, as zCVec3 writes it.
+class zCBenchReflectedNode : public zISerializable
+{
+    zMETA_CLASS(zCBenchReflectedNode, zISerializable, 4400003) public
+        : static void StaticConstructor(zCMetaClass& a_rMetaClass);
+    zCStatus Serialize(zISerializer& a_rSerializer) override
+    {
+        zCVariant vThis;
+        vThis.Set(this, &GetMetaClass(), false);
+        return zFindTextSerializationAccess(GetMetaClass())->Serialize(a_rSerializer, zCSubject(vThis, nullptr, 0), "");
+    }
+
+    zInt32 m_iId = 0;
+    zUInt32 m_uFlags = 0;
+    float m_fWeight = 0.0f;
+    zUInt64 m_u64Stamp = 0;
+    bool m_bActive = false;
+    zCTString<char> m_sName;
+    float m_afPosition[3] = {};
+    zCTVector<float> m_vfSamples;
+    zCBenchReflectedNode* m_pNext = nullptr;
+};
+
+class zCBenchReflectedRoot : public zISerializable
+{
+    zMETA_CLASS(zCBenchReflectedRoot, zISerializable, 4400004) public
+        : static void StaticConstructor(zCMetaClass& a_rMetaClass);
+    ~zCBenchReflectedRoot() override
+    {
+        for (zCBenchReflectedNode* pNode : _zItems(m_vpNodes))
+            delete pNode;
+    }
+    zCStatus Serialize(zISerializer& a_rSerializer) override
+    {
+        zCVariant vThis;
+        vThis.Set(this, &GetMetaClass(), false);
+        return zFindTextSerializationAccess(GetMetaClass())->Serialize(a_rSerializer, zCSubject(vThis, nullptr, 0), "");
+    }
+
+    zCTVector<zCBenchReflectedNode*> m_vpNodes;
+};
+
+// The one pointer type of the graph, through its per-type serializer: pointer
+// types share the text-serialization access of void*.
+class zCBenchNodePointerAccess : public zITextSerializationAccess
+{
+public:
+    zCStatus Serialize(zISerializer& a_rSerializer, const zCSubject& a_rSubject, const char* a_szName) const override
+    {
+        return a_rSerializer.SerializeValue(*static_cast<zCBenchReflectedNode**>(a_rSubject.GetVariant().GetValuePtr()),
+                                            a_szName);
+    }
+};
+
+template <class T>
+void _AddTextSerializationAccess(zIMetaClass* a_pClass)
+{
+    static_cast<zCMetaClass*>(a_pClass)->AddAdapter(*new zCTAccessAdapter<T, zITextSerializationAccess>(), nullptr, 0,
+                                                    zCTStr<char>());
+}
+
+void zCBenchReflectedNode::StaticConstructor(zCMetaClass& a_rMetaClass)
+{
+    zMETA_ATTRIBUTE(4400010, m_iId);
+    zMETA_ATTRIBUTE(4400011, m_uFlags);
+    zMETA_ATTRIBUTE(4400012, m_fWeight);
+    zMETA_ATTRIBUTE(4400013, m_u64Stamp);
+    zMETA_ATTRIBUTE(4400014, m_bActive);
+    zMETA_ATTRIBUTE(4400015, m_sName);
+    zMETA_ATTRIBUTE(4400016, m_afPosition);
+    zMETA_ATTRIBUTE(4400017, m_vfSamples);
+    zMETA_ATTRIBUTE(4400018, m_pNext);
+    _AddTextSerializationAccess<zCMetaFieldsTextSerializationAccess>(&a_rMetaClass);
+    _AddTextSerializationAccess<zCTProcessTextSerializationAccess<zCTVector<float>>>(
+        zSTMetaClassOf<zCTVector<float>>::GrabPointer());
+    _AddTextSerializationAccess<zCBenchNodePointerAccess>(zSTMetaClassOf<void*>::GrabPointer());
+}
+
+void zCBenchReflectedRoot::StaticConstructor(zCMetaClass& a_rMetaClass)
+{
+    zMETA_ATTRIBUTE(4400020, m_vpNodes);
+    _AddTextSerializationAccess<zCMetaFieldsTextSerializationAccess>(&a_rMetaClass);
+    _AddTextSerializationAccess<zCTProcessTextSerializationAccess<zCTVector<zCBenchReflectedNode*>>>(
+        zSTMetaClassOf<zCTVector<zCBenchReflectedNode*>>::GrabPointer());
+}
+
 // The graph and its three saved forms, built once.
 struct zSBenchData
 {
     zCBenchRoot m_oRoot;
     zCMemoryTextStream m_oText;
     zCMemoryBinaryStream m_oBinary;
+    zCBenchReflectedRoot m_oReflectedRoot;
+    zCMemoryTextStream m_oReflectedText;
+    zCMemoryBinaryStream m_oReflectedBinary;
     rapidjson::StringBuffer m_oJson;
 
     zSBenchData()
@@ -184,6 +280,28 @@ struct zSBenchData
             zISerializable::SaveContentToBinaryStream(m_oRoot, m_oBinary).IsFailure())
             std::abort();
         WriteJson(m_oRoot, m_oJson);
+        m_oReflectedRoot.m_vpNodes.Resize(c_uNodes);
+        for (zCBenchReflectedNode*& rpNode : _zItems(m_oReflectedRoot.m_vpNodes))
+            rpNode = new zCBenchReflectedNode;
+        for (zUInt uIndex = 0; uIndex < c_uNodes; ++uIndex)
+        {
+            const zCBenchNode& rNode = *m_oRoot.m_vpNodes[uIndex];
+            zCBenchReflectedNode& rReflected = *m_oReflectedRoot.m_vpNodes[uIndex];
+            rReflected.m_iId = rNode.m_iId;
+            rReflected.m_uFlags = rNode.m_uFlags;
+            rReflected.m_fWeight = rNode.m_fWeight;
+            rReflected.m_u64Stamp = rNode.m_u64Stamp;
+            rReflected.m_bActive = rNode.m_bActive;
+            rReflected.m_sName = rNode.m_sName;
+            rReflected.m_afPosition[0] = rNode.m_v3Position.m_fX;
+            rReflected.m_afPosition[1] = rNode.m_v3Position.m_fY;
+            rReflected.m_afPosition[2] = rNode.m_v3Position.m_fZ;
+            rReflected.m_vfSamples = rNode.m_vfSamples;
+            rReflected.m_pNext = m_oReflectedRoot.m_vpNodes[zUInt(rNode.m_pNext->m_iId)];
+        }
+        if (zISerializable::SaveContentToTextStream(m_oReflectedRoot, m_oReflectedText).IsFailure() ||
+            zISerializable::SaveContentToBinaryStream(m_oReflectedRoot, m_oReflectedBinary).IsFailure())
+            std::abort();
         // The shutdown runs before the statics it unregisters from are destroyed.
         std::atexit([] { zCGlobalFunction::InvokeAll(false); });
     }
@@ -269,13 +387,13 @@ zSBenchData& _Data()
 
 // Runs one load per iteration and reports the peak heap use of the loads over
 // the heap their objects hold.
-template <class t_Load>
+template <class t_Root = zCBenchRoot, class t_Load>
 void _MeasureLoads(benchmark::State& a_rState, zUInt64 a_u64Bytes, t_Load a_tLoad)
 {
     double dPeakRatio = 0.0;
     for (auto _ : a_rState)
     {
-        zCBenchRoot* pRoot = new zCBenchRoot;
+        t_Root* pRoot = new t_Root;
         const zInt64 i64Before = g_i64HeapInUse.load();
         g_i64HeapPeak.store(i64Before);
         if (!a_tLoad(*pRoot))
@@ -357,6 +475,59 @@ void BM_JsonLoad(benchmark::State& a_rState)
     _MeasureLoads(a_rState, rData.m_oJson.GetSize(),
                   [&rData](zCBenchRoot& a_rRoot) { return zSBenchData::ReadJson(rData.m_oJson.GetString(), a_rRoot); });
 }
+
+void BM_ReflectedTextSave(benchmark::State& a_rState)
+{
+    zSBenchData& rData = _Data();
+    for (auto _ : a_rState)
+    {
+        zCMemoryTextStream oStream;
+        oStream.m_sBuffer.PredictLength(rData.m_oReflectedText.m_sBuffer.GetLength() + 1);
+        if (zISerializable::SaveContentToTextStream(rData.m_oReflectedRoot, oStream).IsFailure())
+            a_rState.SkipWithError("save failed");
+        benchmark::DoNotOptimize(oStream.m_sBuffer.GetBuffer());
+    }
+    a_rState.SetBytesProcessed(zInt64(a_rState.iterations() * rData.m_oReflectedText.m_sBuffer.GetLength()));
+}
+
+void BM_ReflectedTextLoad(benchmark::State& a_rState)
+{
+    zSBenchData& rData = _Data();
+    _MeasureLoads<zCBenchReflectedRoot>(
+        a_rState, rData.m_oReflectedText.m_sBuffer.GetLength(),
+        [&rData](zCBenchReflectedRoot& a_rRoot)
+        {
+            rData.m_oReflectedText.m_iReadPos = 0;
+            return zISerializable::LoadContentFromTextStream(a_rRoot, rData.m_oReflectedText).IsSuccess() &&
+                   a_rRoot.m_vpNodes.GetLength() == c_uNodes;
+        });
+}
+
+void BM_ReflectedBinarySave(benchmark::State& a_rState)
+{
+    zSBenchData& rData = _Data();
+    for (auto _ : a_rState)
+    {
+        zCMemoryBinaryStream oStream;
+        if (zISerializable::SaveContentToBinaryStream(rData.m_oReflectedRoot, oStream).IsFailure())
+            a_rState.SkipWithError("save failed");
+        benchmark::DoNotOptimize(oStream.GetContentLength());
+    }
+    a_rState.SetBytesProcessed(zInt64(a_rState.iterations() * rData.m_oReflectedBinary.GetContentLength()));
+}
+
+void BM_ReflectedBinaryLoad(benchmark::State& a_rState)
+{
+    zSBenchData& rData = _Data();
+    _MeasureLoads<zCBenchReflectedRoot>(
+        a_rState, rData.m_oReflectedBinary.GetContentLength(),
+        [&rData](zCBenchReflectedRoot& a_rRoot)
+        {
+            rData.m_oReflectedBinary.SeekToBeginning();
+            return zISerializable::LoadContentFromBinaryStream(a_rRoot, rData.m_oReflectedBinary).IsSuccess() &&
+                   a_rRoot.m_vpNodes.GetLength() == c_uNodes;
+        });
+}
 } // namespace
 
 BENCHMARK(BM_TextSave)->Unit(benchmark::kMillisecond)->Iterations(3);
@@ -365,3 +536,7 @@ BENCHMARK(BM_BinarySave)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_BinaryLoad)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_JsonSave)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_JsonLoad)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_ReflectedTextSave)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_ReflectedTextLoad)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_ReflectedBinarySave)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_ReflectedBinaryLoad)->Unit(benchmark::kMillisecond)->Iterations(3);

@@ -141,6 +141,28 @@ TEST(RegisteredEnum, ListedValuesCarryTheirIdsNamesAndLabels)
     EXPECT_EQ(rLogLevel.GetInt(&eLevel), zInt32(zSLogLevel::Warn));
 }
 
+// The easing kinds' value ids run from their own base, not from the type id.
+TEST(RegisteredEnum, EasingKindsCarryTheirListedIds)
+{
+    const zCEnumMetaClass& rEase = static_cast<const zCEnumMetaClass&>(zGetMetaClass<zSEase::EType>());
+    EXPECT_EQ(&rEase, &Lister(263401995));
+    EXPECT_EQ(zToStd(rEase.GetName()), "zSEase::EType");
+    ASSERT_EQ(rEase.GetEnumValuesCount(), 31u);
+    const struct
+    {
+        zUInt m_uIndex;
+        zUInt32 m_uId;
+        const char* m_szName;
+    } aCases[] = {{0, 263398160, "InSine"}, {29, 263398189, "InOutBounce"}, {30, 263398190, "Linear"}};
+    for (const auto& rCase : aCases)
+    {
+        const zCMetaEnumValue& rValue = rEase.GetEnumValue(rCase.m_uIndex);
+        EXPECT_EQ(rValue.GetId(), rCase.m_uId);
+        EXPECT_EQ(zToStd(rValue.GetName()), rCase.m_szName);
+        EXPECT_EQ(zToStd(rValue.GetLabel()), rCase.m_szName);
+    }
+}
+
 TEST(RegisteredEnum, AnEnumerationWithoutNameIsNotFoundByName)
 {
     const zCEnumMetaClass& rSyncMode = static_cast<const zCEnumMetaClass&>(Lister(c_uSyncModeEnumId));

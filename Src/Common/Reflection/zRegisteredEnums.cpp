@@ -18,6 +18,9 @@ const zCTStr<char>& _GetPlatformLabel(zUInt a_uVal)
 {
     return zSPlatform::GetName(a_uVal);
 }
+
+// The easing kinds' value ids do not follow the type id: listed from their base.
+constexpr zUInt32 c_uEaseFirstValueId = 263398160;
 } // namespace
 
 template <>
@@ -39,6 +42,20 @@ void zCTRegisterEnumClass<zSPlatform::EType, c_uPlatformEnumId>::StaticConstruct
     zRegisterCountedEnumValues(a_rMetaClass, "zSPlatform", "Platform", zSPlatform::_Count, &_GetPlatformLabel);
 }
 
+// Named and labelled by the struct's own name table.
+template <>
+void zCTRegisterEnumClass<zSEase::EType, c_uEaseEnumId>::StaticConstructor(zIMetaClass& a_rMetaClass)
+{
+    zSEnumValueDesc aValues[zSEase::_Count];
+    for (zInt32 iValue = 0; iValue < zSEase::_Count; ++iValue)
+    {
+        const char* szName = zSEase::GetName(zSEase::EType(iValue));
+        aValues[iValue] = {c_uEaseFirstValueId + zUInt32(iValue), iValue, szName, szName};
+    }
+    zRegisterListedEnumValues(a_rMetaClass, "zSEase::EType", "", aValues);
+}
+
 zREGISTER_ENUM_META_CLASS(zSLogLevel::EType, c_uLogLevelEnumId)
     zREGISTER_ENUM_META_CLASS(zSSyncMode::EType, c_uSyncModeEnumId)
         zREGISTER_ENUM_META_CLASS(zSPlatform::EType, c_uPlatformEnumId)
+            zREGISTER_ENUM_META_CLASS(zSEase::EType, c_uEaseEnumId)

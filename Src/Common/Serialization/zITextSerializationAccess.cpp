@@ -42,6 +42,10 @@ void _AddProcessTextSerializationAdapters(bool a_bInit)
     _AddProcessTextSerializationAdapter<float>();
     _AddProcessTextSerializationAdapter<zCTString<char>>();
     _AddProcessTextSerializationAdapter<zCTString<wchar_t>>();
+    // Colours as their reflected channels.
+    if (zIMetaClass* pColor = zSTMetaClassOf<zCColor>::GrabPointer())
+        static_cast<zCMetaClass*>(pColor)->AddAdapter(*new zCMetaFieldsTextSerializationAdapter(), nullptr, 0,
+                                                      zCTStr<char>());
 }
 
 zCGlobalFunction g_oProcessTextSerializationAdaptersGlobalFunction(&_AddProcessTextSerializationAdapters, 6000);

@@ -9,6 +9,7 @@
 #include "Reflection/zCTAccessAdapter.h"
 #include "Reflection/zIAccess.h"
 #include "Serialization/zISerializer.h"
+#include "Serialization/zSTSerialize.h"
 
 class zITextSerializationAccess
 {
@@ -18,14 +19,15 @@ class zITextSerializationAccess
                                const char* a_szName) const = 0;
 };
 
-// A scalar or string value through the serializer's own slot for T.
+// A value of T through its per-type serializer (for scalars and engine strings,
+// the serializer's own slot).
 template <class T>
 class zCTProcessTextSerializationAccess : public zITextSerializationAccess
 {
 public:
     zCStatus Serialize(zISerializer& a_rSerializer, const zCSubject& a_rSubject, const char* a_szName) const override
     {
-        return a_rSerializer.Serialize(a_rSubject.GetVariant().GrabValue<T>(), a_szName);
+        return a_rSerializer.SerializeValue(a_rSubject.GetVariant().GrabValue<T>(), a_szName);
     }
 };
 

@@ -140,10 +140,11 @@ zCStatus zReflectionSerialization::LoadField(zISerializer& a_rSerializer, const 
             return _zAddErrorLine(zCODE_REF, "Error loading field index max");
     }
     const zIMetaMember* pMember = static_cast<const zIMetaClass&>(rSubjectType).FindMember(uId, true);
-    if (pMember != nullptr)
+    // A member that is no attribute (now a property) takes no values: they are
+    // read and dropped as a disappeared field's, so that the next record starts
+    // where it should.
+    if (pMember != nullptr && pMember->GetItemType() == zIMetaItem::Attribute)
     {
-        if (pMember->GetItemType() != zIMetaItem::Attribute)
-            return zSuccess;
         if (LoadAttributeValues(a_rSerializer, static_cast<const zIMetaAttribute&>(*pMember),
                                 a_rSubject.GetVariant().GetValuePtr(), uSavedCount)
                 .IsFailure())

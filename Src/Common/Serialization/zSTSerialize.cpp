@@ -98,56 +98,6 @@ zCStatus _zAddEnumErrorLine(const zISerializer& a_rSerializer, const zIMetaClass
                                                      a_rEnumClass.GetName()));
 }
 
-zCStatus _zSaveCount(zISerializer& a_rSerializer, zUInt a_uCount, const char* a_szName)
-{
-    zUInt32 uCount = a_uCount;
-    if (a_rSerializer.Serialize(uCount, a_szName).IsFailure())
-        return _zAddErrorLinePrint(zCODE_REF, "Error saving length with value '%d'", zInt(a_uCount));
-    return zSuccess;
-}
-
-zCStatus _zReadVectorCount(zISerializer& a_rSerializer, zUInt32& a_ruCount, bool& a_rbEndMarker)
-{
-    a_rbEndMarker = false;
-    if (a_rSerializer.Serialize(a_ruCount, "").IsFailure())
-    {
-        _zSilentError();
-        if (a_rSerializer.Serialize(a_ruCount, "").IsFailure())
-            return _zAddErrorLine(zCODE_REF, "Error loading length");
-    }
-    if (a_ruCount != zISerializer::ms_uBeginBlock)
-        return zSuccess;
-    // The vector was saved as an embedded object of the old binary layout.
-    zCTString<char> sClassName;
-    zUInt32 uMajor = 0, uMinor = 0;
-    const auto _Silent = [](const zCStatus& a_rStatus)
-    {
-        if (a_rStatus.IsFailure())
-            _zSilentError();
-    };
-    _Silent(a_rSerializer.Serialize(sClassName, ""));
-    _Silent(a_rSerializer.Serialize(uMajor, ""));
-    _Silent(a_rSerializer.Serialize(uMinor, ""));
-    if (!(sClassName == zCTStrLiteral<char>("zISerializable")))
-    {
-        _Silent(a_rSerializer.Serialize(sClassName, ""));
-        _Silent(a_rSerializer.Serialize(uMajor, ""));
-        _Silent(a_rSerializer.Serialize(uMinor, ""));
-    }
-    if (a_rSerializer.Serialize(a_ruCount, "").IsFailure())
-        return _zAddErrorLine(zCODE_REF, "Error loading length");
-    a_rbEndMarker = true;
-    return zSuccess;
-}
-
-void _zReadVectorEndMarker(zISerializer& a_rSerializer)
-{
-    zUInt32 uMarker = 0;
-    if (a_rSerializer.Serialize(uMarker, "").IsFailure())
-        _zSilentError();
-    zASSERT(uMarker == zISerializer::ms_uEndBlock);
-}
-
 zCStatus zSTSerialize<zCTBitField<64>>::Serialize(zISerializer& a_rSerializer, zCTBitField<64>& a_rVal, const char*)
 {
     a_rSerializer.AddDebug("typeof(_zCTBitField)");
@@ -226,3 +176,141 @@ zCStatus zSTSerialize<zCUniqueId>::Serialize(zISerializer& a_rSerializer, zCUniq
             return _zAddMemberErrorLine(a_rSerializer, rMember.m_szName, zCODE_REF);
     return zSuccess;
 }
+
+zCStatus zSTSerialize<zCDate>::Serialize(zISerializer& a_rSerializer, zCDate& a_rVal, const char* /*a_szName*/)
+{
+    zUInt16* apu16Fields[] = {&a_rVal.m_u16Year,       &a_rVal.m_u16Month,       &a_rVal.m_u16DayOfWeek,
+                              &a_rVal.m_u16DayOfMonth, &a_rVal.m_u16Hour,        &a_rVal.m_u16Minute,
+                              &a_rVal.m_u16Second,     &a_rVal.m_u16Milliseconds};
+    for (zUInt16* pu16Field : apu16Fields)
+        if (a_rSerializer.Serialize(*pu16Field, "").IsFailure())
+            return _zAddMemberErrorLine(a_rSerializer, nullptr, zCODE_REF);
+    return zSuccess;
+}
+
+zCStatus zSTSerialize<zCVersion>::Serialize(zISerializer& a_rSerializer, zCVersion& a_rVal, const char* /*a_szName*/)
+{
+    if (a_rSerializer.Serialize(a_rVal.m_u16Major, "m_u16Major").IsFailure())
+        return _zAddMemberErrorLine(a_rSerializer, "m_u16Major", zCODE_REF);
+    if (a_rSerializer.Serialize(a_rVal.m_u16Minor, "m_u16Minor").IsFailure())
+        return _zAddMemberErrorLine(a_rSerializer, "m_u16Minor", zCODE_REF);
+    return zSuccess;
+}
+
+zCStatus zSTSerialize<zCHashId>::Serialize(zISerializer& a_rSerializer, zCHashId& a_rVal, const char* /*a_szName*/)
+{
+    zCTString<char> sName = a_rVal.GetName();
+    if (a_rSerializer.Serialize(sName, "").IsFailure())
+        return _zAddMemberErrorLine(a_rSerializer, nullptr, zCODE_REF);
+    if (a_rSerializer.IsSaving())
+        return zSuccess;
+    // A name from a file that the hash id would refuse is a load error.
+    if (sName.GetLength() > Z_MAX_HASHID_LENGTH)
+        return _zStartError(zCODE_REF, zCTString<char>("Error loading hash id : Name too long ({0} > {1})",
+                                                       sName.GetLength(), Z_MAX_HASHID_LENGTH));
+    a_rVal.SetName(sName);
+    return zSuccess;
+}
+
+zCStatus _zSerializeBitsVector(zISerializer& a_rSerializer, zCBitsVector& a_rVal, const char* /*a_szName*/)
+{
+    a_rSerializer.AddDebug("zCBitsVector");
+    if (a_rSerializer.IsSaving())
+    {
+        zUInt32 uCount = zUInt32(a_rVal.GetBitsCount());
+        if (a_rSerializer.Serialize(uCount, "BitsCount").IsFailure())
+            return _zAddErrorLinePrint(zCODE_REF, "Error saving bits count with value '%d'", zInt(uCount));
+        if (uCount == 0)
+            return zSuccess;
+        const zUInt uBytes = zUInt((zUInt64(uCount) + 7) / 8);
+        if (a_rSerializer.Serialize(a_rVal.GrabBytes(), uBytes, "Bytes").IsFailure())
+            return _zAddErrorLinePrint(zCODE_REF, "Error saving buffer with length '%d'", zInt(uBytes));
+        return zSuccess;
+    }
+    zUInt32 uCount = 0;
+    if (a_rSerializer.Serialize(uCount, "BitsCount").IsFailure())
+        return _zAddErrorLine(zCODE_REF, "Error loading bits count");
+    if (uCount == 0)
+        return zSuccess;
+    // The count alone sizes the block: bounded like the elements of a vector.
+    const zUInt64 u64BitsMax = zUInt64(c_uSerializedElementsMax) * 8;
+    if (uCount > u64BitsMax)
+        return _zStartError(
+            zCODE_REF, zCTString<char>("Error loading bits vector : Size too big ({0} > {1})", uCount, u64BitsMax));
+    a_rVal.SetBitsCount(uCount);
+    const zUInt uBytes = zUInt((zUInt64(uCount) + 7) / 8);
+    if (a_rSerializer.Serialize(a_rVal.GrabBytes(), uBytes, "Bytes").IsFailure())
+        return _zAddErrorLinePrint(zCODE_REF, "Error loading buffer with length '%d'", zInt(uBytes));
+    return zSuccess;
+}
+
+namespace
+{
+// The characters of a shared string. Narrow text goes through the character
+// array slot, into a buffer of the stored length. Wide text goes through the wide
+// string slot, whose binary layout is that of the wide array slot but which the
+// text format stores too (the text saver writes no wide array).
+zCStatus _zSerializeSharedChars(zISerializer& a_rSerializer, zCTString<char>& a_rsText, zUInt32 a_uLength)
+{
+    if (a_rSerializer.IsSaving())
+        return a_rSerializer.Serialize(a_rsText.GrabBuffer(), a_uLength, "Buffer");
+    // The length alone sizes the buffer, and comes from the file: bounded.
+    if (a_uLength > c_uSerializedElementsMax)
+        return _zStartError(zCODE_REF, zCTString<char>("Error loading shared string : Size too big ({0} > {1})",
+                                                       a_uLength, c_uSerializedElementsMax));
+    zCTVector<char> vBuffer;
+    vBuffer.Resize(a_uLength + 1);
+    if (a_rSerializer.Serialize(vBuffer.GetBuffer(), a_uLength + 1, "Buffer").IsFailure())
+        return zFailure;
+    a_rsText = zCTStr<char>(vBuffer.GetBuffer(), zStrLen(vBuffer.GetBuffer()));
+    return zSuccess;
+}
+
+zCStatus _zSerializeSharedChars(zISerializer& a_rSerializer, zCTString<wchar_t>& a_rsText, zUInt32)
+{
+    return a_rSerializer.Serialize(a_rsText, "Buffer");
+}
+} // namespace
+
+template <class C>
+zCStatus _zSerializeSharedString(zISerializer& a_rSerializer, zCTSharedString<C>& a_rsVal, const char* /*a_szName*/)
+{
+    zUInt32 uVersion = 0;
+    if (a_rSerializer.Serialize(uVersion, "").IsFailure())
+        return _zAddMemberErrorLine(a_rSerializer, nullptr, zCODE_REF);
+    if (a_rSerializer.IsSaving())
+    {
+        zUInt32 uLength = zUInt32(a_rsVal.GetLength());
+        if (a_rSerializer.Serialize(uLength, "").IsFailure())
+            return _zAddMemberErrorLine(a_rSerializer, nullptr, zCODE_REF);
+        if (uLength == 0)
+            return zSuccess;
+        zUInt64 u64Value = a_rsVal.GetData()->GetKey();
+        if (a_rSerializer.Serialize(u64Value, "").IsFailure())
+            return _zAddMemberErrorLine(a_rSerializer, nullptr, zCODE_REF);
+        // A terminated copy: the shared text need not end with a zero.
+        zCTString<C> sText(static_cast<const zCTStr<C>&>(a_rsVal));
+        if (_zSerializeSharedChars(a_rSerializer, sText, uLength).IsFailure())
+            return _zAddErrorLine(zCODE_REF, "Error saving buffer");
+        return zSuccess;
+    }
+    zUInt32 uLength = zCt::uMax;
+    if (a_rSerializer.Serialize(uLength, "").IsFailure())
+        return _zAddMemberErrorLine(a_rSerializer, nullptr, zCODE_REF);
+    if (uLength == 0)
+    {
+        a_rsVal.Clear();
+        return zSuccess;
+    }
+    zUInt64 u64Value = 0;
+    if (a_rSerializer.Serialize(u64Value, "").IsFailure())
+        return _zAddMemberErrorLine(a_rSerializer, nullptr, zCODE_REF);
+    zCTString<C> sText;
+    if (_zSerializeSharedChars(a_rSerializer, sText, uLength).IsFailure())
+        return _zAddErrorLine(zCODE_REF, "Error loading buffer");
+    a_rsVal = zCTSharedString<C>(zCTStr<C>(sText.GetBuffer(), sText.GetLength()));
+    return zSuccess;
+}
+
+template zCStatus _zSerializeSharedString<char>(zISerializer&, zCTSharedString<char>&, const char*);
+template zCStatus _zSerializeSharedString<wchar_t>(zISerializer&, zCTSharedString<wchar_t>&, const char*);

@@ -8,12 +8,16 @@
 // the empty name when loading.
 
 #include "Files/zIReadBinaryStream.h"
+#include "Kernel/zCBitsVector.h"
 #include "Kernel/zCColor.h"
 #include "Kernel/zCColor4u.h"
+#include "Kernel/zCDate.h"
+#include "Kernel/zCHashId.h"
 #include "Kernel/zCTArrayBase.h"
 #include "Kernel/zCTBitField.h"
 #include "Kernel/zCTIndexVector.h"
 #include "Kernel/zCTNodeList.h"
+#include "Kernel/zCTSharedString.h"
 #include "Kernel/zCTSortedVector.h"
 #include "Kernel/zCTVector.h"
 #include "Kernel/zCTVector2.h"
@@ -29,7 +33,9 @@
 #include "Math/zCVec4.h"
 #include "Reflection/zCEnumMetaClass.h"
 #include "Reflection/zCMetaTypeFullId.h"
+#include "Reflection/zCVariant.h"
 #include "Reflection/zMetaClassOf.h"
+#include "Reflection/zRegisteredEnums.h"
 #include "Serialization/zISerializable.h"
 #include "Serialization/zISerializer.h"
 #include "Serialization/zSerializationHelpers.h"
@@ -134,6 +140,60 @@ struct zSTSerialize<zCUniqueId>
     static zCStatus Serialize(zISerializer& a_rSerializer, zCUniqueId& a_rVal, const char* a_szName);
 };
 
+// Dates send their eight fields in declaration order, versions their two named
+// halves, each widened to 32 bits; a hash id is its name alone, the id being
+// computed again on loading.
+template <>
+struct zSTSerialize<zCDate>
+{
+    static zCStatus Serialize(zISerializer& a_rSerializer, zCDate& a_rVal, const char* a_szName);
+};
+template <>
+struct zSTSerialize<zCVersion>
+{
+    static zCStatus Serialize(zISerializer& a_rSerializer, zCVersion& a_rVal, const char* a_szName);
+};
+template <>
+struct zSTSerialize<zCHashId>
+{
+    static zCStatus Serialize(zISerializer& a_rSerializer, zCHashId& a_rVal, const char* a_szName);
+};
+
+// A bit count "BitsCount", then the (count + 7) / 8 bytes "Bytes". Loading 0 bits
+// leaves the vector as it was.
+zCStatus _zSerializeBitsVector(zISerializer& a_rSerializer, zCBitsVector& a_rVal, const char* a_szName);
+template <>
+struct zSTSerialize<zCBitsVector>
+{
+    static zCStatus Serialize(zISerializer& a_rSerializer, zCBitsVector& a_rVal, const char* a_szName)
+    {
+        return _zSerializeBitsVector(a_rSerializer, a_rVal, a_szName);
+    }
+};
+
+// A layout version (0), the length, the 64-bit value of the shared record, then
+// the characters "Buffer"; a loaded text is interned again. Built for char and
+// wchar_t.
+template <class C>
+zCStatus _zSerializeSharedString(zISerializer& a_rSerializer, zCTSharedString<C>& a_rsVal, const char* a_szName);
+template <class C>
+struct zSTSerialize<zCTSharedString<C>>
+{
+    static zCStatus Serialize(zISerializer& a_rSerializer, zCTSharedString<C>& a_rsVal, const char* a_szName)
+    {
+        return _zSerializeSharedString<C>(a_rSerializer, a_rsVal, a_szName);
+    }
+};
+
+// A layout version (0), whether a value is held, then the value's full type id
+// and the value "Value" through its type's text-serialization access. A loaded
+// value is a new object the variant owns (zCVariantSerialization.cpp).
+template <>
+struct zSTSerialize<zCVariant>
+{
+    static zCStatus Serialize(zISerializer& a_rSerializer, zCVariant& a_rVal, const char* a_szName);
+};
+
 // The part count, then each part's id and flag, all unnamed; loading empties
 // the full id first and keeps the parts appended before a failed read.
 template <>
@@ -229,169 +289,10 @@ struct zSTSerialize<T>
     }
 };
 
-// The count read of a growable vector, with its old embedded-object header.
-// a_rbEndMarker: an end marker follows the elements.
-zCStatus _zReadVectorCount(zISerializer& a_rSerializer, zUInt32& a_ruCount, bool& a_rbEndMarker);
-void _zReadVectorEndMarker(zISerializer& a_rSerializer);
-zCStatus _zSaveCount(zISerializer& a_rSerializer, zUInt a_uCount, const char* a_szName);
-
-// Numbers whose bytes on file are their bytes in memory on this little-endian
-// host: a serializer reading from a byte stream takes a vector of them in blocks.
-template <class E>
-constexpr bool c_bIsPlainSerialValue =
-    std::is_same_v<E, float> || std::is_same_v<E, zInt32> || std::is_same_v<E, zUInt32> || std::is_same_v<E, zInt64> ||
-    std::is_same_v<E, zUInt64>;
-static_assert(std::endian::native == std::endian::little);
-
-// Reads up to a_uCount elements in blocks of the preallocation size, the vector
-// growing block by block, and returns how many were read. A block the stream
-// cannot give is not read (the memory stream reads all or nothing): the rest is
-// left to the element-by-element reads, which report the failure.
-template <class E, class t_Allocator, zInt t_iN>
-zUInt _zReadPlainValues(zISerializer& a_rSerializer, zCTVector<E, t_Allocator, t_iN>& a_rvVal, zUInt a_uCount)
-{
-    zIReadBinaryStream* pStream = a_rSerializer._GetPlainValueStream();
-    if (pStream == nullptr)
-        return 0;
-    constexpr zUInt c_uBlockCount = zUInt(c_u64SerializedValuesPreallocMax / sizeof(E));
-    const zUInt uPrealloc = a_rvVal.GetLength();
-    zUInt uRead = 0;
-    while (uRead < a_uCount)
-    {
-        const zUInt uBlock = a_uCount - uRead < c_uBlockCount ? a_uCount - uRead : c_uBlockCount;
-        if (a_rvVal.GetLength() < uRead + uBlock && a_rvVal._InsertAt(uRead, uBlock) == nullptr) [[unlikely]]
-            break;
-        if (pStream->Read(&a_rvVal[uRead], zUInt64(uBlock) * sizeof(E)).IsFailure())
-        {
-            _zSilentError();
-            break;
-        }
-        uRead += uBlock;
-    }
-    // Back to what the caller had allocated, so that a count the data does not
-    // back leaves no block of its size.
-    const zUInt uKept = uRead > uPrealloc ? uRead : uPrealloc;
-    if (a_rvVal.GetLength() > uKept)
-        a_rvVal.Resize(uKept);
-    if (a_rvVal.GetLength() > uRead)
-        zMemZero(&a_rvVal[uRead], zSizeT(a_rvVal.GetLength() - uRead) * sizeof(E));
-    return uRead;
-}
-
-template <class E, class t_Allocator, zInt t_iN>
-struct zSTSerialize<zCTVector<E, t_Allocator, t_iN>>
-{
-    static zCStatus Serialize(zISerializer& a_rSerializer, zCTVector<E, t_Allocator, t_iN>& a_rvVal, const char*)
-    {
-        if (a_rSerializer.IsSaving())
-        {
-            const zUInt uCount = a_rvVal.GetLength();
-            if (_zSaveCount(a_rSerializer, uCount, "Vector.Length").IsFailure())
-                return zFailure;
-            char acName[32];
-            for (zUInt uIndex = 0; uIndex < uCount; ++uIndex)
-            {
-                zStrPrint(acName, sizeof(acName), "Vector[%d]", zInt(uIndex));
-                if (zSTSerialize<E>::Serialize(a_rSerializer, a_rvVal[uIndex], acName).IsFailure())
-                    return _zAddErrorLinePrint(zCODE_REF, "Error saving indexed object %d/%d", zInt(uIndex),
-                                               zInt(uCount));
-            }
-            return zSuccess;
-        }
-        a_rvVal.Clear();
-        zUInt32 uCount = 0;
-        bool bEndMarker = false;
-        if (_zReadVectorCount(a_rSerializer, uCount, bEndMarker).IsFailure())
-            return zFailure;
-        if (uCount > c_uSerializedElementsMax)
-            return _zStartError(zCODE_REF, zCTString<char>("Error loading vector : Size too big ({0} > {1})", uCount,
-                                                           c_uSerializedElementsMax));
-        if constexpr (std::is_base_of_v<zISerializable, E>)
-        {
-            // Objects held by value may register for post-load, so they must not
-            // move once read: one block for all of them, of a bounded size, since
-            // the count alone sizes it.
-            if (zUInt64(uCount) * sizeof(E) > c_u64SerializedObjectsBytesMax)
-                return _zStartError(zCODE_REF, zCTString<char>("Error loading vector : Size too big ({0} > {1})",
-                                                               uCount, c_u64SerializedObjectsBytesMax / sizeof(E)));
-            a_rvVal.Resize(uCount);
-            for (zUInt uIndex = 0; uIndex < uCount; ++uIndex)
-                if (zSTSerialize<E>::Serialize(a_rSerializer, a_rvVal[uIndex], "").IsFailure())
-                    return _zAddErrorLine(zCODE_REF,
-                                          zCTString<char>("Error loading vector, entry {0}/{1}", uIndex, uCount));
-        }
-        else
-        {
-            // Values grow the vector as they are read, so that a count the data
-            // does not back allocates little more than the data read.
-            if (zUInt64(uCount) * sizeof(E) <= c_u64SerializedValuesPreallocMax)
-                a_rvVal.Resize(uCount);
-            zUInt uRead = 0;
-            if constexpr (c_bIsPlainSerialValue<E>)
-                uRead = _zReadPlainValues(a_rSerializer, a_rvVal, uCount);
-            for (zUInt uIndex = uRead; uIndex < uCount; ++uIndex)
-            {
-                E& rtElement = uIndex < a_rvVal.GetLength() ? a_rvVal[uIndex] : a_rvVal.Add();
-                if (zSTSerialize<E>::Serialize(a_rSerializer, rtElement, "").IsFailure())
-                    return _zAddErrorLine(zCODE_REF,
-                                          zCTString<char>("Error loading vector, entry {0}/{1}", uIndex, uCount));
-            }
-        }
-        if (bEndMarker)
-            _zReadVectorEndMarker(a_rSerializer);
-        return zSuccess;
-    }
-};
-
-// The elements of a fixed set of N, with surplus entries read and dropped.
-template <class E>
-zCStatus _zSerializeArray(zISerializer& a_rSerializer, E* a_ptElements, zUInt a_uN, const char* a_szCountName,
-                          const char* a_szElementFormat, bool a_bResetRest)
-{
-    if (a_rSerializer.IsSaving())
-    {
-        if (_zSaveCount(a_rSerializer, a_uN, a_szCountName).IsFailure())
-            return zFailure;
-        char acName[64];
-        for (zUInt uIndex = 0; uIndex < a_uN; ++uIndex)
-        {
-            if (a_szElementFormat[0] == '%')
-                zStrPrint(acName, sizeof(acName), a_szElementFormat, "<array>", zInt(uIndex));
-            else
-                zStrPrint(acName, sizeof(acName), a_szElementFormat, zInt(uIndex));
-            if (zSTSerialize<E>::Serialize(a_rSerializer, a_ptElements[uIndex], acName).IsFailure())
-                return _zAddErrorLinePrint(zCODE_REF, "Error saving indexed object %d/%d", zInt(uIndex), zInt(a_uN));
-            a_rSerializer.AddDebug("\n");
-        }
-        return zSuccess;
-    }
-    zUInt32 uCount = 0;
-    if (a_rSerializer.Serialize(uCount, "").IsFailure())
-        return _zAddErrorLine(zCODE_REF, "Error loading length");
-    const zUInt uRead = uCount < a_uN ? uCount : a_uN;
-    for (zUInt uIndex = 0; uIndex < uRead; ++uIndex)
-        if (zSTSerialize<E>::Serialize(a_rSerializer, a_ptElements[uIndex], "").IsFailure())
-            return _zAddErrorLinePrint(zCODE_REF, "Error loading indexed object %d/%d", zInt(uIndex), zInt(a_uN));
-    for (zUInt32 uIndex = a_uN; uIndex < uCount; ++uIndex)
-    {
-        E tScratch{};
-        if (zSTSerialize<E>::Serialize(a_rSerializer, tScratch, "").IsFailure())
-            return _zAddErrorLinePrint(zCODE_REF, "Error skipping indexed object %d/%d", zInt(uIndex), zInt(uCount));
-    }
-    if (a_bResetRest)
-        for (zUInt uIndex = uCount; uIndex < a_uN; ++uIndex)
-            a_ptElements[uIndex] = E{};
-    return zSuccess;
-}
-
-template <class E, zSizeT t_stN>
-struct zSTSerialize<E[t_stN]>
-{
-    static zCStatus Serialize(zISerializer& a_rSerializer, E (&a_atVal)[t_stN], const char*)
-    {
-        return _zSerializeArray<E>(a_rSerializer, a_atVal, zUInt(t_stN), "Array.Length", "%s[%d]", false);
-    }
-};
+#include "Serialization/zCTIndexVectorSerialization.h"
+#include "Serialization/zCTSortedVectorSerialization.h"
+#include "Serialization/zCTVectorSerialization.h"
+#include "Serialization/zNativeArraySerialization.h"
 
 template <class E, zUInt t_uN>
 struct zSTSerialize<zCTArrayBase<E, t_uN>>
@@ -407,43 +308,6 @@ template <>
 struct zSTSerialize<zCTBitField<64>>
 {
     static zCStatus Serialize(zISerializer& a_rSerializer, zCTBitField<64>& a_rVal, const char* a_szName);
-};
-
-template <class K, class V>
-struct zSTSerialize<zSTIndexVectorPair<K, V>>
-{
-    static zCStatus Serialize(zISerializer& a_rSerializer, zSTIndexVectorPair<K, V>& a_rVal, const char*)
-    {
-        if (zSTSerialize<K>::Serialize(a_rSerializer, a_rVal.m_tKey, "").IsFailure() ||
-            zSTSerialize<V>::Serialize(a_rSerializer, a_rVal.m_tValue, "").IsFailure())
-            return _zAddMemberErrorLine(a_rSerializer, nullptr, zCODE_REF);
-        return zSuccess;
-    }
-};
-
-template <class T, class t_Allocator, zInt t_iN1, zInt t_iN2, zTIsLessFunc<T> t_pfIsLess>
-struct zSTSerialize<zCTSortedVector<T, t_Allocator, t_iN1, t_iN2, t_pfIsLess>>
-{
-    static zCStatus Serialize(zISerializer& a_rSerializer,
-                              zCTSortedVector<T, t_Allocator, t_iN1, t_iN2, t_pfIsLess>& a_rVal, const char* a_szName)
-    {
-        if (zSTSerialize<zCTVector<T, t_Allocator>>::Serialize(a_rSerializer, a_rVal.m_vObjects, a_szName).IsFailure())
-            return _zAddMemberErrorLine(a_rSerializer, nullptr, zCODE_REF);
-        return zSuccess;
-    }
-};
-
-template <class K, class V, class t_Allocator, zInt t_iN>
-struct zSTSerialize<zCTIndexVector<K, V, t_Allocator, t_iN>>
-{
-    static zCStatus Serialize(zISerializer& a_rSerializer, zCTIndexVector<K, V, t_Allocator, t_iN>& a_rVal,
-                              const char* a_szName)
-    {
-        using zCSorted = typename zCTIndexVector<K, V, t_Allocator, t_iN>::_zCSortedVector;
-        if (zSTSerialize<zCSorted>::Serialize(a_rSerializer, static_cast<zCSorted&>(a_rVal), a_szName).IsFailure())
-            return _zAddMemberErrorLine(a_rSerializer, nullptr, zCODE_REF);
-        return zSuccess;
-    }
 };
 
 // A node list of serializable objects: a count, then object pointers, appended
