@@ -86,9 +86,9 @@ TEST(PerformanceProfile, NamesPlatformsAndMasks)
                                     "PS5_Classic", "XSeries_S",    "XSeries_X"};
     // The platform of each profile, and the mask test that finds it.
     const zSPlatform::EType aePlatforms[] = {
-        zSPlatform::eWin32, zSPlatform::eWin32,   zSPlatform::eWin32,  zSPlatform::eWin32,  zSPlatform::ePS4,
-        zSPlatform::ePS4,   zSPlatform::eXOne,    zSPlatform::eXOne,   zSPlatform::eSwitch, zSPlatform::eSwitch,
-        zSPlatform::ePS5,   zSPlatform::eXSeries, zSPlatform::eXSeries};
+        zSPlatform::Win32, zSPlatform::Win32,   zSPlatform::Win32,  zSPlatform::Win32,  zSPlatform::PS4,
+        zSPlatform::PS4,   zSPlatform::XOne,    zSPlatform::XOne,   zSPlatform::Switch, zSPlatform::Switch,
+        zSPlatform::PS5,   zSPlatform::XSeries, zSPlatform::XSeries};
     bool (*const apfHas[])(zUInt32) = {&zSPerformanceProfile::HasPc,   &zSPerformanceProfile::HasPs4,
                                        &zSPerformanceProfile::HasXOne, &zSPerformanceProfile::HasSwitch,
                                        &zSPerformanceProfile::HasPs5,  &zSPerformanceProfile::HasXSeries};
@@ -99,8 +99,8 @@ TEST(PerformanceProfile, NamesPlatformsAndMasks)
         EXPECT_EQ(zText(zSPerformanceProfile::GetName(eProfile)), aszNames[uProfile]);
         for (zUInt uPlatform = 0; uPlatform < zUInt(zSPlatform::_Count); ++uPlatform)
         {
-            const bool bPc = aePlatforms[uProfile] == zSPlatform::eWin32;
-            const bool bExpected = bPc ? uPlatform <= zSPlatform::eLinux : uPlatform == zUInt(aePlatforms[uProfile]);
+            const bool bPc = aePlatforms[uProfile] == zSPlatform::Win32;
+            const bool bExpected = bPc ? uPlatform <= zSPlatform::Linux : uPlatform == zUInt(aePlatforms[uProfile]);
             EXPECT_EQ(zSPerformanceProfile::IsForPlatform(eProfile, zSPlatform::EType(uPlatform)), bExpected)
                 << aszNames[uProfile] << " on " << zText(zSPlatform::GetName(zSPlatform::EType(uPlatform)));
         }
@@ -108,8 +108,8 @@ TEST(PerformanceProfile, NamesPlatformsAndMasks)
             EXPECT_EQ(apfHas[uGroup](1u << uProfile), uGroup == auGroup[uProfile]) << aszNames[uProfile];
     }
     EXPECT_FALSE(zSPerformanceProfile::HasPc(0x1FF0));
-    EXPECT_EQ(zText(zSPlatform::GetName(zSPlatform::eLinux)), "Linux");
-    EXPECT_EQ(zText(zSPlatform::GetName(zSPlatform::eXSeries)), "XSeries");
+    EXPECT_EQ(zText(zSPlatform::GetName(zSPlatform::Linux)), "Linux");
+    EXPECT_EQ(zText(zSPlatform::GetName(zSPlatform::XSeries)), "XSeries");
 }
 
 TEST(PerformanceProfile, ModeAndTierTexts)

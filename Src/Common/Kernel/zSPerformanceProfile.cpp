@@ -24,9 +24,6 @@ constexpr zCTStrLiteral<char> c_asProfileNames[] = {
     "PC_Low",       "PC_Medium",       "PC_High",       "PC_Custom",   "PS4_Classic", "PS4_Pro",  "XOne_Classic",
     "XOne_Scorpio", "Switch_Handheld", "Switch_Docked", "PS5_Classic", "XSeries_S",   "XSeries_X"};
 
-constexpr zCTStrLiteral<char> c_asPlatformNames[] = {"Win32",  "Win64",   "Mac", "Linux", "PS4",    "XOne",
-                                                     "Switch", "Android", "Ios", "PS5",   "XSeries"};
-
 constexpr zCTStrLiteral<char> c_sTiersHelp(
     "Few values applied to groups of profiles\n"
     "- Low : PC_Low / XOne_Classic / Switch_Handheld / Switch_Docked\n"
@@ -42,11 +39,6 @@ constexpr zCTStrLiteral<char> c_asTierProfiles[] = {
     "PC_Low / XOne_Classic / Switch_Handheld / Switch_Docked", "PC_Medium / PS4_Classic",
     "PC_High / PC_Custom / PS4_Pro / XOne_Scorpio / PS5_Classic / XSeries_S / XSeries_X"};
 } // namespace
-
-const zCTStr<char>& zSPlatform::GetName(EType a_eVal)
-{
-    return _EnumTable<zSPlatform>(zUInt(a_eVal), c_asPlatformNames);
-}
 
 zSPerformanceProfile::EType zSPerformanceProfile::GetCurrent()
 {
@@ -93,21 +85,21 @@ bool zSPerformanceProfile::IsForPlatform(EType a_eVal, zSPlatform::EType a_ePlat
     case ePC_Medium:
     case ePC_High:
     case ePC_Custom:
-        return a_ePlatform >= zSPlatform::eWin32 && a_ePlatform <= zSPlatform::eLinux;
+        return a_ePlatform >= zSPlatform::Win32 && a_ePlatform <= zSPlatform::Linux;
     case ePS4_Classic:
     case ePS4_Pro:
-        return a_ePlatform == zSPlatform::ePS4;
+        return a_ePlatform == zSPlatform::PS4;
     case eXOne_Classic:
     case eXOne_Scorpio:
-        return a_ePlatform == zSPlatform::eXOne;
+        return a_ePlatform == zSPlatform::XOne;
     case eSwitch_Handheld:
     case eSwitch_Docked:
-        return a_ePlatform == zSPlatform::eSwitch;
+        return a_ePlatform == zSPlatform::Switch;
     case ePS5_Classic:
-        return a_ePlatform == zSPlatform::ePS5;
+        return a_ePlatform == zSPlatform::PS5;
     case eXSeries_S:
     case eXSeries_X:
-        return a_ePlatform == zSPlatform::eXSeries;
+        return a_ePlatform == zSPlatform::XSeries;
     default:
         return false;
     }

@@ -7,26 +7,7 @@
 
 #include "Kernel/zCTSignal1.h"
 #include "Kernel/zCTStr.h"
-
-struct zSPlatform
-{
-    enum EType : zInt32
-    {
-        eWin32,
-        eWin64,
-        eMac,
-        eLinux,
-        ePS4,
-        eXOne,
-        eSwitch,
-        eAndroid,
-        eIos,
-        ePS5,
-        eXSeries,
-        _Count
-    };
-    static const zCTStr<char>& GetName(EType a_eVal);
-};
+#include "Kernel/zSPlatform.h"
 
 struct zSPerformanceProfile
 {

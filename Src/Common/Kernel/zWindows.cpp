@@ -132,7 +132,7 @@ bool _ReadPipeToString(int a_iPipe, zCTString<char>& a_rsOut)
 
 void _AppendVersion(zCTString<char>& a_rsOut, const zCVersion& a_rVersion)
 {
-    a_rsOut.AddPrint("%u.%u", unsigned(a_rVersion.m_uMajor), unsigned(a_rVersion.m_uMinor));
+    a_rsOut.AddPrint("%u.%u", unsigned(a_rVersion.m_u16Major), unsigned(a_rVersion.m_u16Minor));
 }
 
 bool _IsRegularFile(const zCTStr<char>& a_sPath)
@@ -276,7 +276,7 @@ constexpr zCVersion c_aoVisualStudioVersions[] = {{11, 0}, {10, 0}, {9, 0}, {8, 
 const char* _GetVisualStudioEnvVar(const zCVersion& a_rVersion)
 {
     char acName[32];
-    std::snprintf(acName, sizeof(acName), "VS%d%dCOMNTOOLS", int(a_rVersion.m_uMajor), int(a_rVersion.m_uMinor));
+    std::snprintf(acName, sizeof(acName), "VS%d%dCOMNTOOLS", int(a_rVersion.m_u16Major), int(a_rVersion.m_u16Minor));
     return std::getenv(acName);
 }
 
@@ -713,7 +713,7 @@ const zCVersion& zWindows::GetVersion()
 
 bool zWindows::IsXp()
 {
-    return GetVersion().m_uMajor == 5;
+    return GetVersion().m_u16Major == 5;
 }
 
 zCStatus zWindows::GetUserName(zCTString<char>& a_rsOut)

@@ -9,17 +9,8 @@
 #include "Kernel/zCTCall2.h"
 #include "Kernel/zCTString.h"
 #include "Kernel/zCTVector.h"
+#include "Kernel/zCVersion.h"
 #include "Kernel/zStatus.h"
-
-// A major and a minor version number, compared in that order.
-class zCVersion
-{
-public:
-    zUInt16 m_uMajor = 0;
-    zUInt16 m_uMinor = 0;
-
-    constexpr auto operator<=>(const zCVersion&) const = default;
-};
 
 // The parameters of one mail sent through a command-line mail program.
 class zCMailSend

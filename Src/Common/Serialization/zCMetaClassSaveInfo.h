@@ -4,15 +4,9 @@
 // that every serializer shares.
 
 #include "Kernel/zCTString.h"
+#include "Kernel/zCVersion.h"
 
 class zIMetaClass;
-
-// A format version; packed in one u32 the major is the low half.
-struct zCVersion
-{
-    zUInt16 m_u16Major;
-    zUInt16 m_u16Minor;
-};
 
 // The version a class's data was saved with: major, then minor.
 struct zSClassInfo
