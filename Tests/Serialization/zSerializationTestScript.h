@@ -18,6 +18,12 @@ public:
     {
     }
 
+    ~zCTestScriptSerializer() override
+    {
+        while (m_oLoadIdInfoMaps.m_uSize != 0)
+            PopLoadIdInfoMap();
+    }
+
     bool IsSaving() const override { return m_bSaving; }
     zCVersion GetFileVersion() const override { return m_oVersion; }
 
