@@ -180,8 +180,11 @@ TEST(ExternalValueTest, LinksThatBreakTheInvariantsAreRefused)
     zCExpectAssertions oExpect;
     oA.SetTargetMetaClassId(4200185);
     EXPECT_TRUE(oExpect.Has("m_vpValues.IsEmpty()"));
-    _AddValue(oA, c_uField1, 2.0f);
+    // A refused value stays the caller's.
+    zCExternalValue& rRefused = _AddValue(oA, c_uField1, 2.0f);
     EXPECT_TRUE(oExpect.Has("!HasValueInThis(a_rValue.GetMetaFieldId())"));
+    EXPECT_FALSE(oA.ContainsValue(&rRefused));
+    delete &rRefused;
     oA.AddParent(oA);
     EXPECT_TRUE(oExpect.Has("&a_rParent != this"));
     oA.AddParent(oC);

@@ -5,6 +5,7 @@
 #include "zSerializationTestRoundTrip.h"
 
 #include "Files/zCMemoryTextStream.h"
+#include "Kernel/zErrorStatus.h"
 #include "Kernel/zLog.h"
 #include "Serialization/zCBinaryLoader.h"
 #include "Serialization/zCBinarySaver.h"
@@ -33,6 +34,8 @@ class zCTestCall : public zISerializableCall0
     }
     zCStatus Serialize(zISerializer& a_rSerializer) override
     {
+        if (a_rSerializer.IsLoading() && ms_bFailLoads)
+            return _zStartError(zCODE_REF, "Refused");
         if (zISerializableCall0::Serialize(a_rSerializer).IsFailure() ||
             a_rSerializer.SerializeValue(m_iValue, "value").IsFailure())
             return zFailure;
@@ -50,6 +53,7 @@ class zCTestCall : public zISerializableCall0
         g_vsEvents.push_back("removing " + std::to_string(m_iValue));
     }
 
+    static inline bool ms_bFailLoads = false;
     zInt32 m_iValue = 0;
 };
 
@@ -207,6 +211,14 @@ TEST(SerializableCallTest, ACloneFollowsItsSourceAndClearRemovesFromTheLast)
     EXPECT_NE(oSignal.GetCalls()[0], oSignal.GetCalls()[1]);
     EXPECT_FALSE(oSignal.GetCalls()[1]->m_bEnable);
     EXPECT_EQ(_TakeEvents(), (std::vector<std::string>{"added 1 Call of type zCTestCall|", "on added 1"}));
+
+    // A failed copy is logged and leaves the list as it was.
+    zCTestCall::ms_bFailLoads = true;
+    oSignal.CloneCall(1);
+    zCTestCall::ms_bFailLoads = false;
+    EXPECT_EQ(_Values(oSignal), (std::vector<zInt32>{1, 1, 2}));
+    EXPECT_TRUE(zErrorStatus::IsErrorStackEmpty());
+    _TakeEvents();
 
     static_cast<zCTestCall*>(oSignal.GetCalls()[1])->m_iValue = 3;
     oSignal.Clear();

@@ -39,6 +39,8 @@ constexpr zUInt16 c_u16VersionFileMinor = 8;
 zCSerializableCallSignal0::~zCSerializableCallSignal0()
 {
     zASSERT(m_vpCalls.IsEmpty());
+    // The signal owns its calls: none may outlive it.
+    Clear();
 }
 
 void zCSerializableCallSignal0::_TellAdded(zISerializableCall0& a_rCall)
