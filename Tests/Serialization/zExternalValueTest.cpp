@@ -64,6 +64,13 @@ void zCTestExtTarget::StaticConstructor(zCMetaClass& a_rMetaClass)
 
 namespace
 {
+// A set that deletes its values at its end, as its owner would.
+class zCOwnedSet : public zCExternalValueSet
+{
+public:
+    ~zCOwnedSet() override { ClearValues(); }
+};
+
 const zIMetaField& _Field(zUInt32 a_uId)
 {
     return *zGetMetaClass<zCTestExtTarget>().FindField(a_uId, false);
@@ -90,7 +97,7 @@ zCExternalValueSet& _NewSet(zCExternalValueSet& a_rSet)
 
 TEST(ExternalValueTest, OwnValuesOverrideFirstParentsWhichOverrideLaterOnes)
 {
-    zCExternalValueSet oSet, oParentA, oParentB, oGrandParent;
+    zCOwnedSet oSet, oParentA, oParentB, oGrandParent;
     _NewSet(oSet);
     _NewSet(oParentA);
     _NewSet(oParentB);
@@ -134,7 +141,7 @@ TEST(ExternalValueTest, OwnValuesOverrideFirstParentsWhichOverrideLaterOnes)
 
 TEST(ExternalValueTest, ValuesThatCannotBeAppliedArePassedOver)
 {
-    zCExternalValueSet oSet;
+    zCOwnedSet oSet;
     _NewSet(oSet);
     // An int held for a float field.
     zCExternalValue& rWrong = _AddValue(oSet, c_uField1, 0.0f);
@@ -172,7 +179,7 @@ TEST(ExternalValueTest, ValuesThatCannotBeAppliedArePassedOver)
 
 TEST(ExternalValueTest, LinksThatBreakTheInvariantsAreRefused)
 {
-    zCExternalValueSet oA, oB, oC;
+    zCOwnedSet oA, oB, oC;
     _NewSet(oA);
     oB.AddParent(oA);
     oC.AddParent(oB);
@@ -233,12 +240,12 @@ TEST(ExternalValueTest, SetsComeBackWithTheirValues)
     }
     else
     {
-        zCExternalValueSet oSaved;
+        zCOwnedSet oSaved;
         _NewSet(oSaved);
         _AddValue(oSaved, c_uField2, 4.25f);
         _AddValue(oSaved, c_uField3, zInt32(-3));
         _zRoundTripBothFormats(oSaved,
-                               [](const zCExternalValueSet& a_rLoaded)
+                               [](const zCOwnedSet& a_rLoaded)
                                {
                                    EXPECT_EQ(a_rLoaded.GetTargetMetaClassId(), zCTestExtTarget::c_uMetaClassId);
                                    zCTestExtTarget oTarget;

@@ -35,11 +35,6 @@ void zCExternalValueSet::StaticConstructor(zCMetaClass& a_rMetaClass)
     zMETA_ATTRIBUTE(1871, m_vpValues);
 }
 
-zCExternalValueSet::~zCExternalValueSet()
-{
-    ClearValues();
-}
-
 void zCExternalValueSet::SetTargetMetaClassId(zUInt32 a_uId)
 {
     zASSERT(m_vpValues.IsEmpty());

@@ -16,8 +16,8 @@ class zCExternalValueSet : public zISerializable
     // A set is not copied: its values have one owner.
     zCExternalValueSet(const zCExternalValueSet&) = delete;
     zCExternalValueSet& operator=(const zCExternalValueSet&) = delete;
-    // Deletes the values still held.
-    ~zCExternalValueSet() override;
+    // Deletes no value: the owner empties the set with Clear first.
+    ~zCExternalValueSet() override = default;
 
     // Only while the set has neither values nor parents.
     void SetTargetMetaClassId(zUInt32 a_uId);
