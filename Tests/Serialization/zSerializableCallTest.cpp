@@ -3,6 +3,7 @@
 // files older than the signal's version included.
 
 #include "zSerializationTestRoundTrip.h"
+#include "zSerializationTestScript.h"
 
 #include "Files/zCMemoryTextStream.h"
 #include "Kernel/zErrorStatus.h"
@@ -299,5 +300,23 @@ TEST(SerializableCallTest, ObjectVectorsComeBackAsNewObjects)
                                for (zUInt uIndex = 0; uIndex < 2; ++uIndex)
                                    delete a_rLoaded.m_vpObjects[uIndex];
                            });
+    _TakeEvents();
+}
+
+TEST(SerializableCallTest, CallsSavedBeforeVersionOneOneHaveNoEnableFlag)
+{
+    zCTestCall oCall;
+    oCall.m_bEnable = false;
+    zCTestScriptSerializer oSaver(true);
+    ASSERT_TRUE(oCall.Serialize(oSaver).IsSuccess());
+    EXPECT_EQ(oSaver.m_vValues, (std::vector<double>{0, 0}));
+
+    zCTestCall oOld;
+    zCTestScriptSerializer oLoader(false, {9});
+    oLoader.PushLoadIdInfoMap();
+    oLoader.SetLoadedClassInfo(zISerializableCall0::c_uMetaClassId, zSClassInfo{1, 0});
+    ASSERT_TRUE(oOld.Serialize(oLoader).IsSuccess());
+    EXPECT_TRUE(oOld.m_bEnable);
+    EXPECT_EQ(oOld.m_iValue, 9);
     _TakeEvents();
 }
