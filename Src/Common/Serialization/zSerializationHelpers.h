@@ -8,6 +8,8 @@
 #include "Kernel/zCTVector.h"
 #include "Kernel/zErrorStatus.h"
 
+#include <algorithm>
+
 template <class... t_Args>
 zCStatus _zStartErrorPrint(const zCCodeRef& a_rCodeRef, const char* a_szFormat, t_Args... a_tArgs)
 {
@@ -45,3 +47,35 @@ private:
     zCTString<wchar_t>& m_rsOut;
     zUInt16 m_uPendingHigh = 0;
 };
+
+// Drops the null entries and every repeat of a pointer, keeping the order of the
+// first ones: owners of loaded pointers hold each object once.
+template <class T, class t_Allocator, zInt t_iN>
+void _zDropNullAndRepeatedPointers(zCTVector<T*, t_Allocator, t_iN>& a_rvpItems)
+{
+    struct zSEntry
+    {
+        T* m_pItem;
+        zUInt m_uIndex;
+    };
+    const zUInt uCount = a_rvpItems.GetLength();
+    zCTVector<zSEntry> vEntries;
+    vEntries.Resize(uCount);
+    for (zUInt uIndex = 0; uIndex < uCount; ++uIndex)
+        vEntries[uIndex] = {a_rvpItems[uIndex], uIndex};
+    std::sort(vEntries.GetBuffer(), vEntries.GetBuffer() + uCount,
+              [](const zSEntry& a_rA, const zSEntry& a_rB) {
+                  return a_rA.m_pItem != a_rB.m_pItem ? std::less<T*>()(a_rA.m_pItem, a_rB.m_pItem)
+                                                      : a_rA.m_uIndex < a_rB.m_uIndex;
+              });
+    zCTVector<bool> vbKeep;
+    vbKeep.Resize(uCount);
+    for (zUInt uIndex = 0; uIndex < uCount; ++uIndex)
+        vbKeep[vEntries[uIndex].m_uIndex] = vEntries[uIndex].m_pItem != nullptr &&
+                                            (uIndex == 0 || vEntries[uIndex - 1].m_pItem != vEntries[uIndex].m_pItem);
+    zUInt uKept = 0;
+    for (zUInt uIndex = 0; uIndex < uCount; ++uIndex)
+        if (vbKeep[uIndex])
+            a_rvpItems[uKept++] = a_rvpItems[uIndex];
+    a_rvpItems.Resize(uKept);
+}
