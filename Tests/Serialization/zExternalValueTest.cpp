@@ -21,12 +21,6 @@ constexpr zUInt32 c_uField2 = 4200182;
 constexpr zUInt32 c_uField3 = 4200183;
 constexpr zUInt32 c_uField4 = 4200184;
 
-template <class T>
-constexpr bool c_bHasSerializer = requires(zISerializer& a_rSerializer, T& a_rtVal)
-{
-    zSTSerialize<T>::Serialize(a_rSerializer, a_rtVal, "");
-};
-
 std::string _TakeError()
 {
     zCTString<char> sText;
@@ -234,24 +228,17 @@ TEST(ExternalValueTest, AValueOfAMissingClassOrFieldFailsToLoad)
 
 TEST(ExternalValueTest, SetsComeBackWithTheirValues)
 {
-    if constexpr (!c_bHasSerializer<zCVariant>)
-    {
-        GTEST_SKIP() << "variants have no serializer";
-    }
-    else
-    {
-        zCOwnedSet oSaved;
-        _NewSet(oSaved);
-        _AddValue(oSaved, c_uField2, 4.25f);
-        _AddValue(oSaved, c_uField3, zInt32(-3));
-        _zRoundTripBothFormats(oSaved,
-                               [](const zCOwnedSet& a_rLoaded)
-                               {
-                                   EXPECT_EQ(a_rLoaded.GetTargetMetaClassId(), zCTestExtTarget::c_uMetaClassId);
-                                   zCTestExtTarget oTarget;
-                                   a_rLoaded.ApplyValuesTo(&oTarget);
-                                   EXPECT_EQ(oTarget.m_f2, 4.25f);
-                                   EXPECT_EQ(oTarget.m_i3, -3);
-                               });
-    }
+    zCOwnedSet oSaved;
+    _NewSet(oSaved);
+    _AddValue(oSaved, c_uField2, 4.25f);
+    _AddValue(oSaved, c_uField3, zInt32(-3));
+    _zRoundTripBothFormats(oSaved,
+                           [](const zCOwnedSet& a_rLoaded)
+                           {
+                               EXPECT_EQ(a_rLoaded.GetTargetMetaClassId(), zCTestExtTarget::c_uMetaClassId);
+                               zCTestExtTarget oTarget;
+                               a_rLoaded.ApplyValuesTo(&oTarget);
+                               EXPECT_EQ(oTarget.m_f2, 4.25f);
+                               EXPECT_EQ(oTarget.m_i3, -3);
+                           });
 }

@@ -16,7 +16,7 @@
 
 class zCTestMapHolder : public zISerializable
 {
-    zMETA_CLASS(zCTestMapHolder, zISerializable, 4200160) public : zCStatus
+    zMETA_CLASS(zCTestMapHolder, zISerializable, 4200300) public : zCStatus
                                                                    Serialize(zISerializer& a_rSerializer) override
     {
         if (a_rSerializer.SerializeValue(m_mFloats, "floats").IsFailure() ||

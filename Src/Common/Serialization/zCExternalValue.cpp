@@ -5,20 +5,6 @@
 #include "Reflection/zMetaMemberDeclaration.h"
 #include "Serialization/zSTSerialize.h"
 
-namespace
-{
-// The variant goes through its own per-type serializer, which sits with the
-// kernel value types; without it no value can be read or written.
-template <class T>
-zCStatus _SerializeVariant(zISerializer& a_rSerializer, T& a_rvValue)
-{
-    if constexpr (requires { zSTSerialize<T>::Serialize(a_rSerializer, a_rvValue, ""); })
-        return a_rSerializer.SerializeValue(a_rvValue, "");
-    else
-        return _zStartError(zCODE_REF, "No serializer for variants");
-}
-} // namespace
-
 void zCExternalValue::StaticConstructor(zCMetaClass& a_rMetaClass)
 {
     a_rMetaClass.SetVersion(1, 0);
@@ -80,7 +66,7 @@ zCStatus zCExternalValue::Serialize(zISerializer& a_rSerializer)
                 zCODE_REF, zCTString<char>("Could not find field {0} in metaclass {1}", uFieldId, pClass->GetName()));
         m_pMetaField = pField;
     }
-    if (_SerializeVariant(a_rSerializer, m_oValue).IsFailure())
+    if (a_rSerializer.SerializeValue(m_oValue, "").IsFailure())
         return _zAddMemberErrorLine(a_rSerializer, nullptr, zCODE_REF);
     return zSuccess;
 }
