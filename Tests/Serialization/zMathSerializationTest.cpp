@@ -193,3 +193,39 @@ TEST(MathSerializationTest, LevelTextLoadsAndSavesBackByteIdentical)
     EXPECT_NE(sLevel.find("f|m_fX=4\n"), std::string::npos);
     EXPECT_NE(sLevel.find("typeof(zCFloatRect)"), std::string::npos);
 }
+
+// An oriented box written by hand: transform first, then box.
+class zCTestOBoxHolder : public zISerializable
+{
+    zMETA_CLASS(zCTestOBoxHolder, zISerializable, 4200201) public : zCStatus
+                                                                    Serialize(zISerializer& a_rSerializer) override
+    {
+        return a_rSerializer.SerializeValue(m_ob3Val, "box");
+    }
+
+    zCOBox3 m_ob3Val;
+};
+
+TEST(MathSerializationTest, ARefusedItemStopsTheValueWithItsErrorLine)
+{
+    zCTestOBoxHolder oSaved;
+    oSaved.m_ob3Val.m_m4Transform.m_afValues[12] = 3.0f;
+    oSaved.m_ob3Val.m_b3Box = zCBox3(zCVec3(1.0f, 1.0f, 1.0f), zCVec3(2.0f, 2.0f, 2.0f));
+    const std::string sText = _SaveText(oSaved);
+    EXPECT_NE(sText.find("f|value[]=3\n"), std::string::npos) << sText;
+    // Cut inside the box, after the whole transform.
+    const std::size_t stCut = sText.rfind("f|=1\n");
+    ASSERT_NE(stCut, std::string::npos);
+    zCMemoryTextStream oStream;
+    oStream.m_sBuffer = sText.substr(0, stCut).c_str();
+    zCTestOBoxHolder oLoaded;
+    EXPECT_TRUE(zISerializable::LoadContentFromTextStream(oLoaded, oStream).IsFailure());
+    zCTString<char> sError;
+    zErrorStatus::AppendErrorText(sError);
+    _zSilentError();
+    EXPECT_NE(std::string(sError.GetBuffer()).find("Error 0 attribute loading"), std::string::npos)
+        << sError.GetBuffer();
+    // The transform came in whole; the box stopped at the cut.
+    EXPECT_EQ(oLoaded.m_ob3Val.m_m4Transform.m_afValues[12], 3.0f);
+    EXPECT_EQ(oLoaded.m_ob3Val.m_b3Box.m_v3Max, zCVec3(0.0f, 0.0f, 0.0f));
+}
