@@ -2,8 +2,10 @@
 // reads and writes of those members through variants.
 
 #include "Reflection/zMathMetaClasses.h"
+#include "Reflection/zMemberDeclarationRoutines.h"
 
 #include "Reflection/zCVariant.h"
+#include "Reflection/zIMetaAspect.h"
 #include "Reflection/zIMetaAttribute.h"
 #include "Reflection/zIMetaMethod.h"
 #include "Reflection/zIMetaProperty.h"
@@ -11,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <cstring>
 
 namespace
@@ -301,4 +304,44 @@ TEST(MathMetaClassesTest, SphereAndConeSettersKeepTheirInvariants)
     rAt.SetValue(&oCone, _Copy(zCVec3(1.0f, 0.0f, 0.0f)));
     // The variant owns a copy: turning the cone leaves it.
     EXPECT_EQ(vAt.GetValue<zCVec3>(), zCVec3(0.0f, 0.0f, 1.0f));
+}
+
+// A class that the declaring routines add members to at test time.
+class zCTestRoutines
+{
+    zMETA_VALUE_CLASS(zCTestRoutines, zCNullClass, 4100170) public : void Take(float a_fVal) { m_fVal = a_fVal; }
+    float m_fVal = 0.0f;
+};
+
+TEST(MemberDeclarationRoutinesTest, UnnamedAspectsTakeTheDefaultNameAndTheirOwnIds)
+{
+    zIMetaAspect& rFirst = __zDeclareAspect<zCTestRoutines, zIMetaAspect>();
+    zIMetaAspect& rSecond = __zDeclareAspect<zCTestRoutines, zIMetaAspect>();
+    EXPECT_STREQ(rFirst.GetName().GetBuffer(), "<unnamed aspect>");
+    EXPECT_STREQ(rSecond.GetName().GetBuffer(), "<unnamed aspect>");
+    EXPECT_NE(rFirst.GetId(), rSecond.GetId());
+    EXPECT_EQ(zGetMetaClass<zCTestRoutines>().FindAspect(rSecond.GetId()), &rSecond);
+}
+
+TEST(MemberDeclarationRoutinesTest, AMethodArgumentMustBeNamed)
+{
+    zIMetaMethod& rTake = __zDeclareMethod<zCTestRoutines>(zCODE_REF, 0, zCTStrLiteral<char>("Take"),
+                                                           &zCTestRoutines::Take, zCTStrLiteral<char>("Value"));
+    ASSERT_EQ(rTake.GetArgsCount(), 1u);
+    EXPECT_STREQ(rTake.GetArgs()[0]->GetName().GetBuffer(), "Value");
+    zCExpectAssertions oExpect;
+    __zDeclareMethod<zCTestRoutines>(zCODE_REF, 0, zCTStrLiteral<char>("Take"), &zCTestRoutines::Take);
+    EXPECT_TRUE(oExpect.Has("a_sArg1.IsNotEmpty()"));
+}
+
+TEST(MemberDeclarationRoutinesTest, AnAttributeIsTypedAfterItsRegistration)
+{
+    zCTMetaAttribute<float>& rVal = __zDeclareAttribute<zCTestRoutines, float>(
+        zCODE_REF, 0, zCTStrLiteral<char>("m_fVal"), offsetof(zCTestRoutines, m_fVal));
+    EXPECT_EQ(rVal.GetType(), &zGetMetaType<float>());
+    zCTestRoutines oObject;
+    zCVariant vValue;
+    vValue.SetCopy(2.5f);
+    rVal.SetValue(&oObject, vValue);
+    EXPECT_EQ(oObject.m_fVal, 2.5f);
 }

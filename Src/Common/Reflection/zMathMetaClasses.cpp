@@ -1,7 +1,7 @@
 #include "Reflection/zMathMetaClasses.h"
 
 #include "Kernel/zUnits.h"
-#include "Reflection/zMetaMemberDeclaration.h"
+#include "Reflection/zMemberDeclarationRoutines.h"
 
 #include <cstring>
 
@@ -100,29 +100,24 @@ void _InitializeClass(const zSClassRecord& a_rRecord)
 
 // Members of the value types, declared on the class's own meta-class.
 template <class C, class V>
-zIMetaAttribute& _Attribute(const zCCodeRef& a_rCodeRef, zCMetaClass& a_rMetaClass, zUInt32 a_uId, const char* a_szName,
-                            V C::*a_pMember, const char* a_szLabel)
+zIMetaAttribute& _Attribute(const zCCodeRef& a_rCodeRef, zUInt32 a_uId, const char* a_szName, V C::*a_pMember,
+                            const char* a_szLabel)
 {
-    zIMetaAttribute& rAttribute = _zRegisterAttributeT(a_rCodeRef, a_rMetaClass, a_uId, a_szName, a_pMember);
+    zIMetaAttribute& rAttribute =
+        __zDeclareAttribute<C, V>(a_rCodeRef, a_uId, zCTStr<char>(a_szName), _zGetMemberOffset(a_pMember));
     if (a_szLabel != nullptr)
         rAttribute.SetLabel(zCTStr<char>(a_szLabel));
     return rAttribute;
 }
-template <class G, class S>
-zIMetaProperty& _Property(const zCCodeRef& a_rCodeRef, zCMetaClass& a_rMetaClass, zUInt32 a_uId, const char* a_szName,
-                          G a_pfGetter, S a_pfSetter)
-{
-    return _zRegisterPropertyT(a_rCodeRef, a_rMetaClass, a_uId, a_szName, nullptr, a_pfGetter, a_pfSetter);
-}
 } // namespace
 
-#define _zATTRIBUTE(Class, Id, Member, Label) _Attribute(zCODE_REF, a_rMetaClass, Id, #Member, &Class::Member, Label)
+#define _zATTRIBUTE(Class, Id, Member, Label) _Attribute(zCODE_REF, Id, #Member, &Class::Member, Label)
 #define _zPROPERTY(Class, Id, Getter, Setter)                                                                          \
-    _Property(zCODE_REF, a_rMetaClass, Id, #Getter "/" #Setter, &Class::Getter, &Class::Setter)
+    __zDeclareProperty<Class>(zCODE_REF, Id, zCTStrLiteral<char>(#Getter "/" #Setter), &Class::Getter, &Class::Setter)
 
 // The math types.
 
-void zCVec2_StaticConstructor(zCMetaClass& a_rMetaClass)
+void zCVec2_StaticConstructor(zCMetaClass&)
 {
     _zATTRIBUTE(zCVec2, 239195120, m_fX, "X");
     _zATTRIBUTE(zCVec2, 239195121, m_fY, "Y");
@@ -132,16 +127,16 @@ void zCVec3_StaticConstructor(zCMetaClass& a_rMetaClass)
 {
     a_rMetaClass.SetLabel(zCTStrLiteral<char>("3D vector"));
     a_rMetaClass._SetFlagTrue(zIMetaItem::eFlagConstruction2);
-    _zRegisterMethodT(zCODE_REF, a_rMetaClass, 23393687, "GetX", &zCVec3::GetX, {});
-    _zRegisterMethodT(zCODE_REF, a_rMetaClass, 23393706, "GetY", &zCVec3::GetY, {});
-    _zRegisterMethodT(zCODE_REF, a_rMetaClass, 23393708, "GetZ", &zCVec3::GetZ, {});
-    _zRegisterMethodT(zCODE_REF, a_rMetaClass, 23393687, "SetX", &zCVec3::SetX, {"X"});
-    _zRegisterMethodT(zCODE_REF, a_rMetaClass, 23393706, "SetY", &zCVec3::SetY, {"Y"});
-    _zRegisterMethodT(zCODE_REF, a_rMetaClass, 23393708, "SetZ", &zCVec3::SetZ, {"Z"});
-    _zRegisterMethodT(zCODE_REF, a_rMetaClass, 23393709, "GetNorm", &zCVec3::GetNorm, {});
+    __zDeclareMethod<zCVec3>(zCODE_REF, 23393687, zCTStrLiteral<char>("GetX"), &zCVec3::GetX);
+    __zDeclareMethod<zCVec3>(zCODE_REF, 23393706, zCTStrLiteral<char>("GetY"), &zCVec3::GetY);
+    __zDeclareMethod<zCVec3>(zCODE_REF, 23393708, zCTStrLiteral<char>("GetZ"), &zCVec3::GetZ);
+    __zDeclareMethod<zCVec3>(zCODE_REF, 23393687, zCTStrLiteral<char>("SetX"), &zCVec3::SetX, zCTStrLiteral<char>("X"));
+    __zDeclareMethod<zCVec3>(zCODE_REF, 23393706, zCTStrLiteral<char>("SetY"), &zCVec3::SetY, zCTStrLiteral<char>("Y"));
+    __zDeclareMethod<zCVec3>(zCODE_REF, 23393708, zCTStrLiteral<char>("SetZ"), &zCVec3::SetZ, zCTStrLiteral<char>("Z"));
+    __zDeclareMethod<zCVec3>(zCODE_REF, 23393709, zCTStrLiteral<char>("GetNorm"), &zCVec3::GetNorm);
 }
 
-void zCVec3f_StaticConstructor(zCMetaClass& a_rMetaClass)
+void zCVec3f_StaticConstructor(zCMetaClass&)
 {
     const struct
     {
@@ -155,8 +150,8 @@ void zCVec3f_StaticConstructor(zCMetaClass& a_rMetaClass)
                        {6559018, "_GetZ/_SetZ", &zCVec3f::_GetZ, &zCVec3f::_SetZ, "Z"}};
     for (const auto& rDesc : aProperties)
     {
-        zIMetaProperty& rProperty =
-            _Property(zCODE_REF, a_rMetaClass, rDesc.m_uId, rDesc.m_szName, rDesc.m_pfGetter, rDesc.m_pfSetter);
+        zIMetaProperty& rProperty = __zDeclareProperty<zCVec3f>(zCODE_REF, rDesc.m_uId, zCTStr<char>(rDesc.m_szName),
+                                                                rDesc.m_pfGetter, rDesc.m_pfSetter);
         // The vector is stored whole; its lanes are for editors only.
         rProperty._SetFlagFalse(zIMetaField::eFlagSerialized);
         rProperty.SetLabel(zCTStr<char>(rDesc.m_szLabel));
@@ -172,13 +167,13 @@ void zCVec4_StaticConstructor(zCMetaClass& a_rMetaClass)
     _zATTRIBUTE(zCVec4, 41876565, m_fW, "W");
 }
 
-void zCInt2_StaticConstructor(zCMetaClass& a_rMetaClass)
+void zCInt2_StaticConstructor(zCMetaClass&)
 {
     _zATTRIBUTE(zCInt2, 6558920, m_iX, "X");
     _zATTRIBUTE(zCInt2, 6558921, m_iY, "Y");
 }
 
-void zCUInt2_StaticConstructor(zCMetaClass& a_rMetaClass)
+void zCUInt2_StaticConstructor(zCMetaClass&)
 {
     _zATTRIBUTE(zCUInt2, 1882859, m_uX, "X");
     _zATTRIBUTE(zCUInt2, 1882860, m_uY, "Y");
@@ -208,26 +203,26 @@ void zCQuaternion_StaticConstructor(zCMetaClass& a_rMetaClass)
     rAngles.SetUnit(g_oUnitRadian);
 }
 
-void zCTriBool_StaticConstructor(zCMetaClass& a_rMetaClass)
+void zCTriBool_StaticConstructor(zCMetaClass&)
 {
     _zPROPERTY(zCTriBool, 95516097, UiGetIsDefault, UiSetIsDefault).SetLabel(zCTStrLiteral<char>("Default"));
     _zPROPERTY(zCTriBool, 95516141, UiGetIsTrue, UiSetIsTrue).SetLabel(zCTStrLiteral<char>("True"));
     _zPROPERTY(zCTriBool, 95516143, UiGetIsFalse, UiSetIsFalse).SetLabel(zCTStrLiteral<char>("False"));
 }
 
-void zCIntRect_StaticConstructor(zCMetaClass& a_rMetaClass)
+void zCIntRect_StaticConstructor(zCMetaClass&)
 {
     _zATTRIBUTE(zCIntRect, 1882838, m_i2TopLeft, "Top left");
     _zATTRIBUTE(zCIntRect, 1882839, m_i2Size, "Size");
 }
 
-void zCUIntRect_StaticConstructor(zCMetaClass& a_rMetaClass)
+void zCUIntRect_StaticConstructor(zCMetaClass&)
 {
     _zATTRIBUTE(zCUIntRect, 188847, m_u2TopLeft, "Top left");
     _zATTRIBUTE(zCUIntRect, 188848, m_u2Size, "Size");
 }
 
-void zCFloatRect_StaticConstructor(zCMetaClass& a_rMetaClass)
+void zCFloatRect_StaticConstructor(zCMetaClass&)
 {
     _zATTRIBUTE(zCFloatRect, 239193947, m_v2TopLeft, "Left / Top");
     _zATTRIBUTE(zCFloatRect, 239193948, m_v2Size, "Size");
@@ -270,7 +265,7 @@ void zCControlPointCurve_StaticConstructor(zCMetaClass& a_rMetaClass)
 
 // The shape types.
 
-void zCBox3_StaticConstructor(zCMetaClass& a_rMetaClass)
+void zCBox3_StaticConstructor(zCMetaClass&)
 {
     _zATTRIBUTE(zCBox3, 42244371, m_v3Min, "Min");
     _zATTRIBUTE(zCBox3, 42244372, m_v3Max, "Max");
@@ -288,7 +283,7 @@ void zCBox3_StaticConstructor(zCMetaClass& a_rMetaClass)
         apAxes[uIndex]->SetLabel(zCTStr<char>(s_aszLabels[uIndex]));
 }
 
-void zCBox2_StaticConstructor(zCMetaClass& a_rMetaClass)
+void zCBox2_StaticConstructor(zCMetaClass&)
 {
     _zATTRIBUTE(zCBox2, 42244371, m_v2Min, "Min");
     _zATTRIBUTE(zCBox2, 42244372, m_v2Max, "Max");
@@ -304,7 +299,7 @@ void zCBox2_StaticConstructor(zCMetaClass& a_rMetaClass)
         apAxes[uIndex]->SetLabel(zCTStr<char>(s_aszLabels[uIndex]));
 }
 
-void zCOBox3_StaticConstructor(zCMetaClass& a_rMetaClass)
+void zCOBox3_StaticConstructor(zCMetaClass&)
 {
     // The box first, though it follows the transform in the object.
     _zATTRIBUTE(zCOBox3, 136358910, m_b3Box, "Size");
@@ -319,7 +314,7 @@ void zCSphere_StaticConstructor(zCMetaClass& a_rMetaClass)
     _zPROPERTY(zCSphere, 1882832, GetRadius, SetRadius).SetLabel(zCTStrLiteral<char>("Radius"));
 }
 
-void zCCylinder_StaticConstructor(zCMetaClass& a_rMetaClass)
+void zCCylinder_StaticConstructor(zCMetaClass&)
 {
     _zATTRIBUTE(zCCylinder, 42244381, m_v3Center, nullptr);
     _zATTRIBUTE(zCCylinder, 42244382, m_fRadius, nullptr);
