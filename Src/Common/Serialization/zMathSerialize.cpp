@@ -6,15 +6,18 @@
 
 zCStatus zSTSerialize<zCVec3f>::Serialize(zISerializer& a_rSerializer, zCVec3f& a_rVal, const char*)
 {
-    static const char* const s_aszNames[3] = {"m_fX", "m_fY", "m_fZ"};
-    float afValues[3] = {a_rVal._GetX(), a_rVal._GetY(), a_rVal._GetZ()};
-    void (zCVec3f::*const apfSetters[3])(float) = {&zCVec3f::_SetX, &zCVec3f::_SetY, &zCVec3f::_SetZ};
-    for (zUInt uIndex = 0; uIndex < 3; ++uIndex)
-    {
-        if (a_rSerializer.Serialize(afValues[uIndex], s_aszNames[uIndex]).IsFailure())
-            return _zAddMemberErrorLine(a_rSerializer, s_aszNames[uIndex], zCODE_REF);
-        (a_rVal.*apfSetters[uIndex])(afValues[uIndex]);
-    }
+    float fX = a_rVal._GetX();
+    if (a_rSerializer.Serialize(fX, "m_fX").IsFailure())
+        return _zAddMemberErrorLine(a_rSerializer, "m_fX", zCODE_REF);
+    a_rVal._SetX(fX);
+    float fY = a_rVal._GetY();
+    if (a_rSerializer.Serialize(fY, "m_fY").IsFailure())
+        return _zAddMemberErrorLine(a_rSerializer, "m_fY", zCODE_REF);
+    a_rVal._SetY(fY);
+    float fZ = a_rVal._GetZ();
+    if (a_rSerializer.Serialize(fZ, "m_fZ").IsFailure())
+        return _zAddMemberErrorLine(a_rSerializer, "m_fZ", zCODE_REF);
+    a_rVal._SetZ(fZ);
     return zSuccess;
 }
 
