@@ -60,6 +60,7 @@ class zCTestMathLevel : public zISerializable
     zCSphere m_oSphere;
     zCCylinder m_oCylinder;
     zCCone m_oCone;
+    zCVec3ValueCompute m_oValueCompute;
 };
 
 void zCTestMathLevel::StaticConstructor(zCMetaClass& a_rMetaClass)
@@ -94,6 +95,7 @@ void zCTestMathLevel::StaticConstructor(zCMetaClass& a_rMetaClass)
     zMETA_ATTRIBUTE(4200198, m_oSphere);
     zMETA_ATTRIBUTE(4200199, m_oCylinder);
     zMETA_ATTRIBUTE(4200200, m_oCone);
+    zMETA_ATTRIBUTE(4200202, m_oValueCompute);
 }
 
 namespace
@@ -145,6 +147,9 @@ void _Fill(zCTestMathLevel& a_rLevel)
     a_rLevel.m_ob3Val = zCOBox3(a_rLevel.m_m4Val, a_rLevel.m_b3Val);
     a_rLevel.m_oSphere = zCSphere(zCVec3(1.0f, 1.0f, 1.0f), 2.0f);
     a_rLevel.m_oCylinder = zCCylinder(zCVec3(0.0f, 1.0f, 0.0f), 0.5f, 2.0f);
+    a_rLevel.m_oValueCompute.m_eMode = zSAxisValueComputeMode::Separate;
+    a_rLevel.m_oValueCompute.m_AxisRanges.m_v3Min = zCVec3(-1.0f, 0.0f, 1.0f);
+    a_rLevel.m_oValueCompute.m_AxisRanges.m_v3Max = zCVec3(2.0f, 3.0f, 4.0f);
     a_rLevel.m_oCone = zCCone(zCVec3(0.0f, 3.0f, 0.0f), zCVec3(0.0f, -1.0f, 0.0f), 3.0f, 0.5f);
 }
 
@@ -176,6 +181,9 @@ TEST(MathSerializationTest, EveryValueTypeComesBackThroughItsAttributesInBothFor
                                EXPECT_EQ(a_rLoaded.m_oCurve.GetPoint(0).GetOwner(), &a_rLoaded.m_oCurve);
                                EXPECT_EQ(a_rLoaded.m_oControlPoint.GetControl(), zSControlPointControl::Linear);
                                EXPECT_EQ(a_rLoaded.m_oCone.m_fHalfAngle, 0.5f);
+                               EXPECT_EQ(a_rLoaded.m_oValueCompute.m_eMode, zSAxisValueComputeMode::Separate);
+                               EXPECT_EQ(a_rLoaded.m_oValueCompute.m_SingleRange.m_tMax,
+                                         2.0f); // derived from the x range
                            });
 }
 

@@ -74,11 +74,13 @@ void _InitializeClass(const zSClassRecord& a_rRecord)
     else
         zSTMetaClassOf<zCNullClass>::InitializeMetaClass();
     pMetaClass->SetObjectSizeAndAlign(sizeof(T), alignof(T));
-    if (!a_rRecord.m_bAbstract)
-    {
-        pMetaClass->SetDefaultConstructFunction(&_Construct<T>);
-        pMetaClass->SetCopyConstructFunction(&_CopyConstruct<T>);
-    }
+    // An abstract type (or one whose constructors are protected) gets no routines to build one.
+    if constexpr (std::is_default_constructible_v<T> && std::is_copy_constructible_v<T>)
+        if (!a_rRecord.m_bAbstract)
+        {
+            pMetaClass->SetDefaultConstructFunction(&_Construct<T>);
+            pMetaClass->SetCopyConstructFunction(&_CopyConstruct<T>);
+        }
     if constexpr (std::is_trivially_destructible_v<T>)
         pMetaClass->SetDestructFunction(&_DestructNothing);
     else
@@ -230,7 +232,8 @@ void zCFloatRect_StaticConstructor(zCMetaClass&)
         .SetLabel(zCTStrLiteral<char>("Right / Bottom"));
 }
 
-// Intervals are edited only through the member that holds them.
+// Declares nothing: intervals are edited only through the member that holds them,
+// and the axis value compute base through its derived classes.
 void zCInterval_StaticConstructor(zCMetaClass&)
 {
 }
@@ -338,6 +341,11 @@ void zCTruncatedCone_StaticConstructor(zCMetaClass& a_rMetaClass)
     a_rMetaClass.SetLabel(zCTStrLiteral<char>("TruncatedCone"));
 }
 
+void zCVec3ValueCompute_StaticConstructor(zCMetaClass& a_rMetaClass)
+{
+    a_rMetaClass.SetLabel(zCTStrLiteral<char>("Color input method"));
+}
+
 void zC3dShapeList_StaticConstructor(zCMetaClass& a_rMetaClass)
 {
     a_rMetaClass.SetLabel(zCTStrLiteral<char>("3D shape list"));
@@ -380,6 +388,10 @@ _zDEFINE_CLASS(zCColorRamp, void, "zCColorRamp", _zSC(zCColorRamp_StaticConstruc
 _zDEFINE_CLASS(zCBezierSpline, void, "zCBezierSpline", _zSC(zCBezierSpline_StaticConstructor), false);
 _zDEFINE_CLASS(zCControlPoint, void, "zCControlPoint", _zSC(zCControlPoint_StaticConstructor), false);
 _zDEFINE_CLASS(zCControlPointCurve, void, "zCControlPointCurve", _zSC(zCControlPointCurve_StaticConstructor), false);
+_zDEFINE_CLASS(zIAxisValueCompute, void, "zIAxisValueCompute", _zSC(zCInterval_StaticConstructor), true);
+_zDEFINE_CLASS(zCVec3ValueCompute, zIAxisValueCompute, "zCVec3ValueCompute", _zSC(zCVec3ValueCompute_StaticConstructor),
+               false);
+
 _zDEFINE_CLASS(zCBox3, void, "zCBox3", _zSC(zCBox3_StaticConstructor), false);
 _zDEFINE_CLASS(zCBox2, void, "zCBox2", _zSC(zCBox2_StaticConstructor), false);
 _zDEFINE_CLASS(zCOBox3, void, "zCOBox3", _zSC(zCOBox3_StaticConstructor), false);

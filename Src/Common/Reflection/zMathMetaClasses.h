@@ -35,6 +35,7 @@
 #include "Math/zCVec2.h"
 #include "Math/zCVec3.h"
 #include "Math/zCVec3Interval.h"
+#include "Math/zCVec3ValueCompute.h"
 #include "Math/zCVec3f.h"
 #include "Math/zCVec4.h"
 #include "Reflection/zValueMetaClasses.h"
@@ -65,7 +66,9 @@
     X(zCColorRamp, 34440114)                                                                                           \
     X(zCBezierSpline, 262701147)                                                                                       \
     X(zCControlPoint, 285782611)                                                                                       \
-    X(zCControlPointCurve, 285497498)
+    X(zCControlPointCurve, 285497498)                                                                                  \
+    X(zIAxisValueCompute, 283610546)                                                                                   \
+    X(zCVec3ValueCompute, 283701250)
 
 #define zSHAPE_META_CLASSES(X)                                                                                         \
     X(zCBox3, 42244338)                                                                                                \

@@ -170,6 +170,31 @@ zCStatus zSTSerialize<zCControlPointCurve>::Serialize(zISerializer& a_rSerialize
     return zSuccess;
 }
 
+zCStatus zSTSerialize<zIAxisValueCompute>::Serialize(zISerializer& a_rSerializer, zIAxisValueCompute& a_rVal,
+                                                     const char*)
+{
+    zInt32 iMode = zInt32(a_rVal.m_eMode);
+    const zInt32 iCount = zInt32(zSAxisValueComputeMode::_Count);
+    const zCStatus oStatus = a_rSerializer.IsSaving() ? _zSaveEnumValue(a_rSerializer, iMode, "", 0, iCount)
+                                                      : _zLoadEnumValue(a_rSerializer, iMode, "", 0, iCount);
+    if (oStatus.IsFailure())
+        return _zAddMemberErrorLine(a_rSerializer, "", zCODE_REF);
+    a_rVal.m_eMode = zSAxisValueComputeMode::EType(iMode);
+    return zSuccess;
+}
+
+zCStatus zSTSerialize<zCVec3ValueCompute>::Serialize(zISerializer& a_rSerializer, zCVec3ValueCompute& a_rVal,
+                                                     const char* a_szName)
+{
+    if (zSTSerialize<zIAxisValueCompute>::Serialize(a_rSerializer, a_rVal, a_szName).IsFailure())
+        return _zAddErrorLine(
+            zCODE_REF, zCTString<char>("Error {0} parent class zIAxisValueCompute", a_rSerializer.GetDirectionText()));
+    if (_zSerializeUnnamed(a_rSerializer, zCODE_REF, a_rVal.m_AxisRanges).IsFailure())
+        return zFailure;
+    a_rVal.DeriveSingleRange();
+    return zSuccess;
+}
+
 zCStatus zSTSerialize<zCBox3>::Serialize(zISerializer& a_rSerializer, zCBox3& a_rVal, const char*)
 {
     return _zSerializeUnnamed(a_rSerializer, zCODE_REF, a_rVal.m_v3Min, a_rVal.m_v3Max);
@@ -230,9 +255,10 @@ void _AddMathTextSerializationAdapter()
             zCTStr<char>());
 }
 
-// The list holds no serializable shapes yet: it has no text serialization.
+// The list holds no serializable shapes yet: it has no text serialization; an
+// abstract base is written through its derived classes.
 template <class T>
-requires std::is_same_v<T, zC3dShapeList>
+requires std::is_same_v<T, zC3dShapeList> || std::is_same_v<T, zIAxisValueCompute>
 void _AddMathTextSerializationAdapter()
 {
 }

@@ -28,6 +28,7 @@
 #include "Math/zCUIntInterval.h"
 #include "Math/zCUIntRect.h"
 #include "Math/zCVec3Interval.h"
+#include "Math/zCVec3ValueCompute.h"
 #include "Math/zCVec3f.h"
 #include "Serialization/zSTSerialize.h"
 
@@ -60,7 +61,10 @@ _zDECLARE_MATH_SERIALIZE(zCVec3f) _zDECLARE_MATH_SERIALIZE(zCInt2) _zDECLARE_MAT
                 _zDECLARE_MATH_SERIALIZE(zCControlPoint)
     // Version 2: a version field (absent in files of format 15 and before), the
     // points, both flags, the range and the step; a load bakes the table.
-    _zDECLARE_MATH_SERIALIZE(zCControlPointCurve) _zDECLARE_MATH_SERIALIZE(zCBox3) _zDECLARE_MATH_SERIALIZE(zCBox2)
+    _zDECLARE_MATH_SERIALIZE(zCControlPointCurve) // The mode as an enumeration value in [0, 2).
+    _zDECLARE_MATH_SERIALIZE(zIAxisValueCompute)
+    // The base part, then the vector ranges; the single range is derived from their x.
+    _zDECLARE_MATH_SERIALIZE(zCVec3ValueCompute) _zDECLARE_MATH_SERIALIZE(zCBox3) _zDECLARE_MATH_SERIALIZE(zCBox2)
     // The transform, then the box.
     _zDECLARE_MATH_SERIALIZE(zCOBox3)
     // Centre, radius and squared radius.
