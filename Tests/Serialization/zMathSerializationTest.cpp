@@ -237,3 +237,31 @@ TEST(MathSerializationTest, ARefusedItemStopsTheValueWithItsErrorLine)
     EXPECT_EQ(oLoaded.m_ob3Val.m_m4Transform.m_afValues[12], 3.0f);
     EXPECT_EQ(oLoaded.m_ob3Val.m_b3Box.m_v3Max, zCVec3(0.0f, 0.0f, 0.0f));
 }
+
+class zCTestTriBoolHolder : public zISerializable
+{
+    zMETA_CLASS(zCTestTriBoolHolder, zISerializable, 4200203) public : zCStatus
+                                                                       Serialize(zISerializer& a_rSerializer) override
+    {
+        return a_rSerializer.SerializeValue(m_oTriBool, "tri");
+    }
+
+    zCTriBool m_oTriBool;
+};
+
+TEST(MathSerializationTest, ATriBoolIsStoredUnderItsNameAndCheckedWhenLoaded)
+{
+    zCTestTriBoolHolder oSaved;
+    oSaved.m_oTriBool = zCTriBool(true);
+    std::string sText = _SaveText(oSaved);
+    const std::size_t stValue = sText.find("u|tri=1\n");
+    ASSERT_NE(stValue, std::string::npos) << sText;
+    sText[stValue + 6] = '5';
+    zCMemoryTextStream oStream;
+    oStream.m_sBuffer = sText.c_str();
+    zCTestTriBoolHolder oLoaded;
+    zCExpectAssertions oExpect;
+    EXPECT_TRUE(zISerializable::LoadContentFromTextStream(oLoaded, oStream).IsSuccess());
+    EXPECT_TRUE(oExpect.Has("IsValidValue()"));
+    EXPECT_EQ(zUInt(oLoaded.m_oTriBool.m_eValue), 5u);
+}
