@@ -71,6 +71,10 @@ void _zFlattenBezierT(const t_Vec* a_atPiece, const t_IsFlat& a_rIsFlat, const t
 // properties come with the reflection registration.
 class zCBezierSpline
 {
+    // The serializer of the type stores and restores private members.
+    template <class>
+    friend struct zSTSerialize;
+
 public:
     // The straight line from (0, 0, 0) to (3, 0, 0), already sampled uniformly.
     zCBezierSpline();

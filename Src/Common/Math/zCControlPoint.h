@@ -30,6 +30,10 @@ constexpr zUInt c_uControlPointBakedPointsMax = 1u << 20;
 // with the reflection registration.
 class zCControlPoint
 {
+    // The serializer of the type stores and restores private members.
+    template <class>
+    friend struct zSTSerialize;
+
 public:
     zCControlPoint() = default;
     zCControlPoint(const zCVec2& a_rv2Center, const zCVec2& a_rv2LeftHandle, const zCVec2& a_rv2RightHandle,

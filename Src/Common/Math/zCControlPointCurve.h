@@ -18,6 +18,10 @@
 
 class zCControlPointCurve
 {
+    // The serializer of the type stores and restores private members.
+    template <class>
+    friend struct zSTSerialize;
+
 public:
     // The table never holds more entries than this (a tiny step or a huge range in
     // malformed data bakes the two ends only).

@@ -14,9 +14,9 @@
 #include "Math/zEGfxAlign.h"
 #include "Math/zImDrawRecords.h"
 #include "Math/zMathMeshHelpers.h"
-#include "Math/zMathReflectionHelpers.h"
 
 class zCCone;
+class zIMetaType;
 class zCMesh;
 class zCOBox3;
 class zCPlaneSet;

@@ -22,6 +22,10 @@
 template <class T>
 class zCTRamp
 {
+    // The serializer of the type stores and restores private members.
+    template <class>
+    friend struct zSTSerialize;
+
 public:
     using zSKey = zSTIndexVectorPair<float, T>;
     using zTEvalFunc = T (zCTRamp::*)(float) const;

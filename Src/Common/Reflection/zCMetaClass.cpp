@@ -207,6 +207,7 @@ void zCMetaClass::AddAspect(zIMetaAspect& a_rAspect, zUInt32 a_uId, const zCTStr
 {
     AddMetaMember(a_rAspect, a_uId, a_sName.IsNotEmpty() ? a_sName : zCTStrLiteral<char>("<unnamed aspect>"));
     m_vpAspects.AddCopy(&a_rAspect);
+    a_rAspect.SetClass(this);
 }
 
 void zCMetaClass::AddAdapter(zIMetaAdapter& a_rAdapter, zIMetaAspect* a_pAspect, zUInt32 a_uId,

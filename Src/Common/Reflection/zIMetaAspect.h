@@ -11,6 +11,7 @@
 class zIMetaField;
 class zIMetaAspect;
 class zCSubject;
+class zCMetaClass;
 
 // A child value of an aspect's instance: the value, its aspect and its instance index.
 struct zSAdapterChild
@@ -34,6 +35,8 @@ public:
     {
     }
     virtual bool UsesField(const zIMetaField& /*a_rField*/) const { return false; }
+    // Told by the class that adds it; an aspect with adapters registers them there.
+    virtual void SetClass(zCMetaClass* /*a_pClass*/) {}
 
     // The children as subjects, appended to a_rvSubjects; each child must hold a
     // value and name an instance its aspect has.

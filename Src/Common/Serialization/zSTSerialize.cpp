@@ -20,34 +20,29 @@ zCStatus _zSerializeObjectPointer(zISerializer& a_rSerializer, zISerializable*& 
     return zSuccess;
 }
 
-zCStatus _zSerializeFloats(zISerializer& a_rSerializer, float* a_pfValues, zUInt a_uCount, const char*)
+zCStatus _zSerializeFloats(zISerializer& a_rSerializer, float* a_pfValues, zUInt a_uCount, const char* a_szName)
 {
-    static const char* const s_aszNames[4] = {"x", "y", "z", "w"};
     for (zUInt uIndex = 0; uIndex < a_uCount; ++uIndex)
-    {
-        const char* szName = a_uCount <= 4 ? s_aszNames[uIndex] : "m";
-        if (a_rSerializer.Serialize(a_pfValues[uIndex], szName).IsFailure())
-            return _zAddMemberErrorLine(a_rSerializer, szName, zCODE_REF);
-    }
+        if (a_rSerializer.Serialize(a_pfValues[uIndex], a_szName).IsFailure())
+            return _zAddMemberErrorLine(a_rSerializer, a_szName, zCODE_REF);
     return zSuccess;
 }
 
 zCStatus zSTSerialize<zCUInt2>::Serialize(zISerializer& a_rSerializer, zCUInt2& a_rVal, const char*)
 {
-    if (a_rSerializer.Serialize(a_rVal.m_uX, "x").IsFailure())
-        return _zAddMemberErrorLine(a_rSerializer, "x", zCODE_REF);
-    if (a_rSerializer.Serialize(a_rVal.m_uY, "y").IsFailure())
-        return _zAddMemberErrorLine(a_rSerializer, "y", zCODE_REF);
+    if (a_rSerializer.Serialize(a_rVal.m_uX, "").IsFailure() || a_rSerializer.Serialize(a_rVal.m_uY, "").IsFailure())
+        return _zAddMemberErrorLine(a_rSerializer, "", zCODE_REF);
     return zSuccess;
 }
 
 zCStatus zSTSerialize<zCIntRect>::Serialize(zISerializer& a_rSerializer, zCIntRect& a_rVal, const char*)
 {
-    zInt32* apiValues[4] = {&a_rVal.m_i2TopLeft.m_iX, &a_rVal.m_i2TopLeft.m_iY, &a_rVal.m_i2Size.m_iX,
-                            &a_rVal.m_i2Size.m_iY};
-    static const char* const s_aszNames[4] = {"left", "top", "width", "height"};
-    for (zUInt uIndex = 0; uIndex < 4; ++uIndex)
-        if (a_rSerializer.Serialize(*apiValues[uIndex], s_aszNames[uIndex]).IsFailure())
+    a_rSerializer.AddDebug("typeof(zCIntRect)");
+    zCInt2* ai2Halves[2] = {&a_rVal.m_i2TopLeft, &a_rVal.m_i2Size};
+    static const char* const s_aszNames[2] = {"TopLeft", "Size"};
+    for (zUInt uIndex = 0; uIndex < 2; ++uIndex)
+        if (a_rSerializer.Serialize(ai2Halves[uIndex]->m_iX, "").IsFailure() ||
+            a_rSerializer.Serialize(ai2Halves[uIndex]->m_iY, "").IsFailure())
             return _zAddMemberErrorLine(a_rSerializer, s_aszNames[uIndex], zCODE_REF);
     return zSuccess;
 }

@@ -119,7 +119,8 @@ struct zSTSerialize<T>
     }
 };
 
-// The math values, whose module sits below this one: their components in order.
+// The math values, whose module sits below this one: their components in order,
+// each under the name given ("" for none).
 zCStatus _zSerializeFloats(zISerializer& a_rSerializer, float* a_pfValues, zUInt a_uCount, const char* a_szName);
 
 // Colours send their channels in storage order, unique ids their four named
@@ -205,33 +206,33 @@ struct zSTSerialize<zCMetaTypeFullId>
 template <>
 struct zSTSerialize<zCVec2>
 {
-    static zCStatus Serialize(zISerializer& a_rSerializer, zCVec2& a_rVal, const char* a_szName)
+    static zCStatus Serialize(zISerializer& a_rSerializer, zCVec2& a_rVal, const char*)
     {
-        return _zSerializeFloats(a_rSerializer, &a_rVal.m_fX, 2, a_szName);
+        return _zSerializeFloats(a_rSerializer, &a_rVal.m_fX, 2, "");
     }
 };
 template <>
 struct zSTSerialize<zCVec3>
 {
-    static zCStatus Serialize(zISerializer& a_rSerializer, zCVec3& a_rVal, const char* a_szName)
+    static zCStatus Serialize(zISerializer& a_rSerializer, zCVec3& a_rVal, const char*)
     {
-        return _zSerializeFloats(a_rSerializer, &a_rVal.m_fX, 3, a_szName);
+        return _zSerializeFloats(a_rSerializer, &a_rVal.m_fX, 3, "");
     }
 };
 template <>
 struct zSTSerialize<zCVec4>
 {
-    static zCStatus Serialize(zISerializer& a_rSerializer, zCVec4& a_rVal, const char* a_szName)
+    static zCStatus Serialize(zISerializer& a_rSerializer, zCVec4& a_rVal, const char*)
     {
-        return _zSerializeFloats(a_rSerializer, &a_rVal.m_fX, 4, a_szName);
+        return _zSerializeFloats(a_rSerializer, &a_rVal.m_fX, 4, "");
     }
 };
 template <>
 struct zSTSerialize<zCMatrix4>
 {
-    static zCStatus Serialize(zISerializer& a_rSerializer, zCMatrix4& a_rVal, const char* a_szName)
+    static zCStatus Serialize(zISerializer& a_rSerializer, zCMatrix4& a_rVal, const char*)
     {
-        return _zSerializeFloats(a_rSerializer, a_rVal.m_afValues, 16, a_szName);
+        return _zSerializeFloats(a_rSerializer, a_rVal.m_afValues, 16, "value[]");
     }
 };
 template <>

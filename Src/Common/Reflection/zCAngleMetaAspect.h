@@ -4,22 +4,21 @@
 // handle at each end (the subject's element index 0 names the start, any other the
 // end); dragging a handle in the XZ plane opens or closes the arc.
 
-#include "Math/zIAdditionnalMetaAspect.h"
-#include "Math/zIPick3dAccess.h"
-#include "Math/zTransform3dAccess.h"
+#include "Reflection/zIAdditionnalMetaAspect.h"
+#include "Reflection/zIPick3dAccess.h"
+#include "Reflection/zTransform3dAccess.h"
 
 class zCAngleMetaAspect;
 
-class _zCAngleMetaAspectDraw3dAdapter : public zCTAspectAdapter<zCAngleMetaAspect, zITMetaAdapterImpl<zIDraw3dAccess>>
+class _zCAngleMetaAspectDraw3dAdapter : public zCTAspectAdapter<zCAngleMetaAspect, zCTAccessAdapter<zIDraw3dAccess>>
 {
 public:
     using zCTAspectAdapter::zCTAspectAdapter;
     // The arc in 16 segments, with the draw information's own options.
-    void Draw(const zCSubject& a_rSubject, const zCImRenderer& a_rRenderer,
-              const zCDebugDrawInfo& a_rInfo) const override;
+    void Draw(const zCSubject& a_rSubject, zCImRenderer& a_rRenderer, const zCDebugDrawInfo& a_rInfo) const override;
 };
 
-class _zCAngleMetaAspectPick3dAdapter : public zCTAspectAdapter<zCAngleMetaAspect, zITMetaAdapterImpl<zIPick3dAccess>>
+class _zCAngleMetaAspectPick3dAdapter : public zCTAspectAdapter<zCAngleMetaAspect, zCTAccessAdapter<zIPick3dAccess>>
 {
 public:
     using zCTAspectAdapter::zCTAspectAdapter;
@@ -45,7 +44,7 @@ public:
 class zCAngleMetaAspect : public zIAdditionnalMetaAspect
 {
 public:
-    zCAngleMetaAspect() { SetName("Angle"); }
+    zCAngleMetaAspect();
 
     // Copies the source; a source bound to a field renames the aspect after it.
     void SetAngleValue(const zCTAspectValueSource<float>& a_rSource);
@@ -60,8 +59,7 @@ public:
 
     // One adapter instance per arc end.
     zUInt GetAdaptersCount(const zCVariant&) const override { return 2; }
-    // Draw, pick and move, in this order.
-    zIMetaAdapter* GetAdapter(zUInt a_uIndex);
+    // Adapters: Draw, pick and move, in this order.
 
     zCTAspectValueSource<float> m_oRadius;
     zCTAspectValueSource<zCVec3> m_oDirection;
@@ -74,8 +72,4 @@ private:
     }
 
     zCTAspectValueSource<float> m_oAngleValue; // the full opening angle, radians
-    // Registered under the radius aspect's names.
-    _zCAngleMetaAspectDraw3dAdapter m_oDraw3dAdapter{*this, "RadiusDraw3d"};
-    _zCAngleMetaAspectPick3dAdapter m_oPick3dAdapter{*this, "RadiusPick3d"};
-    _zCAngleMetaAspectMove3dAdapter m_oMove3dAdapter{*this, "RadiusMove3d"};
 };

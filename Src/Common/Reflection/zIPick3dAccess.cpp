@@ -1,4 +1,4 @@
-#include "Math/zIPick3dAccess.h"
+#include "Reflection/zIPick3dAccess.h"
 
 #include "Math/zIntersect.h"
 

@@ -1,24 +1,26 @@
-#include "Math/zCAngleMetaAspect.h"
-#include "Math/zCPosRotMetaAspect.h"
-#include "Math/zCRadiusMetaAspect.h"
-#include "Math/zI3dPaintAccess.h"
-#include "Math/zIPick3dAccess.h"
-#include "Math/zITrackEditionAccess.h"
-#include "Math/zTransform3dAccess.h"
+#include "../Math/zMathTestUtils.h"
+#include "../Math/zRecordingImRenderer.h"
+#include "Reflection/zCAngleMetaAspect.h"
+#include "Reflection/zCPosRotMetaAspect.h"
+#include "Reflection/zCRadiusMetaAspect.h"
+#include "Reflection/zI3dPaintAccess.h"
+#include "Reflection/zIPick3dAccess.h"
+#include "Reflection/zITrackEditionAccess.h"
+#include "Reflection/zMemberDeclarationRoutines.h"
+#include "Reflection/zTransform3dAccess.h"
 #include "Support/zTestAssert.h"
-#include "zMathTestUtils.h"
-#include "zRecordingImRenderer.h"
 
 #include <cmath>
 #include <vector>
 
 using namespace zMathTest;
 
-namespace
-{
 // An edited object with the members the aspects bind to.
-struct zSEdited
+class zCTestEdited
 {
+    zMETA_VALUE_CLASS(zCTestEdited, zCNullClass, 4100180) public
+        : static void StaticConstructor(zCMetaClass& a_rMetaClass);
+
     zCVec3 m_v3Position;
     zCQuaternion m_qRotation;
     zCVec3 m_v3Center;
@@ -27,11 +29,35 @@ struct zSEdited
     int m_iOther = 0;
 };
 
-const zCTMathMemberField<zSEdited, zCVec3> g_oPositionField("m_v3Position", &zSEdited::m_v3Position);
-const zCTMathMemberField<zSEdited, zCQuaternion> g_oRotationField("m_qRotation", &zSEdited::m_qRotation);
-const zCTMathMemberField<zSEdited, float> g_oRadiusField("m_fRadius", &zSEdited::m_fRadius);
-const zCTMathMemberField<zSEdited, float> g_oAngleField("m_fAngle", &zSEdited::m_fAngle);
-const zCTMathMemberField<zSEdited, int> g_oOtherField("m_iOther", &zSEdited::m_iOther);
+void zCTestEdited::StaticConstructor(zCMetaClass& a_rMetaClass)
+{
+    zMETA_ATTRIBUTE(4100181, m_v3Position);
+    zMETA_ATTRIBUTE(4100182, m_qRotation);
+    zMETA_ATTRIBUTE(4100183, m_v3Center);
+    zMETA_ATTRIBUTE(4100184, m_fRadius);
+    zMETA_ATTRIBUTE(4100185, m_fAngle);
+    zMETA_ATTRIBUTE(4100186, m_iOther);
+}
+
+namespace
+{
+const zIMetaField& _Field(zUInt32 a_uId)
+{
+    return *zGetMetaClass<zCTestEdited>().FindField(a_uId, false);
+}
+#define g_oPositionField _Field(4100181)
+#define g_oRotationField _Field(4100182)
+#define g_oRadiusField _Field(4100184)
+#define g_oAngleField _Field(4100185)
+#define g_oOtherField _Field(4100186)
+
+// The edited object as a subject of its class's default aspect, or of another.
+zCSubject _Subject(zCTestEdited& a_rEdited, zUInt32 a_uAspectIndex = 0, const zIMetaAspect* a_pAspect = nullptr)
+{
+    zCVariant vEdited;
+    vEdited.SetRef(a_rEdited);
+    return zCSubject(vEdited, a_pAspect, a_uAspectIndex);
+}
 
 // A pick access whose box is given by the test.
 class zCBoxPick : public zIPick3dAccess
@@ -94,17 +120,19 @@ zCScreenProjection _MakeProjection()
     return oProjection;
 }
 
+// The access an adapter hands out, as its access interface.
 template <class t_Access>
 t_Access* _GetAccess(zIMetaAdapter* a_pAdapter)
 {
-    return dynamic_cast<t_Access*>(a_pAdapter->GetAccess());
+    EXPECT_EQ(a_pAdapter->GetAccessClass(), &zGetMetaClass<t_Access>());
+    return static_cast<t_Access*>(a_pAdapter->GetAccess());
 }
 } // namespace
 
 TEST(EditAccess, BasePickingFollowsTheBoundingBox)
 {
     zCBoxPick oPick;
-    const zCSubject oSubject(&oPick);
+    const zCSubject oSubject;
     float fHit = -1.0f;
     oPick.m_bFill = false; // left untouched
     EXPECT_EQ(oPick.PickSegment(oSubject, nullptr, zCVec3::Null, zCVec3::UnitX, fHit), zSPickResult::NothingPickable);
@@ -149,10 +177,10 @@ TEST(EditAccess, NoPickFunctionMoversAndDefaults)
     float fHit;
     EXPECT_EQ(oNoPick.PickSegment(zCSubject(), nullptr, zCVec3::Null, zCVec3::UnitX, fHit),
               zSPickResult::NothingPickable);
-    EXPECT_EQ(oNoPick.GetAccess(), static_cast<zIAccess*>(&oNoPick));
+    EXPECT_EQ(oNoPick.GetAccess(), static_cast<zIPick3dAccess*>(&oNoPick));
 
-    zSEdited oEdited;
-    const zCSubject oSubject(&oEdited);
+    zCTestEdited oEdited;
+    const zCSubject oSubject = _Subject(oEdited);
     zCFieldMove oFieldMove(g_oPositionField);
     oFieldMove.Move(oSubject, zCVec3(1, 2, 3));
     EXPECT_EQ(oEdited.m_v3Position, zCVec3(1, 2, 3));
@@ -167,7 +195,7 @@ TEST(EditAccess, NoPickFunctionMoversAndDefaults)
     EXPECT_EQ(oExpect.Count(), 2u);
     EXPECT_TRUE(oExpect.Has("m_pfFunc != 0"));
     oFuncMove.m_pfFunc = [](const zCSubject& a_rSubject, const zCVec3& a_rv3Delta)
-    { static_cast<zSEdited*>(a_rSubject.GetObject())->m_v3Center += a_rv3Delta; };
+    { static_cast<zCTestEdited*>(a_rSubject.GetVariant().GetValuePtr())->m_v3Center += a_rv3Delta; };
     oFuncMove.Move(oSubject, zCVec3::UnitX);
     EXPECT_EQ(oEdited.m_v3Center, zCVec3::UnitX);
 
@@ -193,20 +221,28 @@ TEST(EditAccess, SelectionBoxOfSeveralSubjects)
     EXPECT_EQ(oBox.m_b3Box.m_v3Min.m_fX, 3.4028235e38f);
     EXPECT_TRUE(oBox.m_m4Transform.IsIdentity());
 
-    zCBoxPick oFirst, oSecond;
-    oFirst.m_oBox.m_b3Box = {zCVec3(-1, -1, -1), zCVec3(1, 1, 1)};
-    oFirst.m_oBox.m_m4Transform =
+    // Each subject reaches its pick access through an aspect of its own.
+    static zIMetaAspect* s_apAspects[3] = {};
+    static zCTAccessAdapter<zCBoxPick, zIPick3dAccess>* s_pFirst = nullptr;
+    static zCTAccessAdapter<zCBoxPick, zIPick3dAccess>* s_pSecond = nullptr;
+    if (s_pFirst == nullptr)
+    {
+        zCMetaClass& rClass = static_cast<zCMetaClass&>(*zSTMetaClassOf<zCTestEdited>::GrabPointer());
+        for (zIMetaAspect*& rpAspect : s_apAspects)
+            rpAspect = &__zDeclareAspect<zCTestEdited, zIMetaAspect>();
+        s_pFirst = new zCTAccessAdapter<zCBoxPick, zIPick3dAccess>();
+        s_pSecond = new zCTAccessAdapter<zCBoxPick, zIPick3dAccess>();
+        rClass.AddAdapter(*s_pFirst, s_apAspects[0], 0, zCTStr<char>());
+        rClass.AddAdapter(*new zCNoPick3dAdapter(), s_apAspects[1], 0, zCTStr<char>());
+        rClass.AddAdapter(*s_pSecond, s_apAspects[2], 0, zCTStr<char>());
+    }
+    s_pFirst->m_oBox.m_b3Box = {zCVec3(-1, -1, -1), zCVec3(1, 1, 1)};
+    s_pFirst->m_oBox.m_m4Transform =
         zCMatrix4(zCVec3(5, 0, 0), zCQuaternion(zCt::fPi / 4, zCVec3::UnitY), zCVec3::UnitAll);
-    oSecond.m_oBox.m_b3Box = {zCVec3(0, 0, 0), zCVec3(1, 2, 3)};
-    zCNoPick3dAdapter oNoPick;
-    zIAccess* apFirst[] = {&oFirst};
-    zIAccess* apSecond[] = {&oSecond};
-    zIAccess* apNone[] = {&oNoPick};
-    int aiObjects[3] = {};
-    zCSubject aSubjects[3] = {zCSubject(&aiObjects[0]), zCSubject(&aiObjects[1]), zCSubject(&aiObjects[2])};
-    aSubjects[0].SetAccesses(apFirst, 1);
-    aSubjects[1].SetAccesses(apNone, 1);
-    aSubjects[2].SetAccesses(apSecond, 1);
+    s_pSecond->m_oBox.m_b3Box = {zCVec3(0, 0, 0), zCVec3(1, 2, 3)};
+    zCTestEdited aObjects[3];
+    zCSubject aSubjects[3] = {_Subject(aObjects[0], 0, s_apAspects[0]), _Subject(aObjects[1], 0, s_apAspects[1]),
+                              _Subject(aObjects[2], 0, s_apAspects[2])};
 
     zComputeSelectionBox(aSubjects, 1, oBox);
     EXPECT_EQ(oBox.m_m4Transform.GetRow3(3), zCVec3(5, 0, 0)); // the subject's own box and frame
@@ -224,17 +260,17 @@ TEST(EditAccess, SelectionBoxOfSeveralSubjects)
 
 TEST(MetaAspects, RadiusRingDrawsPicksAndMoves)
 {
-    zSEdited oEdited;
-    zCSubject oSubject(&oEdited);
+    zCTestEdited oEdited;
+    zCSubject oSubject = _Subject(oEdited);
     zCRadiusMetaAspect oAspect;
     oAspect.m_pRadiusField = &g_oRadiusField;
     oAspect.m_oCenter.SetField(&g_oPositionField);
-    EXPECT_TRUE(oAspect.UsesField(&g_oRadiusField));
-    EXPECT_FALSE(oAspect.UsesField(&g_oOtherField));
+    EXPECT_TRUE(oAspect.UsesField(g_oRadiusField));
+    EXPECT_FALSE(oAspect.UsesField(g_oOtherField));
     oAspect.m_vpFields.AddCopy(&g_oOtherField);
-    EXPECT_TRUE(oAspect.UsesField(&g_oOtherField));
+    EXPECT_TRUE(oAspect.UsesField(g_oOtherField));
     EXPECT_EQ(oAspect.GetAdaptersCount(zCVariant()), 1u);
-    EXPECT_STREQ(oAspect.GetAdapter(1)->GetName(), "RadiusPick3d");
+    EXPECT_STREQ(oAspect.GetAdapter(1)->GetName().GetBuffer(), "RadiusPick3d");
     EXPECT_EQ(oAspect.GetAdapter(1)->GetAspect(), &oAspect);
     EXPECT_EQ(oAspect.GetAdapter(3), nullptr);
 
@@ -274,8 +310,8 @@ TEST(MetaAspects, RadiusRingDrawsPicksAndMoves)
 
 TEST(MetaAspects, ColoursFollowTheDrawStates)
 {
-    zSEdited oEdited;
-    const zCSubject oSubject(&oEdited);
+    zCTestEdited oEdited;
+    const zCSubject oSubject = _Subject(oEdited);
     zCRadiusMetaAspect oAspect;
     oAspect.m_pRadiusField = &g_oRadiusField;
     oAspect.m_oFirstStateColor = zCColor(1, 0, 0, 1);
@@ -301,20 +337,20 @@ TEST(MetaAspects, ColoursFollowTheDrawStates)
 
 TEST(MetaAspects, AngleArcHandlesAndMoves)
 {
-    zSEdited oEdited;
+    zCTestEdited oEdited;
     oEdited.m_fAngle = zCt::fPi_2;
     zCAngleMetaAspect oAspect;
-    EXPECT_STREQ(oAspect.GetName(), "Angle");
+    EXPECT_STREQ(oAspect.GetName().GetBuffer(), "Angle");
     oAspect.SetAngleValue(zCTAspectValueSource<float>(&g_oAngleField, 0.0f));
-    EXPECT_STREQ(oAspect.GetName(), "m_fAngle");
-    EXPECT_TRUE(oAspect.UsesField(&g_oAngleField));
+    EXPECT_STREQ(oAspect.GetName().GetBuffer(), "m_fAngle");
+    EXPECT_TRUE(oAspect.UsesField(g_oAngleField));
     oAspect.m_oRadius.SetConstant(2.0f);
     oAspect.m_oCenter.SetConstant(zCVec3(1, 0, 1));
     EXPECT_EQ(oAspect.GetAdaptersCount(zCVariant()), 2u);
-    EXPECT_STREQ(oAspect.GetAdapter(2)->GetName(), "RadiusMove3d");
+    EXPECT_STREQ(oAspect.GetAdapter(2)->GetName().GetBuffer(), "RadiusMove3d");
 
     // A zero direction: around +Z with side axis +X.
-    const zCSubject oStart(&oEdited, 0), oEnd(&oEdited, 1);
+    const zCSubject oStart = _Subject(oEdited, 0), oEnd = _Subject(oEdited, 1);
     zCRecordingRenderer oRenderer;
     zCDebugDrawInfo oInfo;
     oInfo.m_oDrawOpt.m_oColor = zCColor(0, 1, 1, 1);
@@ -356,13 +392,13 @@ TEST(MetaAspects, AngleArcHandlesAndMoves)
 
 TEST(MetaAspects, PosRotPicksMovesAndTurnsInItsReferenceFrame)
 {
-    zSEdited oEdited;
+    zCTestEdited oEdited;
     oEdited.m_v3Position = zCVec3(1, 0, 0);
-    const zCSubject oSubject(&oEdited);
+    const zCSubject oSubject = _Subject(oEdited);
     zCPosRotMetaAspect oAspect;
-    EXPECT_STREQ(oAspect.GetName(), "PosRot");
+    EXPECT_STREQ(oAspect.GetName().GetBuffer(), "PosRot");
     oAspect.Bind(&g_oPositionField, &g_oRotationField, zCVec3(0, 1, 1));
-    EXPECT_TRUE(oAspect.UsesField(&g_oRotationField));
+    EXPECT_TRUE(oAspect.UsesField(g_oRotationField));
     zIPick3dAccess* pPick = _GetAccess<zIPick3dAccess>(oAspect.GetAdapter(0));
     float fHit;
     EXPECT_EQ(pPick->PickSegment(oSubject, nullptr, zCVec3(-5, 0, 0), zCVec3(5, 0, 0), fHit), zSPickResult::NotPicked);
@@ -401,4 +437,27 @@ TEST(MetaAspects, PosRotPicksMovesAndTurnsInItsReferenceFrame)
     pRotate->GetRotationAxes(oSubject, v3First, v3Second);
     EXPECT_EQ(v3First, zCVec3::UnitX);
     EXPECT_EQ(pRotate->GetAxes(oSubject), zSAxisMask());
+}
+
+TEST(MetaAspects, ADeclaredAspectGivesItsClassItsAdapters)
+{
+    static zCPosRotMetaAspect* s_pAspect = nullptr;
+    if (s_pAspect == nullptr)
+    {
+        s_pAspect = &__zDeclareAspect<zCTestEdited, zCPosRotMetaAspect>();
+        s_pAspect->Bind(&g_oPositionField, &g_oRotationField, zCVec3(1, 1, 1));
+        s_pAspect->SetLabel(zCTStrLiteral<char>("Point 0"));
+    }
+    EXPECT_STREQ(s_pAspect->GetName().GetBuffer(), "<unnamed aspect>");
+    zCTestEdited oEdited;
+    const zCSubject oSubject = _Subject(oEdited, 0, s_pAspect);
+    zIMove3dAccess* pMove = oSubject.GetAccess<zIMove3dAccess>();
+    ASSERT_NE(pMove, nullptr);
+    pMove->Move(oSubject, zCVec3(1, 2, 3));
+    EXPECT_EQ(oEdited.m_v3Position, zCVec3(1, 2, 3));
+    ASSERT_NE(oSubject.GetAccess<zIRotate3dAccess>(), nullptr);
+    // The default aspect has none of them.
+    EXPECT_EQ(_Subject(oEdited).GetAccess<zIMove3dAccess>(), nullptr);
+    EXPECT_STREQ(zGetMetaClass<zIMove3dAccess>().GetLabel().GetBuffer(), "Move");
+    EXPECT_TRUE(zGetMetaClass<zIPick3dAccess>().IsAbstract());
 }

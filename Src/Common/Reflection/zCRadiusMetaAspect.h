@@ -3,22 +3,21 @@
 // A radius around a centre, shown as a horizontal ring with a handle on its +Z
 // side: picked on the ring, dragged along Z to change the radius.
 
-#include "Math/zIAdditionnalMetaAspect.h"
-#include "Math/zIPick3dAccess.h"
-#include "Math/zTransform3dAccess.h"
+#include "Reflection/zIAdditionnalMetaAspect.h"
+#include "Reflection/zIPick3dAccess.h"
+#include "Reflection/zTransform3dAccess.h"
 
 class zCRadiusMetaAspect;
 
-class _zCRadiusMetaAspectDraw3dAdapter : public zCTAspectAdapter<zCRadiusMetaAspect, zITMetaAdapterImpl<zIDraw3dAccess>>
+class _zCRadiusMetaAspectDraw3dAdapter : public zCTAspectAdapter<zCRadiusMetaAspect, zCTAccessAdapter<zIDraw3dAccess>>
 {
 public:
     using zCTAspectAdapter::zCTAspectAdapter;
     // The ring in the aspect's colour, and arrows both ways between centre and handle.
-    void Draw(const zCSubject& a_rSubject, const zCImRenderer& a_rRenderer,
-              const zCDebugDrawInfo& a_rInfo) const override;
+    void Draw(const zCSubject& a_rSubject, zCImRenderer& a_rRenderer, const zCDebugDrawInfo& a_rInfo) const override;
 };
 
-class _zCRadiusMetaAspectPick3dAdapter : public zCTAspectAdapter<zCRadiusMetaAspect, zITMetaAdapterImpl<zIPick3dAccess>>
+class _zCRadiusMetaAspectPick3dAdapter : public zCTAspectAdapter<zCRadiusMetaAspect, zCTAccessAdapter<zIPick3dAccess>>
 {
 public:
     using zCTAspectAdapter::zCTAspectAdapter;
@@ -44,15 +43,14 @@ public:
 class zCRadiusMetaAspect : public zIAdditionnalMetaAspect
 {
 public:
-    zCRadiusMetaAspect() = default;
+    zCRadiusMetaAspect();
 
     float _GetRadius(const void* a_pObject) const;
     void _SetRadius(void* a_pObject, float a_fRadius) const;
     // The point of the ring the handle sits on: centre + (0, 0, radius).
     zCVec3 _ComputeHandle(const zCSubject& a_rSubject) const;
 
-    // Draw, pick and move, in this order.
-    zIMetaAdapter* GetAdapter(zUInt a_uIndex);
+    // Adapters: Draw, pick and move, in this order.
 
     // A float member of the edited class.
     const zIMetaField* m_pRadiusField = nullptr;
@@ -60,8 +58,4 @@ public:
 
 private:
     bool _UsesOwnField(const zIMetaField* a_pField) const override { return a_pField == m_pRadiusField; }
-
-    _zCRadiusMetaAspectDraw3dAdapter m_oDraw3dAdapter{*this, "RadiusDraw3d"};
-    _zCRadiusMetaAspectPick3dAdapter m_oPick3dAdapter{*this, "RadiusPick3d"};
-    _zCRadiusMetaAspectMove3dAdapter m_oMove3dAdapter{*this, "RadiusMove3d"};
 };

@@ -2,12 +2,14 @@
 
 // Picking for the editor's 3D view: under the mouse (a segment) or inside a drag
 // rectangle. Answers: 0 picked, 1 not picked, 2 nothing pickable (no box, or an
-// empty one). The meta-classes come with the reflection registration.
+// empty one). Both interfaces are reflected as kinds only.
 
 #include "Math/zCFloatRect.h"
 #include "Math/zCOBox3.h"
 #include "Math/zCScreenProjection.h"
-#include "Math/zMathReflectionHelpers.h"
+#include "Reflection/zCSubject.h"
+#include "Reflection/zCTAccessAdapter.h"
+#include "Reflection/zIAccess.h"
 
 struct zSPickResult
 {
@@ -21,10 +23,9 @@ struct zSPickResult
 
 class zIPick3dAccess : public zIAccess
 {
-public:
-    static constexpr zUInt32 c_uClassId = 2060450;
-    zUInt32 GetClassId() const override { return c_uClassId; }
+    zMETA_KIND(zIPick3dAccess, zIAccess, 2060450) virtual zUInt32 GetClassId() const { return c_uMetaClassId; }
 
+public:
     // Clips the segment against the box GetBoundingBox fills, in the box's frame; on a
     // hit the parameter (0 at start, 1 at end) at which it enters. No implementation
     // reads the context.
@@ -51,17 +52,19 @@ protected:
 // Fills the box through a plain function, filled in by whoever registers it.
 class zCFuncPick3dAccess : public zIPick3dAccess
 {
-public:
-    static constexpr zUInt32 c_uClassId = 2060451;
-    zUInt32 GetClassId() const override { return c_uClassId; }
+    zMETA_KIND(zCFuncPick3dAccess, zIPick3dAccess, 2060451) virtual zUInt32 GetClassId() const
+    {
+        return c_uMetaClassId;
+    }
 
+public:
     void GetBoundingBox(const zCSubject& a_rSubject, zCOBox3& a_rBox) const override;
 
     void (*m_pfFunc)(const zCSubject&, zCOBox3&) = nullptr;
 };
 
 // A pick adapter that picks nothing and reports an empty box.
-class zCNoPick3dAdapter : public zITMetaAdapterImpl<zIPick3dAccess>
+class zCNoPick3dAdapter : public zCTAccessAdapter<zIPick3dAccess>
 {
 public:
     zSPickResult::EType PickSegment(const zCSubject&, const void*, const zCVec3&, const zCVec3&, float&) const override

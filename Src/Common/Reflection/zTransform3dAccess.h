@@ -1,12 +1,13 @@
 #pragma once
 
 // The move, rotate and scale access interfaces through which the editor's gizmos
-// drive an object they know only by its reflection, and the ready-made movers. The
-// meta-classes (ids, display names "Move", "Rotate", "Scale") come with the
-// reflection registration.
+// drive an object they know only by its reflection, and the ready-made movers.
 
 #include "Math/zCQuaternion.h"
-#include "Math/zMathReflectionHelpers.h"
+#include "Reflection/zCSubject.h"
+#include "Reflection/zCTAccessAdapter.h"
+#include "Reflection/zIAccess.h"
+#include "Reflection/zMathMetaClasses.h"
 
 // Three one-byte flags, X, Y and Z: whether the gizmo may act along (or about) each
 // world axis.
@@ -21,19 +22,25 @@ struct zSAxisMask
 
 class zITransform3dAccess : public zIAccess
 {
-public:
-    static constexpr zUInt32 c_uClassId = 30584693;
-    zUInt32 GetClassId() const override { return c_uClassId; }
+    zACCESS_CLASS(zITransform3dAccess, zIAccess, 30584693)
 
-    // All three axes unless an implementation says otherwise.
-    virtual zSAxisMask GetAxes(const zCSubject&) const { return zSAxisMask(); }
+        public :
+
+        // All three axes unless an implementation says otherwise.
+        virtual zSAxisMask GetAxes(const zCSubject&) const
+    {
+        return zSAxisMask();
+    }
 };
 
 class zIMove3dAccess : public zITransform3dAccess
 {
-public:
-    static constexpr zUInt32 c_uClassId = 1856086;
-    zUInt32 GetClassId() const override { return c_uClassId; }
+    zACCESS_CLASS(zIMove3dAccess, zITransform3dAccess, 1856086)
+
+        public : static void StaticConstructor(zCMetaClass& a_rMetaClass)
+    {
+        a_rMetaClass.SetLabel(zCTStrLiteral<char>("Move"));
+    }
 
     // Inert slots that no implementation overrides.
     virtual void Reserved0(const zCSubject&) {}
@@ -44,9 +51,12 @@ public:
 
 class zIRotate3dAccess : public zITransform3dAccess
 {
-public:
-    static constexpr zUInt32 c_uClassId = 1856084;
-    zUInt32 GetClassId() const override { return c_uClassId; }
+    zACCESS_CLASS(zIRotate3dAccess, zITransform3dAccess, 1856084)
+
+        public : static void StaticConstructor(zCMetaClass& a_rMetaClass)
+    {
+        a_rMetaClass.SetLabel(zCTStrLiteral<char>("Rotate"));
+    }
 
     // Inert slots that no implementation overrides.
     virtual void Reserved0(const zCSubject&) {}
@@ -68,9 +78,12 @@ public:
 
 class zIScale3dAccess : public zITransform3dAccess
 {
-public:
-    static constexpr zUInt32 c_uClassId = 1856085;
-    zUInt32 GetClassId() const override { return c_uClassId; }
+    zACCESS_CLASS(zIScale3dAccess, zITransform3dAccess, 1856085)
+
+        public : static void StaticConstructor(zCMetaClass& a_rMetaClass)
+    {
+        a_rMetaClass.SetLabel(zCTStrLiteral<char>("Scale"));
+    }
 
     // Inert slots that no implementation overrides.
     virtual void Reserved0(const zCSubject&) {}
@@ -84,11 +97,11 @@ public:
 // Moves through a plain function, filled in by whoever registers it.
 class zCFuncMove3dAccess : public zIMove3dAccess
 {
-public:
-    static constexpr zUInt32 c_uClassId = 3931745;
-    zUInt32 GetClassId() const override { return c_uClassId; }
+    zACCESS_CLASS(zCFuncMove3dAccess, zIMove3dAccess, 3931745)
 
-    void Move(const zCSubject& a_rSubject, const zCVec3& a_rv3Delta) override;
+        public :
+
+        void Move(const zCSubject& a_rSubject, const zCVec3& a_rv3Delta) override;
 
     void (*m_pfFunc)(const zCSubject&, const zCVec3&) = nullptr;
 };
@@ -96,19 +109,14 @@ public:
 // Moves a zCVec3 member of the subject's object, named by the field operation.
 class zCFieldMove3dAccess : public zIMove3dAccess
 {
-public:
-    static constexpr zUInt32 c_uClassId = 43686560;
-    zUInt32 GetClassId() const override { return c_uClassId; }
+    zACCESS_CLASS(zCFieldMove3dAccess, zIMove3dAccess, 43686560)
 
-    void Move(const zCSubject& a_rSubject, const zCVec3& a_rv3Delta) override;
+        public :
+
+        void Move(const zCSubject& a_rSubject, const zCVec3& a_rv3Delta) override;
     virtual const zIMetaField& GetField(const zCSubject& a_rSubject, const zCVec3& a_rv3Delta) const = 0;
 };
 
 // Bases of the concrete move and rotate adapters, which provide Move and Rotate.
-class zIMove3dAdapterImpl : public zITMetaAdapterImpl<zIMove3dAccess>
-{
-};
-
-class zIRotate3dAdapterImpl : public zITMetaAdapterImpl<zIRotate3dAccess>
-{
-};
+using zIMove3dAdapterImpl = zCTAccessAdapter<zIMove3dAccess>;
+using zIRotate3dAdapterImpl = zCTAccessAdapter<zIRotate3dAccess>;

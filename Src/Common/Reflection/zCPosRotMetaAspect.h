@@ -4,13 +4,13 @@
 // of given half-extents and moved or turned with the editor's gizmos. Bezier
 // splines attach one per editable point.
 
-#include "Math/zIAdditionnalMetaAspect.h"
-#include "Math/zIPick3dAccess.h"
-#include "Math/zTransform3dAccess.h"
+#include "Reflection/zIAdditionnalMetaAspect.h"
+#include "Reflection/zIPick3dAccess.h"
+#include "Reflection/zTransform3dAccess.h"
 
 class zCPosRotMetaAspect;
 
-class _zCPosRotMetaAspectPick3dAdapter : public zCTAspectAdapter<zCPosRotMetaAspect, zITMetaAdapterImpl<zIPick3dAccess>>
+class _zCPosRotMetaAspectPick3dAdapter : public zCTAspectAdapter<zCPosRotMetaAspect, zCTAccessAdapter<zIPick3dAccess>>
 {
 public:
     using zCTAspectAdapter::zCTAspectAdapter;
@@ -43,7 +43,7 @@ public:
 class zCPosRotMetaAspect : public zIAdditionnalMetaAspect
 {
 public:
-    zCPosRotMetaAspect() { SetName("PosRot"); }
+    zCPosRotMetaAspect();
 
     // Binds the setter and the source of the position, and of the rotation, to the
     // same field each (a null rotation field keeps the identity), and the pick box.
@@ -51,8 +51,7 @@ public:
               const zIMetaField* a_pHalfExtentsField);
     void Bind(const zIMetaField* a_pPositionField, const zIMetaField* a_pRotationField, const zCVec3& a_rv3HalfExtents);
 
-    // Pick, move and rotate, in this order.
-    zIMetaAdapter* GetAdapter(zUInt a_uIndex);
+    // Adapters: Pick, move and rotate, in this order.
 
     zCTAspectValueSetter<zCVec3> m_oPositionSetter;
     zCTAspectValueSetter<zCQuaternion> m_oRotationSetter;
@@ -65,8 +64,4 @@ public:
 
 private:
     bool _UsesOwnField(const zIMetaField* a_pField) const override;
-
-    _zCPosRotMetaAspectPick3dAdapter m_oPick3dAdapter{*this, "PosRotPick3d"};
-    _zCPosRotMetaAspectMove3dAdapter m_oMove3dAdapter{*this, "PosRotMove3d"};
-    _zCPosRotMetaAspectRotate3dAdapter m_oRotate3dAdapter{*this, "PosRotRotate3d"};
 };

@@ -3,7 +3,7 @@
 // A paint access kind the editor knows; the system gives its operations defaults
 // only and no class implements it.
 
-#include "Math/zMathReflectionHelpers.h"
+#include "Reflection/zIAccess.h"
 
 // The record the eighth operation fills.
 struct zSPaintInfo
@@ -14,11 +14,14 @@ struct zSPaintInfo
 
 class zI3dPaintAccess : public zIAccess
 {
-public:
-    static constexpr zUInt32 c_uClassId = 275919510;
-    zUInt32 GetClassId() const override { return c_uClassId; }
+    zACCESS_CLASS(zI3dPaintAccess, zIAccess, 275919510)
 
-    virtual void Reserved0(const zCSubject&, zInt32& a_riResult) const { a_riResult = 2; }
+        public :
+
+        virtual void Reserved0(const zCSubject&, zInt32& a_riResult) const
+    {
+        a_riResult = 2;
+    }
     virtual void Reserved1(const zCSubject&, zInt32& a_riResult) const { a_riResult = 2; }
     virtual void Reserved2(const zCSubject&) {}
     virtual void Reserved3(const zCSubject&) {}

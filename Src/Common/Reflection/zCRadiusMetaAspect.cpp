@@ -1,17 +1,22 @@
-#include "Math/zCRadiusMetaAspect.h"
+#include "Reflection/zCRadiusMetaAspect.h"
 
 #include "Math/zIntersect.h"
+
+zCRadiusMetaAspect::zCRadiusMetaAspect()
+{
+    _AddAdapter(*new _zCRadiusMetaAspectDraw3dAdapter(*this, "RadiusDraw3d"));
+    _AddAdapter(*new _zCRadiusMetaAspectPick3dAdapter(*this, "RadiusPick3d"));
+    _AddAdapter(*new _zCRadiusMetaAspectMove3dAdapter(*this, "RadiusMove3d"));
+}
 
 float zCRadiusMetaAspect::_GetRadius(const void* a_pObject) const
 {
     zASSERT_NOT_NULL(m_pRadiusField);
     if (m_pRadiusField == nullptr) [[unlikely]]
         return 0.0f;
-    float fRadius = 0.0f;
     zCVariant vRadius;
-    vRadius.SetRef(fRadius);
-    m_pRadiusField->GetValue(a_pObject, vRadius, zCt::uMax);
-    return fRadius;
+    m_pRadiusField->GetValue(const_cast<void*>(a_pObject), vRadius);
+    return vRadius.GetValue<float>();
 }
 
 void zCRadiusMetaAspect::_SetRadius(void* a_pObject, float a_fRadius) const
@@ -20,27 +25,21 @@ void zCRadiusMetaAspect::_SetRadius(void* a_pObject, float a_fRadius) const
     if (m_pRadiusField == nullptr) [[unlikely]]
         return;
     zCVariant vRadius;
-    vRadius.SetRef(a_fRadius);
-    m_pRadiusField->SetValue(a_pObject, vRadius, zCt::uMax, 0);
+    vRadius.SetCopy(a_fRadius);
+    m_pRadiusField->SetValue(a_pObject, vRadius);
 }
 
 zCVec3 zCRadiusMetaAspect::_ComputeHandle(const zCSubject& a_rSubject) const
 {
-    return m_oCenter.GetValue(a_rSubject) + zCVec3(0.0f, 0.0f, _GetRadius(a_rSubject.GetObject()));
+    return m_oCenter.GetValue(a_rSubject) + zCVec3(0.0f, 0.0f, _GetRadius(a_rSubject.GetVariant().GetValuePtr()));
 }
 
-zIMetaAdapter* zCRadiusMetaAspect::GetAdapter(zUInt a_uIndex)
-{
-    zIMetaAdapter* const apAdapters[] = {&m_oDraw3dAdapter, &m_oPick3dAdapter, &m_oMove3dAdapter};
-    return a_uIndex < zArrayLength(apAdapters) ? apAdapters[a_uIndex] : nullptr;
-}
-
-void _zCRadiusMetaAspectDraw3dAdapter::Draw(const zCSubject& a_rSubject, const zCImRenderer& a_rRenderer,
+void _zCRadiusMetaAspectDraw3dAdapter::Draw(const zCSubject& a_rSubject, zCImRenderer& a_rRenderer,
                                             const zCDebugDrawInfo& a_rInfo) const
 {
     const zCRadiusMetaAspect& rAspect = _GetAspect();
     const zCVec3 v3Center = rAspect.m_oCenter.GetValue(a_rSubject);
-    const float fRadius = rAspect._GetRadius(a_rSubject.GetObject());
+    const float fRadius = rAspect._GetRadius(a_rSubject.GetVariant().GetValuePtr());
     const zCVec3 v3Handle = v3Center + zCVec3(0.0f, 0.0f, fRadius);
     zCImDrawOpt oOpt = a_rInfo.m_oDrawOpt;
     oOpt.m_oColor = rAspect._GetColor(a_rSubject, a_rInfo);
@@ -56,7 +55,7 @@ zSPickResult::EType _zCRadiusMetaAspectPick3dAdapter::PickSegment(const zCSubjec
 {
     const zCRadiusMetaAspect& rAspect = _GetAspect();
     const zCVec3 v3Center = rAspect.m_oCenter.GetValue(a_rSubject);
-    const float fRadius = rAspect._GetRadius(a_rSubject.GetObject());
+    const float fRadius = rAspect._GetRadius(a_rSubject.GetVariant().GetValuePtr());
     return zIntersect::LineCircle(a_rv3Start, a_rv3End, v3Center, zCVec3::UnitY, fRadius, 0.1f, a_rfHit)
                ? zSPickResult::Picked
                : zSPickResult::NotPicked;
@@ -66,5 +65,6 @@ void _zCRadiusMetaAspectMove3dAdapter::Move(const zCSubject& a_rSubject, const z
 {
     const zCRadiusMetaAspect& rAspect = _GetAspect();
     const zCVec3 v3Handle = rAspect._ComputeHandle(a_rSubject) + a_rv3Delta;
-    rAspect._SetRadius(a_rSubject.GetObject(), (v3Handle - rAspect.m_oCenter.GetValue(a_rSubject)).GetNorm());
+    rAspect._SetRadius(a_rSubject.GetVariant().GetValuePtr(),
+                       (v3Handle - rAspect.m_oCenter.GetValue(a_rSubject)).GetNorm());
 }

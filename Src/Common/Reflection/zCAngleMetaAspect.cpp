@@ -1,6 +1,15 @@
-#include "Math/zCAngleMetaAspect.h"
+#include "Reflection/zCAngleMetaAspect.h"
 
 #include "Math/zAxis.h"
+
+zCAngleMetaAspect::zCAngleMetaAspect()
+{
+    SetName(zCTStrLiteral<char>("Angle"));
+    // Registered under the radius aspect's names.
+    _AddAdapter(*new _zCAngleMetaAspectDraw3dAdapter(*this, "RadiusDraw3d"));
+    _AddAdapter(*new _zCAngleMetaAspectPick3dAdapter(*this, "RadiusPick3d"));
+    _AddAdapter(*new _zCAngleMetaAspectMove3dAdapter(*this, "RadiusMove3d"));
+}
 
 void zCAngleMetaAspect::SetAngleValue(const zCTAspectValueSource<float>& a_rSource)
 {
@@ -15,8 +24,8 @@ void zCAngleMetaAspect::_SetAngle(void* a_pObject, float a_fAngle) const
     if (m_oAngleValue.GetField() == nullptr) [[unlikely]]
         return;
     zCVariant vAngle;
-    vAngle.SetRef(a_fAngle);
-    m_oAngleValue.GetField()->SetValue(a_pObject, vAngle, zCt::uMax, 0);
+    vAngle.SetCopy(a_fAngle);
+    m_oAngleValue.GetField()->SetValue(a_pObject, vAngle);
 }
 
 zCOArc3 zCAngleMetaAspect::_ComputeArc(const zCSubject& a_rSubject) const
@@ -41,16 +50,10 @@ zCOArc3 zCAngleMetaAspect::_ComputeArc(const zCSubject& a_rSubject) const
 zCVec3 zCAngleMetaAspect::_ComputeHandle(const zCSubject& a_rSubject) const
 {
     const zCOArc3 oArc = _ComputeArc(a_rSubject);
-    return a_rSubject.GetElementIndex() != 0 ? oArc.GetEndPoint() : oArc.GetStartPoint();
+    return a_rSubject.GetAspectIndex() != 0 ? oArc.GetEndPoint() : oArc.GetStartPoint();
 }
 
-zIMetaAdapter* zCAngleMetaAspect::GetAdapter(zUInt a_uIndex)
-{
-    zIMetaAdapter* const apAdapters[] = {&m_oDraw3dAdapter, &m_oPick3dAdapter, &m_oMove3dAdapter};
-    return a_uIndex < zArrayLength(apAdapters) ? apAdapters[a_uIndex] : nullptr;
-}
-
-void _zCAngleMetaAspectDraw3dAdapter::Draw(const zCSubject& a_rSubject, const zCImRenderer& a_rRenderer,
+void _zCAngleMetaAspectDraw3dAdapter::Draw(const zCSubject& a_rSubject, zCImRenderer& a_rRenderer,
                                            const zCDebugDrawInfo& a_rInfo) const
 {
     zSImDrawArc oDraw(_GetAspect()._ComputeArc(a_rSubject), 1.0f);
@@ -73,5 +76,5 @@ void _zCAngleMetaAspectMove3dAdapter::Move(const zCSubject& a_rSubject, const zC
     const zCAngleMetaAspect& rAspect = _GetAspect();
     const zCOArc3 oArc = rAspect._ComputeArc(a_rSubject);
     const zCVec3 v3Offset = rAspect._ComputeHandle(a_rSubject) + a_rv3Delta - oArc.m_v3Center;
-    rAspect._SetAngle(a_rSubject.GetObject(), 2.0f * zComputeYawDelta(v3Offset, oArc.m_v3AxisV));
+    rAspect._SetAngle(a_rSubject.GetVariant().GetValuePtr(), 2.0f * zComputeYawDelta(v3Offset, oArc.m_v3AxisV));
 }

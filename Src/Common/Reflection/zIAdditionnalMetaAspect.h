@@ -4,14 +4,19 @@
 // view: the class's StaticConstructor adds one to its meta-class, labels it and
 // binds its value sources to its own properties (or to callables or constants);
 // the editor then finds the aspect's adapters by the access they give. An aspect
-// owns its adapters here; SetClass is where the reflection module registers them
-// on the class (zCMetaClass::AddAdapter, with automatic member ids).
+// owns its adapters until the class that adds it takes them (SetClass); the class
+// finds them under the aspect and deletes them with itself.
 
 #include "Math/zCDebugDrawInfo.h"
 #include "Math/zCImRenderer.h"
 #include "Math/zCOBox3.h"
 #include "Math/zCQuaternion.h"
-#include "Math/zMathReflectionHelpers.h"
+#include "Reflection/zCMetaClass.h"
+#include "Reflection/zCSubject.h"
+#include "Reflection/zCTAccessAdapter.h"
+#include "Reflection/zIAccess.h"
+#include "Reflection/zIMetaField.h"
+#include "Reflection/zMathMetaClasses.h"
 
 // A value of the edited object: computed by a callable, else read from a field,
 // else a constant.
@@ -39,12 +44,9 @@ public:
             return m_pfCallable(a_rSubject);
         if (m_pField != nullptr)
         {
-            T tValue = m_tConstant;
             zCVariant vValue;
-            vValue.SetRef(tValue);
-            m_pField->GetValue(a_rSubject.GetObject(), vValue, zCt::uMax);
-            vValue.SetEmpty();
-            return tValue;
+            m_pField->GetValue(a_rSubject.GetVariant().GetValuePtr(), vValue);
+            return vValue.GetValue<T>();
         }
         return m_tConstant;
     }
@@ -76,10 +78,9 @@ public:
         }
         if (m_pField == nullptr)
             return;
-        T tValue = a_rtValue;
         zCVariant vValue;
-        vValue.SetRef(tValue);
-        m_pField->SetValue(a_rSubject.GetObject(), vValue, zCt::uMax, 0);
+        vValue.SetCopy(a_rtValue);
+        m_pField->SetValue(a_rSubject.GetVariant().GetValuePtr(), vValue);
     }
 
 private:
@@ -90,7 +91,18 @@ private:
 class zIAdditionnalMetaAspect : public zIMetaAspect
 {
 public:
-    bool UsesField(const zIMetaField* a_pField) const override;
+    ~zIAdditionnalMetaAspect() override;
+
+    bool UsesField(const zIMetaField& a_rField) const override;
+
+    // The adapters in the order the aspect made them; null past the last.
+    zIMetaAdapter* GetAdapter(zUInt a_uIndex) const
+    {
+        return a_uIndex < m_vpAdapters.GetLength() ? m_vpAdapters[a_uIndex] : nullptr;
+    }
+    // The class that adds the aspect gets its adapters under this aspect, with
+    // automatic ids, and owns them from then on; they are registered once.
+    void SetClass(zCMetaClass* a_pClass) override;
 
     // The colour to draw with: a state flag of the draw information first (first,
     // then second), else grey when disabled, else the idle colour.
@@ -113,6 +125,11 @@ protected:
 
     // The aspect's own bound fields, beside the further ones.
     virtual bool _UsesOwnField(const zIMetaField* a_pField) const = 0;
+    void _AddAdapter(zIMetaAdapter& a_rAdapter) { m_vpAdapters.AddCopy(&a_rAdapter); }
+
+private:
+    zCTVector<zIMetaAdapter*> m_vpAdapters;
+    bool m_bOwnsAdapters = true;
 };
 
 // An adapter of an aspect reaches its aspect through its aspect link.
@@ -123,7 +140,7 @@ public:
     zCTAspectAdapter(t_Aspect& a_rAspect, const char* a_szName)
     {
         this->SetAspect(&a_rAspect);
-        this->SetName(a_szName);
+        this->SetName(zCTStr<char>(a_szName));
     }
 
 protected:

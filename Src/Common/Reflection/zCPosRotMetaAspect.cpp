@@ -1,4 +1,4 @@
-#include "Math/zCPosRotMetaAspect.h"
+#include "Reflection/zCPosRotMetaAspect.h"
 
 #include <cmath>
 
@@ -19,6 +19,14 @@ void zCPosRotMetaAspect::Bind(const zIMetaField* a_pPositionField, const zIMetaF
     m_oPickHalfExtents.SetConstant(a_rv3HalfExtents);
 }
 
+zCPosRotMetaAspect::zCPosRotMetaAspect()
+{
+    SetName(zCTStrLiteral<char>("PosRot"));
+    _AddAdapter(*new _zCPosRotMetaAspectPick3dAdapter(*this, "PosRotPick3d"));
+    _AddAdapter(*new _zCPosRotMetaAspectMove3dAdapter(*this, "PosRotMove3d"));
+    _AddAdapter(*new _zCPosRotMetaAspectRotate3dAdapter(*this, "PosRotRotate3d"));
+}
+
 bool zCPosRotMetaAspect::_UsesOwnField(const zIMetaField* a_pField) const
 {
     if (a_pField == nullptr)
@@ -26,12 +34,6 @@ bool zCPosRotMetaAspect::_UsesOwnField(const zIMetaField* a_pField) const
     return a_pField == m_oPositionSetter.GetField() || a_pField == m_oRotationSetter.GetField() ||
            a_pField == m_oPosition.GetField() || a_pField == m_oRotation.GetField() ||
            a_pField == m_oPickHalfExtents.GetField();
-}
-
-zIMetaAdapter* zCPosRotMetaAspect::GetAdapter(zUInt a_uIndex)
-{
-    zIMetaAdapter* const apAdapters[] = {&m_oPick3dAdapter, &m_oMove3dAdapter, &m_oRotate3dAdapter};
-    return a_uIndex < zArrayLength(apAdapters) ? apAdapters[a_uIndex] : nullptr;
 }
 
 void _zCPosRotMetaAspectPick3dAdapter::GetBoundingBox(const zCSubject& a_rSubject, zCOBox3& a_rBox) const

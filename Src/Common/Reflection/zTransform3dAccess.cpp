@@ -1,4 +1,6 @@
-#include "Math/zTransform3dAccess.h"
+#include "Reflection/zTransform3dAccess.h"
+
+#include "Reflection/zIMetaField.h"
 
 void zCFuncMove3dAccess::Move(const zCSubject& a_rSubject, const zCVec3& a_rv3Delta)
 {
@@ -10,21 +12,19 @@ void zCFuncMove3dAccess::Move(const zCSubject& a_rSubject, const zCVec3& a_rv3De
 void zCFieldMove3dAccess::Move(const zCSubject& a_rSubject, const zCVec3& a_rv3Delta)
 {
     const zIMetaField& rMetaField = GetField(a_rSubject, a_rv3Delta);
-    if (!(&rMetaField.GetType() == &zGetMetaClass<zCVec3>())) [[unlikely]]
+    if (!(rMetaField.GetType() == &zGetMetaClass<zCVec3>())) [[unlikely]]
     {
         zAssertion::_Fail("rMetaField.GetType() == zCVec3::MetaClass()", "rMetaField.GetType() == zCVec3::MetaClass()",
                           zCODE_REF);
         return;
     }
-    void* pObj = a_rSubject.GetObject();
+    void* pObj = a_rSubject.GetVariant().GetValuePtr();
     zASSERT_NOT_NULL(pObj);
     if (pObj == nullptr) [[unlikely]]
         return;
-    zCVec3 v3Value;
     zCVariant vValue;
-    vValue.SetRef(v3Value);
-    rMetaField.GetValue(pObj, vValue, zCt::uMax);
-    v3Value += a_rv3Delta;
-    rMetaField.SetValue(pObj, vValue, zCt::uMax, 0);
-    vValue.SetEmpty();
+    rMetaField.GetValue(pObj, vValue);
+    zCVariant vMoved;
+    vMoved.SetCopy(vValue.GetValue<zCVec3>() + a_rv3Delta);
+    rMetaField.SetValue(pObj, vMoved);
 }
