@@ -21,7 +21,7 @@
 // One value of every math and shape value type, written through its attributes.
 class zCTestMathLevel : public zISerializable
 {
-    zMETA_CLASS(zCTestMathLevel, zISerializable, 4200170) public
+    zMETA_CLASS(zCTestMathLevel, zISerializable, 4200400) public
         : static void StaticConstructor(zCMetaClass& a_rMetaClass);
     zCStatus Serialize(zISerializer& a_rSerializer) override
     {

@@ -1,5 +1,6 @@
 #include "Kernel/zErrorStatus.h"
 #include "Serialization/zCPerformanceProfileValue.h"
+#include "Serialization/zMathSerialize.h"
 #include "Serialization/zSTSerialize.h"
 #include "Serialization/zSerializationTestRoundTrip.h"
 #include "Support/zTestAssert.h"

@@ -155,7 +155,18 @@ private:
         zCMetaClassLister& rLister = zCMetaClassLister::GrabInstance();
         zCMetaTypeFullId oFullId;
         oFullId.Append(T::c_uMetaClassId, false);
-        return rLister.TryFindMetaClassByFullId(oFullId);
+        const zIMetaClass* pFound = rLister.TryFindMetaClassByFullId(oFullId);
+        // Another declaration under the same id would hand this class's objects
+        // the other class's size and callbacks.
+        zASSERT_MSG(pFound == nullptr || _IsDeclaredHere(*pFound), "Two classes are declared with one id");
+        return pFound;
+    }
+
+    static bool _IsDeclaredHere(const zIMetaClass& a_rMetaClass)
+    {
+        const zCCodeRef& rCodeRef = a_rMetaClass.GetCodeRef();
+        return rCodeRef.GetLine() == T::_GetMetaClassLine() && rCodeRef.GetFile() != nullptr &&
+               zStrCmp(rCodeRef.GetFile(), T::_GetMetaClassFile()) == 0;
     }
 
     // A root class has no super class: the null class is nobody's.
