@@ -100,13 +100,7 @@ void zCResourceTest::TearDown()
     Manager().Terminate();
     Manager().m_vOverrides.Clear();
     EXPECT_EQ(zCTestResource::ms_uLiving, 0u);
-    if (!zErrorStatus::IsErrorStackEmpty())
-    {
-        zCTString<char> sText;
-        zErrorStatus::AppendErrorText(sText);
-        ADD_FAILURE() << zToStd(sText);
-        _zSilentError();
-    }
+    EXPECT_TRUE(zErrorStatus::IsErrorStackEmpty()) << TakeError();
     std::error_code oError;
     std::filesystem::remove_all(std::filesystem::path(m_sSystemRoot).parent_path().parent_path(), oError);
 }
@@ -155,4 +149,14 @@ zCTResourcePtr<zCTestResource> zCResourceTest::Load(const std::string& a_sArchiv
     zCTResourcePtr<zIResource> oPtr;
     _zLoadResourceByType(oRef, zGetMetaClass<zCTestResource>(), oPtr, &oRequest);
     return zCTResourcePtr<zCTestResource>(static_cast<zCTestResource*>(oPtr.Get()));
+}
+
+std::string zCResourceTest::TakeError()
+{
+    if (zErrorStatus::IsErrorStackEmpty())
+        return std::string();
+    zCTString<char> sText;
+    zErrorStatus::AppendErrorText(sText);
+    _zSilentError();
+    return zToStd(sText);
 }

@@ -60,6 +60,8 @@ protected:
     // The archives of the root as the engine scans them, with the given ini text.
     void ScanArchives(const std::string& a_sEngineIni = "");
     bool Logged(const std::string& a_sText);
+    // The lines of the top error; the error is removed.
+    static std::string TakeError();
 
     static zCArchiveManager& Manager() { return zCArchiveManager::GetSingle(); }
     static zCLibraryManager& Libraries() { return zCLibraryManager::GetSingle(); }
