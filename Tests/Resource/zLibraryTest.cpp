@@ -234,3 +234,56 @@ TEST_F(zCLibraryTest, LoadingAnEmptyReferenceReleasesThePointer)
     EXPECT_EQ(oOut.Get(), nullptr);
     EXPECT_EQ(oDynamic->GetRefCount(), 1u);
 }
+
+TEST_F(zCLibraryTest, ContextLossReloadsStatsAndLockers)
+{
+    WriteResource("Arch/a.ot", "a", false);
+    ScanArchives();
+    constexpr zUInt32 c_uRequest = zCRscRequest::InstallAfterLoad | zCRscRequest::NoCooking;
+    zCTResourcePtr<zCTestResource> oPtr = Load("Arch", "a.ot", c_uRequest);
+    zCTResourcePtr<zCTestResource> oMissing = Load("Arch", "missing.ot", c_uRequest);
+    zCTResourcePtr<zCTestResource> oDefault = Load("Nowhere", "x.ot", c_uRequest);
+
+    g_oTestResourceLibrary.HardwareContextLost();
+    EXPECT_FALSE(oPtr->IsInstalled());
+    EXPECT_TRUE(oPtr->IsHardwareContextLost());
+    g_oTestResourceLibrary.HardwareContextRestored();
+    EXPECT_FALSE(oPtr->IsHardwareContextLost());
+    // Resources of the default archive keep their flag.
+    EXPECT_TRUE(oDefault->IsHardwareContextLost());
+
+    // Default content is not reloaded.
+    WriteResource("Arch/missing.ot", "now here", false);
+    g_oTestResourceLibrary.ReloadAllResources();
+    EXPECT_EQ(zToStd(oMissing->m_sText), "default");
+    oMissing->ForceDiskReload();
+    EXPECT_EQ(zToStd(oMissing->m_sText), "now here");
+
+    zSLibraryMemoryStat oStat;
+    g_oTestResourceLibrary.ComputeMemoryStat(oStat);
+    EXPECT_EQ(oStat.m_uTypeId, 4600001u);
+    EXPECT_EQ(oStat.m_uFileCount, 3u);
+    EXPECT_EQ(oStat.m_uDynamicCount, 0u);
+
+    {
+        zCRscLocker oLocker(*oPtr);
+        EXPECT_TRUE(oPtr->IsLocked());
+        oLocker.Unlock();
+        oLocker.Lock();
+    }
+    EXPECT_FALSE(oPtr->IsLocked());
+    oPtr->Ui_SetLocked(false); // unlocked already: nothing
+    EXPECT_FALSE(oPtr->IsLocked());
+
+    zCTString<char> sText;
+    zAppendResourcePtrText(sText, oPtr);
+    zAppendResourcePtrText(sText, zCTResourcePtr<zCTestResource>());
+    EXPECT_EQ(zToStd(sText), "a.ot<null rsc ptr>");
+
+    zCExpectAssertions oExpect;
+    const zCTResourcePtr<zCTestResource> oNull;
+    EXPECT_EQ(oNull.operator->(), nullptr);
+    ASSERT_EQ(oExpect.Count(), 1u);
+    EXPECT_EQ(oExpect[0].m_sWritten, "Resource pointer is null");
+    oDefault.Reset();
+}
