@@ -2,6 +2,7 @@
 
 #include "../Serialization/zSerializationTestRoundTrip.h"
 #include "Resource/zCGameLevelIdentifier.h"
+#include "Resource/zCResourceDbInfo.h"
 #include "Resource/zIGlobalResourceRef.h"
 #include "Resource/zResourceCommon.h"
 #include "Serialization/zSTSerialize.h"
@@ -272,5 +273,27 @@ TEST_F(zCResourceRefTest, GameLevelIdentifierSettersAndVersions)
                                EXPECT_EQ(zToStd(a_rLoaded.m_sShortId), "main");
                                EXPECT_EQ(zToStd(a_rLoaded.m_sEditorFolder), "World\\North");
                                EXPECT_TRUE(a_rLoaded.m_oEditorColor == oId.m_oEditorColor);
+                           });
+}
+
+TEST_F(zCResourceRefTest, ResourceDbInfoRoundTrips)
+{
+    zCResourceDbInfo oInfo;
+    oInfo.m_sFirst = zCTStrLiteral<char>("first");
+    oInfo.m_sSecond = zCTStrLiteral<char>("second");
+    oInfo.m_uValue2 = 2;
+    oInfo.m_oPair = zCUInt2(3, 4);
+    oInfo.m_uValue5 = 5;
+    oInfo.m_fValue = 6.5f;
+    EXPECT_EQ(zGetMetaClass<zCResourceDbInfo>().GetId(), 287524415u);
+    _zRoundTripBothFormats(oInfo,
+                           [](const zCResourceDbInfo& a_rLoaded)
+                           {
+                               EXPECT_EQ(zToStd(a_rLoaded.m_sFirst), "first");
+                               EXPECT_EQ(zToStd(a_rLoaded.m_sSecond), "second");
+                               EXPECT_EQ(a_rLoaded.m_uValue2, 2u);
+                               EXPECT_TRUE(a_rLoaded.m_oPair == zCUInt2(3, 4));
+                               EXPECT_EQ(a_rLoaded.m_uValue5, 5u);
+                               EXPECT_EQ(a_rLoaded.m_fValue, 6.5f);
                            });
 }
