@@ -1,26 +1,8 @@
-// The reflection tests run after the kernel's start-up, as the program does: the
-// meta-class getters recorded before main run at 7000, the StaticConstructors at
-// 4000 and so on. The shutdown runs after the last test, so that every meta-class
-// is destroyed before the process checks for leaks. A test that needs a whole
-// shutdown of its own runs it in a child process.
+// The reflection tests run after the kernel's start-up, as the program does.
 
-#include "Kernel/zGlobalFunctions.h"
-
-#include <gtest/gtest.h>
+#include "Support/zTestStartUp.h"
 
 namespace
 {
-class zCReflectionStartUp : public ::testing::Environment
-{
-public:
-    void SetUp() override
-    {
-        zCGlobalFunction::SortAll();
-        zCGlobalFunction::InvokeAll(true);
-    }
-    void TearDown() override { zCGlobalFunction::InvokeAll(false); }
-};
-
-[[maybe_unused]] ::testing::Environment* const g_pStartUp =
-    ::testing::AddGlobalTestEnvironment(new zCReflectionStartUp);
+[[maybe_unused]] ::testing::Environment* const g_pStartUp = ::testing::AddGlobalTestEnvironment(new zCTestStartUp);
 } // namespace

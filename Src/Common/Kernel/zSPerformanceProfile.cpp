@@ -33,6 +33,7 @@ constexpr zCTStrLiteral<char> c_sTiersHelp(
     "- Medium : PC_Medium / PS4_Classic\n"
     "- High : PC_High / PC_Custom / PS4_Pro / XOne_Scorpio / PS5_Classic / XSeries_S / XSeries_X");
 
+constexpr zCTStrLiteral<char> c_asUiModeNames[] = {"Single", "Tiers", "Individual"};
 constexpr zCTStrLiteral<char> c_asUiModeDescriptions[] = {"One unique value applied to all profiles", c_sTiersHelp,
                                                           "One value per profile"};
 
@@ -115,6 +116,11 @@ bool zSPerformanceProfile::IsForPlatform(EType a_eVal, zSPlatform::EType a_ePlat
 const zCTStr<char>& zSPerformanceProfile::GetHelpText()
 {
     return c_sTiersHelp;
+}
+
+const zCTStr<char>& zSPerformanceProfileUiMode::GetName(EType a_eVal)
+{
+    return _EnumTable<zSPerformanceProfileUiMode>(zUInt(a_eVal), c_asUiModeNames);
 }
 
 const zCTStr<char>& zSPerformanceProfileUiMode::GetDescription(EType a_eVal)

@@ -81,6 +81,8 @@ struct zSPerformanceProfileUiMode
         ePerProfile,
         _Count
     };
+    // "Single", "Tiers", "Individual".
+    static const zCTStr<char>& GetName(EType a_eVal);
     static const zCTStr<char>& GetDescription(EType a_eVal);
 };
 

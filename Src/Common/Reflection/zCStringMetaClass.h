@@ -28,14 +28,7 @@ public:
     using zTString = zCTString<t_Char>;
     static constexpr zUInt32 c_uKindId = sizeof(t_Char) == 1 ? zuStringBaseAClassId : zuStringBaseWClassId;
 
-    zCTStringMetaClass() : zCStringMetaClass(c_uKindId)
-    {
-        SetObjectSizeAndAlign(sizeof(zTString), alignof(zTString));
-        SetDefaultConstructFunction([](void* a_pVal) { ::new (a_pVal) zTString(); });
-        SetCopyConstructFunction([](void* a_pDst, const void* a_pSrc)
-                                 { ::new (a_pDst) zTString(*static_cast<const zTString*>(a_pSrc)); });
-        SetDestructFunction([](void* a_pVal) { static_cast<zTString*>(a_pVal)->~zTString(); });
-    }
+    zCTStringMetaClass() : zCStringMetaClass(c_uKindId) { _zSetValueObjectFunctions<zTString>(*this); }
 
     // Registered without StaticConstructor.
     static void InitializeMetaClass()

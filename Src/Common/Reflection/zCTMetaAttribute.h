@@ -14,10 +14,15 @@ class zCTMetaAttribute : public zIMetaAttribute
 public:
     static zCTMetaAttribute* Create() { return new zCTMetaAttribute(); }
 
-    // The variant must hold a kind of V; the element index is not examined.
-    void _SetValue(void* a_pObject, const zCVariant& a_rValue, zUInt32, zUInt32) const override
+    // The variant must hold a kind of V; the element index is not examined. A type
+    // without assignment is replaced through its meta-class.
+    void _SetValue(void* a_pObject, const zCVariant& a_rValue, zUInt32 a_uFieldIndex,
+                   zUInt32 a_uAspectIndex) const override
     {
-        *reinterpret_cast<V*>(static_cast<unsigned char*>(a_pObject) + m_u64Offset) = a_rValue.GetValue<V>();
+        if constexpr (std::is_copy_assignable_v<V>)
+            *reinterpret_cast<V*>(static_cast<unsigned char*>(a_pObject) + m_u64Offset) = a_rValue.GetValue<V>();
+        else
+            zIMetaAttribute::_SetValue(a_pObject, a_rValue, a_uFieldIndex, a_uAspectIndex);
     }
 };
 

@@ -114,12 +114,12 @@ void* zCVariant::_CheckedValue(const zIMetaType& a_rRequestedType, const zCCodeR
 {
     if (m_pType == nullptr) [[unlikely]]
     {
-        zAssertion::_Fail("m_pType != NULL", "m_pType != NULL", a_rCodeRef);
+        zAssertion::_Fail("m_pType != 0", "m_pType != NULL", a_rCodeRef);
         return nullptr;
     }
     if (m_pValue == nullptr) [[unlikely]]
     {
-        zAssertion::_Fail("m_pValue != NULL", "m_pValue != NULL", a_rCodeRef);
+        zAssertion::_Fail("m_pValue != 0", "m_pValue != NULL", a_rCodeRef);
         return nullptr;
     }
     const zIMetaType& rRequestedType = a_rRequestedType;

@@ -74,6 +74,12 @@ public:
         void* pValue = _CheckedValue(zGetMetaType<T>(), zCODE_REF);
         return pValue != nullptr ? *static_cast<T*>(pValue) : _zGetNullRefT<T>();
     }
+    // The held value, checked as the typed reads check it; null, after the report,
+    // for an empty variant.
+    void* GetCheckedValuePtr(const zIMetaType& a_rRequestedType) const
+    {
+        return _CheckedValue(a_rRequestedType, zCODE_REF);
+    }
 
 private:
     void _SetCopy(const zIMetaType& a_rType, const void* a_pValue);

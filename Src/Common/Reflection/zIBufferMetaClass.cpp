@@ -1,7 +1,15 @@
 #include "Reflection/zIBufferMetaClass.h"
 
+#include "Kernel/zGlobalFunctions.h"
+#include "Reflection/zCStringMetaClass.h"
 #include "Reflection/zIBufferObjectMetaProperty.h"
 #include "Reflection/zMetaRegistration.h"
+
+// The containers of the kernel's own element types are described, used or not.
+template class zCTBufferMetaClass<float>;
+template class zCTVectorMetaClass<float>;
+template class zCTBufferMetaClass<zCTString<char>>;
+template class zCTVectorMetaClass<zCTString<char>>;
 
 namespace
 {
@@ -25,32 +33,53 @@ void _BuildContainerNames(zIMetaType& a_rContainer, const zIMetaType* a_pElement
     a_rContainer.SetLabel(sLabel);
 }
 
-zIMetaClass& _GrabCollectionBaseClass()
+constinit zIMetaClass* g_pCollectionBaseMetaClass = nullptr;
+
+void _InitializeCollectionBaseClass()
+{
+    _zGrabCollectionBaseClass();
+}
+
+// The collection base exists even when no buffer type is ever requested.
+const zSMetaClassRegistration g_oCollectionBaseRegistration(&_InitializeCollectionBaseClass,
+                                                            &g_pCollectionBaseMetaClass);
+
+void _CheckCollectionBaseClass(bool a_bInit)
+{
+    if (a_bInit)
+        zCMetaClassLister::GrabInstance().FindMetaClass(c_uCollectionBaseClassId);
+}
+
+zCGlobalFunction g_oCollectionBaseGlobalFunction(&_CheckCollectionBaseClass, 4001);
+} // namespace
+
+zIMetaClass& _zGrabCollectionBaseClass()
 {
     zCMetaClassLister& rLister = zCMetaClassLister::GrabInstance();
-    if (const zIMetaClass* pFound = rLister.TryFindMetaClass(c_uCollectionBaseClassId))
-        return const_cast<zIMetaClass&>(*pFound);
-    zCMetaClass* pCollection = new zCMetaClass(c_uCollectionBaseClassId);
-    pCollection->SetName(zCTStrLiteral<char>("zICollectionBase"));
-    pCollection->SetLabel(zCTStrLiteral<char>("Collection"));
-    rLister.RegisterMetaClass(*pCollection, nullptr);
-    return *pCollection;
+    zCMetaClass* pCollection = _zCreateMetaClassIfMissing<zCMetaClass>(
+        rLister.TryFindMetaClass(c_uCollectionBaseClassId), g_pCollectionBaseMetaClass, c_uCollectionBaseClassId);
+    if (pCollection != nullptr)
+    {
+        pCollection->SetName(zCTStrLiteral<char>("zICollectionBase"));
+        pCollection->SetLabel(zCTStrLiteral<char>("Collection"));
+        rLister.RegisterMetaClass(*pCollection, nullptr);
+    }
+    return *g_pCollectionBaseMetaClass;
 }
-} // namespace
 
 zIBufferMetaClass::zIBufferMetaClass(const zIMetaType* a_pElementType)
     : zCMetaClass(c_uBufferClassId), m_pElementType(a_pElementType)
 {
     zASSERT(IsNative() == false);
     zASSERT(IsAbstract() == false);
-    _GrabCollectionBaseClass();
+    _zGrabCollectionBaseClass();
     SetName(c_sBufferName);
     SetLabel(zCTStrLiteral<char>("Buffer"));
 }
 
 void zIBufferMetaClass::Initialize()
 {
-    SetSuperClass(_GrabCollectionBaseClass());
+    SetSuperClass(_zGrabCollectionBaseClass());
     zCMetaClass::Initialize();
 }
 
@@ -59,6 +88,13 @@ void zIBufferMetaClass::BuildNames()
     if (m_sName.GetBuffer() != c_sBufferName.GetBuffer())
         return;
     _BuildContainerNames(*this, m_pElementType, zCTStrLiteral<char>("zCTBuffer<"), zCTStrLiteral<char>("Buffer of "));
+}
+
+void zIBufferMetaClass::ClearNames()
+{
+    zCMetaClass::ClearNames();
+    if (m_pElementType != nullptr)
+        const_cast<zIMetaType*>(m_pElementType)->ClearNames();
 }
 
 zIVectorMetaClass::zIVectorMetaClass() : zCMetaClass(c_uVectorClassId)
@@ -78,6 +114,13 @@ void zIVectorMetaClass::BuildNames()
         return;
     _BuildContainerNames(*this, static_cast<const zIBufferMetaClass*>(pBuffer)->GetElementType(),
                          zCTStrLiteral<char>("zCTVector<"), zCTStrLiteral<char>("Vector of "));
+}
+
+void zIVectorMetaClass::ClearNames()
+{
+    zCMetaClass::ClearNames();
+    if (const zIMetaType* pElement = GetElementType())
+        const_cast<zIMetaType*>(pElement)->ClearNames();
 }
 
 const zIMetaType* zIVectorMetaClass::GetElementType() const

@@ -12,6 +12,7 @@
 
 #include "Kernel/zCTVector.h"
 #include "Reflection/zCMetaClass.h"
+#include "Reflection/zCTCollectionAccess.h"
 #include "Reflection/zMetaTypeOf.h"
 #include "Reflection/zMetaTypeParts.h"
 
@@ -29,6 +30,8 @@ public:
     void Initialize() override;
     // Only while the name is provisional: the element's names first.
     void BuildNames() override;
+    // The element's names go as well.
+    void ClearNames() override;
 
     const zIMetaType* GetElementType() const { return m_pElementType; }
     // The "Objects" property: every element, by index; null for a buffer class
@@ -43,6 +46,10 @@ protected:
     const zIBufferObjectMetaProperty* m_pObjectsProperty = nullptr;
 };
 
+// The collection base class (id 17615494), the super class of every buffer and
+// map: the registered one, or a new one registered without StaticConstructor.
+zIMetaClass& _zGrabCollectionBaseClass();
+
 class zIVectorMetaClass : public zCMetaClass
 {
 public:
@@ -50,44 +57,69 @@ public:
 
     // The element is the one of the super class, the buffer meta-class.
     void BuildNames() override;
+    void ClearNames() override;
     // The super class's.
     const zIMetaType* GetElementType() const;
     const zIBufferObjectMetaProperty* GetObjectsProperty() const;
 };
 
-// The meta-type of an element, once the element's meta-class exists.
+// A cached meta-class pointer, null while the type's getter has not run.
+inline zIMetaClass* _zBuiltMetaClass(zIMetaClass* a_pMetaClass)
+{
+    return a_pMetaClass == zInvalidPtr(zIMetaClass) ? nullptr : a_pMetaClass;
+}
+
+// The meta-type of an element as far as it exists: a pointer's meta-type is built
+// (after its pointee's class), a value's meta-class may still be missing (null).
 template <class E>
 const zIMetaType* _zGetElementMetaType()
 {
     if constexpr (std::is_pointer_v<E> && !requires { zSTNativeType<E>::c_uId; })
+    {
+        using zTPointee = std::remove_cv_t<std::remove_pointer_t<E>>;
+        if (_zBuiltMetaClass(zSTMetaClassOf<zTPointee>::GrabPointer()) == nullptr)
+            zSTMetaClassOf<zTPointee>::InitializeMetaClass();
         return &zGetMetaType<E>();
+    }
     else
-        return zSTMetaClassOf<E>::GrabPointer();
+        return _zBuiltMetaClass(zSTMetaClassOf<E>::GrabPointer());
 }
 
 template <class E>
 class zCTBufferMetaClass : public zIBufferMetaClass
 {
 public:
-    zCTBufferMetaClass() : zIBufferMetaClass(nullptr) {}
+    zCTBufferMetaClass() : zIBufferMetaClass(_zGetElementMetaType<E>()) {}
 
     // The element's meta-class exists by now.
     void Initialize() override
     {
-        m_pElementType = _zGetElementMetaType<E>();
         zIBufferMetaClass::Initialize();
+        m_pElementType = _zGetElementMetaType<E>();
     }
     void AppendFullId(zCMetaTypeFullId& a_rFullId) const override { zAppendTypeParts<zCTBuffer<E>>(a_rFullId); }
 
-    // The access adapter of a buffer comes with the container accesses.
     static void InitializeMetaClass()
     {
-        _zInitializeCompositeMetaClass<zCTBufferMetaClass, zCTBuffer<E>>(ms_pMetaClass, nullptr);
+        _zInitializeCompositeMetaClass<zCTBufferMetaClass, zCTBuffer<E>>(ms_pMetaClass, &StaticConstructor);
+    }
+    static void StaticConstructor(zIMetaClass& a_rMetaClass)
+    {
+        _zAddCollectionAdapter<zCTBufferCollectionAccess<zCTBuffer<E>>>(a_rMetaClass);
     }
 
     static inline zIMetaClass* ms_pMetaClass = nullptr;
     static inline const zSMetaClassRegistration ms_oMetaClassRegistration{&InitializeMetaClass, &ms_pMetaClass};
 };
+
+// Destroys a vector as its destructor does (every element, then the block) and
+// leaves the storage to the caller; answers the same pointer.
+template <class V>
+V* zDestructVectorInPlace(V* a_pVector)
+{
+    a_pVector->~V();
+    return a_pVector;
+}
 
 template <class E>
 class zCTVectorMetaClass : public zIVectorMetaClass
@@ -98,6 +130,8 @@ public:
     zCTVectorMetaClass()
     {
         zCTBufferMetaClass<E>::InitializeMetaClass();
+        if constexpr (std::is_pointer_v<E>)
+            _zGetElementMetaType<E>();
         SetObjectSizeAndAlign(sizeof(zTVector), alignof(zTVector));
         SetCopyConstructFunction(&_CopyConstruct);
         SetDestructFunction(&_Destruct);
@@ -111,10 +145,13 @@ public:
     }
     void AppendFullId(zCMetaTypeFullId& a_rFullId) const override { zAppendTypeParts<zTVector>(a_rFullId); }
 
-    // The access adapter of a vector comes with the container accesses.
     static void InitializeMetaClass()
     {
-        _zInitializeCompositeMetaClass<zCTVectorMetaClass, zTVector>(ms_pMetaClass, nullptr);
+        _zInitializeCompositeMetaClass<zCTVectorMetaClass, zTVector>(ms_pMetaClass, &StaticConstructor);
+    }
+    static void StaticConstructor(zIMetaClass& a_rMetaClass)
+    {
+        _zAddCollectionAdapter<zCTVectorCollectionAccess<zTVector>>(a_rMetaClass);
     }
 
     static inline zIMetaClass* ms_pMetaClass = nullptr;
@@ -126,7 +163,7 @@ private:
         if (a_pDst != nullptr)
             ::new (a_pDst) zTVector(*static_cast<const zTVector*>(a_pSrc));
     }
-    static void _Destruct(void* a_pVal) { static_cast<zTVector*>(a_pVal)->~zTVector(); }
+    static void _Destruct(void* a_pVal) { zDestructVectorInPlace(static_cast<zTVector*>(a_pVal)); }
 };
 
 // Naming a container type's meta-class records its getter before main.

@@ -29,8 +29,11 @@ zUInt32 zIBufferObjectMetaProperty::_GetIndexMax(const void* a_pObject) const
 
 void* zIBufferObjectMetaProperty::_GetElement(void* a_pObject, zUInt32 a_uFieldIndex) const
 {
-    const zIMetaClass& rClass = *m_pClass;
-    zASSERT(rClass.GetId() == 17615495);
+    if (m_pClass == nullptr || m_pClass->GetId() != c_uBufferClassId) [[unlikely]]
+    {
+        zAssertion::_Fail("rClass.GetId() == 17615495", "rClass.GetId() == c_uBufferClassId", zCODE_REF);
+        return nullptr;
+    }
     const zSBufferView& rBuffer = *static_cast<const zSBufferView*>(a_pObject);
     zASSERT_OP_AS(a_uFieldIndex, <, rBuffer.m_uLength, "a_uFieldIndex", "rBuffer.GetLength()");
     if (a_uFieldIndex >= rBuffer.m_uLength || m_pType == nullptr) [[unlikely]]

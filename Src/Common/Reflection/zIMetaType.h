@@ -31,6 +31,7 @@ struct zSMetaClassVersion
     zUInt16 m_u16Minor;
 
     bool operator==(const zSMetaClassVersion&) const = default;
+    bool IsNull() const { return m_u16Major == 0 && m_u16Minor == 0; }
 };
 
 class zIMetaType : public zIMetaItem, public zCTGlobalListNode<zIMetaType, 0>

@@ -45,6 +45,7 @@ inline constexpr zUInt32 c_uGoPtrClassId = 17615506;
 // Kinds that no type of the system instantiates.
 inline constexpr zUInt32 c_uPairClassId = 17615399;
 inline constexpr zUInt32 c_uMapClassId = 17615400;
+inline constexpr zUInt32 c_uNodeListClassId = 17615401;
 inline constexpr zUInt32 c_uTinyNodeListClassId = 17615497;
 inline constexpr zUInt32 c_uArrayClassId = 17615501;
 // The part that stands for the basic allocator argument of a vector.

@@ -7,7 +7,10 @@
 // from meta-types, so a composite's full id exists before any meta-class does.
 // Composite and enumeration types give theirs through zSTMetaClassOf<T>::AppendTypeParts.
 
+#include "Reflection/zCMetaClass.h"
 #include "Reflection/zCTNativeMetaClass.h"
+
+#include <new>
 
 template <class T>
 void zAppendTypeParts(zCMetaTypeFullId& a_rFullId)
@@ -47,4 +50,24 @@ void _zInitializeCompositeMetaClass(zIMetaClass*& a_rpMetaClass, zTStaticConstru
     if (pMetaClass == nullptr)
         return;
     zCMetaClassLister::GrabInstance().RegisterMetaClass(*pMetaClass, a_pfStaticConstructor);
+}
+
+// The in-place object routines of a value type T, each doing nothing for null storage.
+template <class T>
+void _zSetValueObjectFunctions(zCMetaClass& a_rMetaClass)
+{
+    a_rMetaClass.SetObjectSizeAndAlign(sizeof(T), alignof(T));
+    a_rMetaClass.SetDefaultConstructFunction(
+        [](void* a_pVal)
+        {
+            if (a_pVal != nullptr)
+                ::new (a_pVal) T();
+        });
+    a_rMetaClass.SetCopyConstructFunction(
+        [](void* a_pDst, const void* a_pSrc)
+        {
+            if (a_pDst != nullptr)
+                ::new (a_pDst) T(*static_cast<const T*>(a_pSrc));
+        });
+    a_rMetaClass.SetDestructFunction([](void* a_pVal) { static_cast<T*>(a_pVal)->~T(); });
 }

@@ -50,6 +50,16 @@ class zISerializable
     static zCStatus CloneObject(const zISerializable& a_rSrc, zUInt a_uInstancesCount,
                                 zCTBuffer<zISerializable*>& a_rvDest);
     static zCStatus CloneObject(const zISerializable& a_rSrc, zISerializable*& a_rpDest);
+    // The clone is made by the source's class; on failure a_rptDest is untouched.
+    template <class T>
+    static zCStatus CloneObjectT(const T& a_rtSrc, T*& a_rptDest)
+    {
+        zISerializable* pClone = nullptr;
+        if (CloneObject(a_rtSrc, pClone).IsFailure())
+            return zFailure;
+        a_rptDest = static_cast<T*>(pClone);
+        return zSuccess;
+    }
     static zCStatus CopyInstanceToString(const zISerializable& a_rObject, zCTString<char>& a_rsText);
     static zCStatus CopyInstanceToMemory(const zISerializable& a_rObject, zCTVector<zUInt8>& a_rvBytes);
     static zCStatus PasteInstanceFromString(const zCTStr<char>& a_sText, zISerializable& a_rObject);

@@ -232,3 +232,13 @@ zCStatus _zAddMemberTextErrorLine(const zISerializer& a_rSerializer, const char*
     sLine += a_rSerializer.GetDirectionText();
     return _zAddErrorLine(a_rCodeRef, sLine);
 }
+
+zCStatus _zAddParentClassErrorLine(const zISerializer& a_rSerializer, const char* a_szParentName,
+                                   const zCCodeRef& a_rCodeRef)
+{
+    zCTString<char> sLine("Error ");
+    sLine += a_rSerializer.GetDirectionText();
+    sLine += " parent class ";
+    sLine += a_szParentName;
+    return _zAddErrorLine(a_rCodeRef, sLine);
+}

@@ -133,3 +133,7 @@ zCStatus _zAddMemberErrorLine(const zISerializer& a_rSerializer, const char* a_s
 // The same with a member text given as it stands.
 zCStatus _zAddMemberTextErrorLine(const zISerializer& a_rSerializer, const char* a_szMemberText,
                                   const zCCodeRef& a_rCodeRef);
+// The parent-class line: "Error ", the direction, " parent class " and the
+// parent's name.
+zCStatus _zAddParentClassErrorLine(const zISerializer& a_rSerializer, const char* a_szParentName,
+                                   const zCCodeRef& a_rCodeRef);

@@ -52,6 +52,25 @@ zCStatus zSTSerialize<zCIntRect>::Serialize(zISerializer& a_rSerializer, zCIntRe
     return zSuccess;
 }
 
+zCStatus zSTSerialize<zCSphere>::Serialize(zISerializer& a_rSerializer, zCSphere& a_rVal, const char* a_szName)
+{
+    if (zSTSerialize<zCVec3>::Serialize(a_rSerializer, a_rVal.m_v3Center, a_szName).IsFailure() ||
+        a_rSerializer.Serialize(a_rVal.m_fRadius, "").IsFailure() ||
+        a_rSerializer.Serialize(a_rVal.m_fSquaredRadius, "").IsFailure())
+        return _zAddMemberErrorLine(a_rSerializer, nullptr, zCODE_REF);
+    return zSuccess;
+}
+
+zCStatus zSTSerialize<zCCylinder>::Serialize(zISerializer& a_rSerializer, zCCylinder& a_rVal, const char* a_szName)
+{
+    if (zSTSerialize<zCVec3>::Serialize(a_rSerializer, a_rVal.m_v3Center, a_szName).IsFailure() ||
+        a_rSerializer.Serialize(a_rVal.m_fRadius, "").IsFailure() ||
+        a_rSerializer.Serialize(a_rVal.m_fTop, "").IsFailure() ||
+        a_rSerializer.Serialize(a_rVal.m_fBottom, "").IsFailure())
+        return _zAddMemberErrorLine(a_rSerializer, nullptr, zCODE_REF);
+    return zSuccess;
+}
+
 zCStatus _zSaveEnumValue(zISerializer& a_rSerializer, zInt32& a_riVal, const char* a_szName, zInt32 a_iMin,
                          zInt32 a_iMax)
 {

@@ -19,8 +19,10 @@
 #include "Kernel/zCTVector2.h"
 #include "Kernel/zCUniqueId.h"
 #include "Kernel/zErrorStatus.h"
+#include "Math/zCCylinder.h"
 #include "Math/zCIntRect.h"
 #include "Math/zCMatrix4.h"
+#include "Math/zCSphere.h"
 #include "Math/zCUInt2.h"
 #include "Math/zCVec2.h"
 #include "Math/zCVec3.h"
@@ -181,6 +183,17 @@ template <>
 struct zSTSerialize<zCIntRect>
 {
     static zCStatus Serialize(zISerializer& a_rSerializer, zCIntRect& a_rVal, const char* a_szName);
+};
+// The centre with the caller's name, then the unnamed floats.
+template <>
+struct zSTSerialize<zCSphere>
+{
+    static zCStatus Serialize(zISerializer& a_rSerializer, zCSphere& a_rVal, const char* a_szName);
+};
+template <>
+struct zSTSerialize<zCCylinder>
+{
+    static zCStatus Serialize(zISerializer& a_rSerializer, zCCylinder& a_rVal, const char* a_szName);
 };
 
 // An int with the valid range [a_iMin..a_iMax[, through the int slot. Saving a
