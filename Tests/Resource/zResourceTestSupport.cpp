@@ -1,29 +1,14 @@
 #include "zResourceTestSupport.h"
 
-#include "Kernel/zGlobalFunctions.h"
 #include "Serialization/zSTSerialize.h"
+#include "Support/zTestStartUp.h"
 
 #include <filesystem>
 #include <fstream>
 
 zCTLibrary<zCTestResource> g_oTestResourceLibrary;
 
-namespace
-{
-// The tests run after the kernel's start-up, as the program does.
-class zCResourceStartUp : public ::testing::Environment
-{
-public:
-    void SetUp() override
-    {
-        zCGlobalFunction::SortAll();
-        zCGlobalFunction::InvokeAll(true);
-    }
-    void TearDown() override { zCGlobalFunction::InvokeAll(false); }
-};
-
-[[maybe_unused]] ::testing::Environment* const g_pStartUp = ::testing::AddGlobalTestEnvironment(new zCResourceStartUp);
-} // namespace
+[[maybe_unused]] ::testing::Environment* const g_pStartUp = ::testing::AddGlobalTestEnvironment(new zCTestStartUp);
 
 void zCTestResource::StaticConstructor(zCMetaClass& a_rMetaClass)
 {
