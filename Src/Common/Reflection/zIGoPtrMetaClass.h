@@ -60,6 +60,13 @@ public:
     static inline const zSMetaClassRegistration ms_oMetaClassRegistration{&InitializeMetaClass, &ms_pMetaClass};
 };
 
+// The resource system gives a typed reference its size, object routines and base
+// class through an overload for its resource types, found when the getter is
+// instantiated; other targets keep the bare class.
+inline void _zSetupResourceRefMetaClass(zIResourceRefMetaClass&, const void*)
+{
+}
+
 template <class R>
 class zCTResourceRefMetaClass : public zIResourceRefMetaClass
 {
@@ -68,8 +75,13 @@ public:
 
     static void InitializeMetaClass()
     {
-        _zInitializeCompositeMetaClass<zCTResourceRefMetaClass, zCTResourceRef<R>>(
-            ms_pMetaClass, &zIResourceRefMetaClass::StaticConstructor);
+        zCMetaClassLister& rLister = zCMetaClassLister::GrabInstance();
+        zCTResourceRefMetaClass* pMetaClass = _zCreateMetaClassIfMissing<zCTResourceRefMetaClass>(
+            rLister.TryFindMetaClassByFullId(zGetTypeFullId<zCTResourceRef<R>>()), ms_pMetaClass);
+        if (pMetaClass == nullptr)
+            return;
+        _zSetupResourceRefMetaClass(*pMetaClass, static_cast<const R*>(nullptr));
+        rLister.RegisterMetaClass(*pMetaClass, &zIResourceRefMetaClass::StaticConstructor);
     }
 
     static inline zIMetaClass* ms_pMetaClass = nullptr;

@@ -1,0 +1,312 @@
+#include "Resource/zCArchive.h"
+
+#include "Files/zCConfigFile.h"
+#include "Files/zDirectory.h"
+#include "Files/zFile.h"
+#include "Files/zFilePathHelpers.h"
+#include "Kernel/zErrorStatus.h"
+#include "Kernel/zLog.h"
+#include "Resource/zCArchiveManager.h"
+#include "Resource/zResourceCommon.h"
+#include "Serialization/zISerializer.h"
+
+namespace
+{
+constexpr zCTStrLiteral<char> c_sResourceTypePlaceHolder("[RSCTYPE]");
+
+// The class name without its "zC" (zCTexture gives Texture).
+zCTStr<char> _GetResourceTypeName(const zIMetaClass& a_rResourceClass)
+{
+    const zCTStr<char>& sName = a_rResourceClass.GetName();
+    return sName.GetLength() > 2 ? sName + 2u : zCTStr<char>();
+}
+
+zCTString<char> _ReplaceSeparators(const zCTStr<char>& a_sText)
+{
+    zCTString<char> sResult(a_sText);
+    sResult.Replace('/', '\\');
+    return sResult;
+}
+
+bool _EndsWithInsensitive(const zCTStr<char>& a_sText, const zCTStr<char>& a_sEnd)
+{
+    return a_sText.GetLength() >= a_sEnd.GetLength() &&
+           zStrNICmp(a_sText.GetBuffer() + (a_sText.GetLength() - a_sEnd.GetLength()), a_sEnd.GetBuffer(),
+                     a_sEnd.GetLength()) == 0;
+}
+} // namespace
+
+// ---------------------------------------------------------------------------------
+// zCArchiveEntry
+
+void zCArchiveEntry::BuildCookedFileName(const zIMetaClass& a_rResourceClass, const zCTStr<char>& a_sVariant,
+                                         const zCTStr<char>& a_sCookingFolder, zCTString<char>& a_rsResult) const
+{
+    if (m_sCookedFilePath.IsNotEmpty() && m_sCookedFilePath.FindFirstIndex(a_sVariant) != zCt::uMax)
+    {
+        a_rsResult = m_sCookedFilePath;
+        a_rsResult.Replace(c_sResourceTypePlaceHolder, _GetResourceTypeName(a_rResourceClass));
+        return;
+    }
+    m_pArchive->_ComputeCookedBaseFileName(GetStreamId(), false, a_sCookingFolder, a_rsResult);
+    zCArchive::AddResourceTypeCookName(a_rResourceClass, a_sVariant, a_rsResult);
+}
+
+void zCArchiveEntry::BuildCookedFileNameUsingCache(const zIMetaClass& a_rResourceClass,
+                                                   zCTString<char>& a_rsResult) const
+{
+    if (m_sCookedFilePath.IsNotEmpty())
+    {
+        a_rsResult = m_sCookedFilePath;
+        a_rsResult.Replace(c_sResourceTypePlaceHolder, _GetResourceTypeName(a_rResourceClass));
+        return;
+    }
+    zLOG_WARN("Cannot load cooked resource {0} ({1}), skipping", GetStreamId(), m_oStreamId.GetId());
+    a_rsResult.Clear();
+}
+
+bool zCArchiveEntry::SourceFileExists() const
+{
+    return m_sFilePath.IsNotEmpty() && zFile::GetFileExists(m_sFilePath);
+}
+
+// ---------------------------------------------------------------------------------
+// zCArchive
+
+zCArchive::~zCArchive()
+{
+    ClearEntries();
+    zASSERT(m_lResourceEntries.IsEmpty());
+}
+
+void zCArchive::StaticConstructor(zCMetaClass& a_rMetaClass)
+{
+    a_rMetaClass.SetVersion(1, 0);
+}
+
+zCStatus zCArchive::Serialize(zISerializer& a_rSerializer)
+{
+    if (zISerializable::Serialize(a_rSerializer).IsFailure())
+        return _zAddErrorLine(zCODE_REF, zCTString<char>("Error {0} parent class {1}",
+                                                         zCTStr<char>(a_rSerializer.GetDirectionText()),
+                                                         zGetMetaClass<zISerializable>().GetName()));
+    return zSuccess;
+}
+
+void zCArchive::SetMainDirectory(const zCTStr<char>& a_sDirectory)
+{
+    m_sMainDirectory = a_sDirectory;
+    m_sMainDirectory.Replace('/', '\\');
+    // The last folder with its separator: the archive's folder name under the root.
+    zCTStr<char> sWithoutEnd(m_sMainDirectory.GetBuffer(), m_sMainDirectory.GetLength());
+    if (sWithoutEnd.GetLength() != 0 && sWithoutEnd.GetLast() == '\\')
+        sWithoutEnd = zCTStr<char>(m_sMainDirectory.GetBuffer(), m_sMainDirectory.GetLength() - 1, 0, 1);
+    const zUInt uLast = sWithoutEnd.FindLastIndex('\\');
+    m_sArchiveFolder =
+        uLast != zCt::uMax ? zCTString<char>(m_sMainDirectory + (uLast + 1)) : zCTString<char>(m_sMainDirectory);
+    if (m_sArchiveFolder.IsEmpty() || m_sArchiveFolder.GetLast() != '\\')
+        m_sArchiveFolder += '\\';
+    m_sCookingBaseDir =
+        zCTString<char>(zCArchiveManager::GetRootDirectory(), zCTStrLiteral<char>("_Cooking\\"), m_sArchiveFolder);
+}
+
+void zCArchive::SetArchiveId(const zCTStr<char>& a_sId, bool a_bPrefixed)
+{
+    m_oArchiveId = a_sId;
+    m_bPrefixed = a_bPrefixed;
+}
+
+void zCArchive::Setup(const zCTStr<char>& a_sMainDirectory, bool a_bWatchUpdates, bool a_bLoadOnDemand)
+{
+    SetMainDirectory(a_sMainDirectory);
+    m_bLoadOnDemand = a_bLoadOnDemand;
+    m_bWatchUpdates = a_bWatchUpdates;
+    m_bLoaded = !a_bLoadOnDemand;
+    IncludeFromDirectory(m_sMainDirectory);
+}
+
+void zCArchive::IncludeFromDirectory(const zCTStr<char>& a_sDirectory, bool)
+{
+    const zCTString<char> sDirectory(a_sDirectory);
+    if (!m_vIncludedDirectories.Find(sDirectory))
+        m_vIncludedDirectories.AddCopy(sDirectory);
+    if (m_bLoadOnDemand && !m_bLoaded)
+        return;
+    zCDirectoryContent oContent;
+    zGetDirectoryFilesRecursive(a_sDirectory, oContent, zCTStrLiteral<char>("*"), true);
+    for (zUInt uIndex = 0; uIndex < oContent.GetLength(); ++uIndex)
+    {
+        const zCTString<char>& sFile = oContent.GetAbsolute(uIndex);
+        zASSERT(sFile.StartsWith(a_sDirectory));
+        if (!sFile.StartsWith(a_sDirectory)) [[unlikely]]
+            continue;
+        const zCTStr<char> sStreamId = sFile + a_sDirectory.GetLength();
+        // The first included directory that provides a stream id wins.
+        if (FindEntry(sStreamId) == nullptr)
+            AddEntry(sFile, sStreamId);
+    }
+}
+
+void zCArchive::ApplyCommonInclusions(const zCConfigFile& a_rIniFile, const zCTStr<char>& a_sResourceDirectory)
+{
+    for (zUInt uIndex = 0;; ++uIndex)
+    {
+        const zCTString<char> sKey("Include{0}", uIndex);
+        zCTString<char> sValue;
+        if (a_rIniFile.ReadString("Include", sKey.GetBuffer(), sValue).IsFailure())
+        {
+            _zSilentError();
+            return;
+        }
+        sValue.Replace('/', '\\');
+        zCTString<char> sPath(a_sResourceDirectory, sValue);
+        if (sPath.IsEmpty() || sPath.GetLast() != '\\')
+            sPath += '\\';
+        zFilePath::NormalizePath(sPath, true);
+        if (!zDirectoryExists(sPath))
+        {
+            zLOG_ERROR("Include path {0} does not exists (value found '{1}')", sPath, sValue);
+            continue;
+        }
+        IncludeFromDirectory(sPath);
+    }
+}
+
+void zCArchive::_LazyLoad()
+{
+    m_bLoadOnDemand = false;
+    m_bLoaded = true;
+    zASSERT(m_vIncludedDirectories.Contains(m_sMainDirectory));
+    // Included later directories never add to the list while it is walked.
+    for (zUInt uIndex = 0; uIndex < m_vIncludedDirectories.GetLength(); ++uIndex)
+    {
+        const zCTString<char> sDirectory(m_vIncludedDirectories[uIndex]);
+        IncludeFromDirectory(sDirectory);
+    }
+}
+
+void zCArchive::LoadIfNeeded()
+{
+    if (m_bLoadOnDemand && !m_bLoaded)
+        _LazyLoad();
+}
+
+zCTFreeList<zCArchiveEntry>& zCArchive::GetEntries()
+{
+    LoadIfNeeded();
+    return m_lResourceEntries;
+}
+
+zCArchiveEntry& zCArchive::AddEntry(const zCTStr<char>& a_sFilePath, const zCTStr<char>& a_sStreamId)
+{
+    zASSERT_MSG(m_oArchiveId.IsNotEmpty(), "Archive without id");
+    zASSERT((a_sStreamId.IsNotEmpty()) || (m_oArchiveId == g_DefaultArchiveId));
+    zCArchiveEntry& rEntry = m_lResourceEntries.AddFirst();
+    rEntry.m_pArchive = this;
+    rEntry.m_sFilePath = a_sFilePath;
+    rEntry.m_oStreamId.SetNameInsensitive(a_sStreamId);
+    m_vEntryIndex.AddCopy(rEntry.m_oStreamId.GetId(), &rEntry);
+    return rEntry;
+}
+
+zCArchiveEntry* zCArchive::FindEntry(const zCTStr<char>& a_sStreamId)
+{
+    LoadIfNeeded();
+    zASSERT(m_oArchiveId.IsNotEmpty());
+    zUInt32 uId;
+    if (a_sStreamId.FindFirstIndex('/') != zCt::uMax)
+        uId = zCHashId::BuildId(_ReplaceSeparators(a_sStreamId), zCHashId::c_uFlagCaseInsensitive);
+    else
+        uId = zCHashId::BuildId(a_sStreamId, zCHashId::c_uFlagCaseInsensitive);
+    zCArchiveEntry* const* ppEntry = m_vEntryIndex.FindByKey(uId);
+    return ppEntry != nullptr ? *ppEntry : nullptr;
+}
+
+zCArchiveEntry* zCArchive::FindEntryByName(const zCTStr<char>& a_sStreamId) const
+{
+    for (zCArchiveEntry& rEntry : m_lResourceEntries)
+        if (rEntry.GetStreamId().GetLength() == a_sStreamId.GetLength() &&
+            zStrNICmp(rEntry.GetStreamId().GetBuffer(), a_sStreamId.GetBuffer(), a_sStreamId.GetLength()) == 0)
+            return &rEntry;
+    return nullptr;
+}
+
+zCArchiveEntry* zCArchive::FindEntryFromFileName(const zCTStr<char>& a_sFileName, bool,
+                                                 const zCTStr<char>& a_sPrefix) const
+{
+    if (a_sFileName.IsEmpty())
+        return nullptr;
+    for (zCArchiveEntry& rEntry : m_lResourceEntries)
+    {
+        const zCTString<char>& sStream = rEntry.GetStreamId();
+        if (a_sPrefix.IsNotEmpty() &&
+            (sStream.GetLength() < a_sPrefix.GetLength() ||
+             zStrNICmp(sStream.GetBuffer(), a_sPrefix.GetBuffer(), a_sPrefix.GetLength()) != 0))
+            continue;
+        if (!_EndsWithInsensitive(sStream, a_sFileName))
+            continue;
+        const zUInt uFirst = sStream.FindFirstIndexInsensitive(a_sFileName);
+        if (uFirst != 0 && sStream[uFirst - 1] != '\\' && sStream[uFirst - 1] != '/')
+            continue;
+        if (!rEntry.SourceFileExists())
+            continue;
+        return &rEntry;
+    }
+    return nullptr;
+}
+
+void zCArchive::ClearEntries()
+{
+    m_lResourceEntries.Clear();
+    m_vEntryIndex.Clear();
+}
+
+void zCArchive::_ComputeBaseFileName(zCTString<char>& a_rsName)
+{
+    if (a_rsName.EndsWith(zCTStrLiteral<char>(".gen")))
+    {
+        a_rsName.Truncate(a_rsName.GetLength() - 4);
+        const zUInt iRscType = a_rsName.FindLastIndex('.');
+        zASSERT(iRscType != zCt::uMax);
+        if (iRscType != zCt::uMax)
+            a_rsName.Truncate(iRscType);
+    }
+    a_rsName.Replace('!', '\\');
+}
+
+void zCArchive::_ComputeCookedBaseFileName(const zCTStr<char>& a_sStreamId, bool, const zCTStr<char>& a_sCookingFolder,
+                                           zCTString<char>& a_rsResult) const
+{
+    zASSERT(m_sCookingBaseDir.IsNotEmpty());
+    const zCTStr<char>& sRoot = zCArchiveManager::GetRootDirectory();
+    const zUInt uFirst = a_sStreamId.FindFirstIndex('\\');
+    if (uFirst == zCt::uMax)
+    {
+        a_rsResult = zCTString<char>(sRoot, a_sCookingFolder, zCTStrLiteral<char>("\\"), m_sArchiveFolder, a_sStreamId);
+    }
+    else
+    {
+        const zCTStr<char> sHead(a_sStreamId.GetBuffer(), uFirst, 0, 1);
+        zCTString<char> sRest(a_sStreamId + (uFirst + 1));
+        sRest.Replace('\\', '!');
+        a_rsResult = zCTString<char>(sRoot, a_sCookingFolder, zCTStrLiteral<char>("\\"), m_sArchiveFolder, sHead,
+                                     zCTStrLiteral<char>("\\"), sRest);
+    }
+    a_rsResult.Replace('#', '_');
+    zFilePath::NormalizePath(a_rsResult, true);
+}
+
+void zCArchive::ComputeCookedBaseFileName(const zCArchiveEntry& a_rEntry, bool a_bUnused,
+                                          const zCTStr<char>& a_sCookingFolder, zCTString<char>& a_rsResult) const
+{
+    _ComputeCookedBaseFileName(a_rEntry.GetStreamId(), a_bUnused, a_sCookingFolder, a_rsResult);
+}
+
+void zCArchive::AddResourceTypeCookName(const zIMetaClass& a_rResourceClass, const zCTStr<char>& a_sVariant,
+                                        zCTString<char>& a_rsResult)
+{
+    zASSERT(a_sVariant.FindFirstIndex('.') != zCt::uMax);
+    a_rsResult += '.';
+    a_rsResult += _GetResourceTypeName(a_rResourceClass);
+    a_rsResult += a_sVariant;
+}

@@ -1,0 +1,265 @@
+#include "zResourceTestSupport.h"
+
+#include "Kernel/zCommandLine.h"
+#include "Resource/zResourcePaths.h"
+
+namespace
+{
+using zCArchiveTest = zCResourceTest;
+
+zCTStr<char> _Str(const std::string& a_sText)
+{
+    return zCTStr<char>(a_sText.c_str());
+}
+
+zCArchive& _Archive(const char* a_szId)
+{
+    zCArchive* pArchive = zCArchiveManager::GetSingle().FindArchive(zCTStr<char>(a_szId), false);
+    EXPECT_NE(pArchive, nullptr) << a_szId;
+    return pArchive != nullptr ? *pArchive : zCArchiveManager::GetDefaultArchive();
+}
+} // namespace
+
+TEST_F(zCArchiveTest, ArchiveIniSetsOptionsAndIncludesSharedFolders)
+{
+    WriteRaw("Lazy/Maps/start.level.ot", "x");
+    WriteRaw("Eager/Archive.ini", "[Updates]\nWatchUpdates=0\nLoadOnDemand=0\n[Include]\nInclude0=Shared/\n"
+                                  "Include1=Missing\nInclude3=Never\n");
+    WriteRaw("Eager/Maps/start.level.ot", "eager");
+    WriteRaw("Shared/Maps/start.level.ot", "shared");
+    WriteRaw("Shared/Maps/other.level.ot", "shared");
+    ScanArchives();
+
+    zCArchive& rLazy = _Archive("Lazy");
+    EXPECT_TRUE(rLazy.m_bLoadOnDemand);
+    EXPECT_TRUE(rLazy.m_bWatchUpdates);
+    EXPECT_EQ(rLazy.m_lResourceEntries.GetLength(), 0u);
+    ASSERT_NE(rLazy.FindEntry(zCTStrLiteral<char>("MAPS/Start.level.ot")), nullptr);
+    EXPECT_EQ(rLazy.m_lResourceEntries.GetLength(), 1u);
+    EXPECT_TRUE(rLazy.m_bLoaded);
+
+    zCArchive& rEager = _Archive("Eager");
+    EXPECT_FALSE(rEager.m_bLoadOnDemand);
+    EXPECT_FALSE(rEager.m_bWatchUpdates);
+    // Archive.ini itself, and one start.level.ot: the main directory's wins.
+    EXPECT_EQ(rEager.m_lResourceEntries.GetLength(), 3u);
+    EXPECT_EQ(zToStd(rEager.FindEntry(zCTStrLiteral<char>("Maps\\start.level.ot"))->GetFilePath()),
+              Path("Eager/Maps/start.level.ot"));
+    EXPECT_NE(rEager.FindEntry(zCTStrLiteral<char>("Maps\\other.level.ot")), nullptr);
+    ASSERT_EQ(rEager.GetIncludedDirectories().GetLength(), 2u);
+    EXPECT_EQ(zToStd(rEager.GetIncludedDirectories()[1]), Path("Shared/"));
+    EXPECT_TRUE(Logged("Include path " + Path("Missing/") + " does not exists (value found 'Missing')"));
+    EXPECT_FALSE(Logged("Never"));
+    // Every folder of the root is an archive, the shared one too.
+    EXPECT_NE(Manager().FindArchive(zCTStrLiteral<char>("shared"), false), nullptr);
+}
+
+TEST_F(zCArchiveTest, CookedNamesAreFormedAndDecoded)
+{
+    WriteRaw("Textures/x", "");
+    ScanArchives();
+    zCArchive& rArchive = _Archive("Textures");
+    const std::string sCooking = Path("_Cooking/Textures/");
+    struct zSCase
+    {
+        const char* m_szStream;
+        const char* m_szCooked;
+    };
+    const zSCase aCases[] = {{"Props\\Trees\\oak.png", "Props\\Trees!oak.png.TestResource.gen"},
+                             {"Maps\\start.level.ot", "Maps\\start.level.ot.TestResource.gen"},
+                             {"oak.png", "oak.png.TestResource.gen"},
+                             {"A\\b#1\\c#2.png", "A\\b_1!c_2.png.TestResource.gen"}};
+    for (const zSCase& rCase : aCases)
+    {
+        zCArchiveEntry& rEntry = rArchive.AddEntry(zCTStr<char>(), zCTStr<char>(rCase.m_szStream));
+        zCTString<char> sResult;
+        rEntry.BuildCookedFileName(zGetMetaClass<zCTestResource>(), zCTStrLiteral<char>(".gen"),
+                                   zCTStrLiteral<char>("_Cooking"), sResult);
+        EXPECT_EQ(zToStd(sResult), sCooking + rCase.m_szCooked);
+    }
+    // The cached path is used when it holds the variant asked for.
+    zCArchiveEntry& rCached = rArchive.AddEntry(zCTStr<char>(), zCTStrLiteral<char>("c.png"));
+    rCached.m_sCookedFilePath = zCTStrLiteral<char>("\\x\\c.png.[RSCTYPE].gen");
+    zCTString<char> sResult;
+    rCached.BuildCookedFileName(zGetMetaClass<zCTestResource>(), zCTStrLiteral<char>(".gen"),
+                                zCTStrLiteral<char>("_Cooking"), sResult);
+    EXPECT_EQ(zToStd(sResult), "\\x\\c.png.TestResource.gen");
+    rCached.BuildCookedFileName(zGetMetaClass<zCTestResource>(), zCTStrLiteral<char>(".dx"),
+                                zCTStrLiteral<char>("_Cooking"), sResult);
+    EXPECT_EQ(zToStd(sResult), sCooking + "c.png.TestResource.dx");
+
+    for (const auto& [szCooked, szStream] : {std::pair{"Props\\Trees!oak.png.Texture.gen", "Props\\Trees\\oak.png"},
+                                             std::pair{"Sounds\\a!b.ogg", "Sounds\\a\\b.ogg"}})
+    {
+        zCTString<char> sName{zCTStr<char>(szCooked)};
+        zCArchive::_ComputeBaseFileName(sName);
+        EXPECT_EQ(zToStd(sName), szStream);
+    }
+}
+
+TEST_F(zCArchiveTest, FoldersScanWithPrefixesDuplicatesAndTheCookingFolder)
+{
+    WriteRaw("@Maps/a.ot", "");
+    WriteRaw("Maps/b.ot", "");
+    WriteRaw("_CookingOld/c.ot", "");
+    WriteRaw("_Cooking/Maps/a.ot", "");
+    WriteRaw("_Cooking/Maps/Deep!d.ot.TestResource.gen", "");
+    WriteRaw("_Cooking/Extra/e.ot", "");
+    ScanArchives("[Debug]\nUseRscCache=0\n[Resource]\nLoadCooking=1\n");
+    zCArchive& rMaps = _Archive("Maps");
+    EXPECT_TRUE(rMaps.m_bPrefixed);
+    EXPECT_EQ(zToStd(rMaps.GetMainDirectory()), Path("@Maps/"));
+    EXPECT_EQ(zToStd(rMaps.GetArchiveFolder()), "@Maps\\");
+    EXPECT_EQ(rMaps.FindEntry(zCTStrLiteral<char>("b.ot")), nullptr);
+    // The cooked a.ot is the source's entry; Deep\d.ot is known from its cooked copy.
+    EXPECT_EQ(rMaps.m_lResourceEntries.GetLength(), 0u + (rMaps.LoadIfNeeded(), 2u));
+    ASSERT_NE(rMaps.FindEntry(zCTStrLiteral<char>("Deep\\d.ot")), nullptr);
+    EXPECT_TRUE(rMaps.FindEntry(zCTStrLiteral<char>("Deep\\d.ot"))->GetFilePath().IsEmpty());
+    EXPECT_EQ(Manager().FindArchive(zCTStrLiteral<char>("_CookingOld"), false), nullptr);
+    EXPECT_NE(_Archive("Extra").FindEntry(zCTStrLiteral<char>("e.ot")), nullptr);
+
+    EXPECT_EQ(Manager().FindArchiveEntryFromFileName(zCTStrLiteral<char>("D.OT")),
+              rMaps.FindEntry(zCTStrLiteral<char>("Deep\\d.ot")));
+    EXPECT_EQ(Manager().FindArchiveEntryFromSourceFilePath(_Str(Path("@maps/A.ot"))),
+              rMaps.FindEntry(zCTStrLiteral<char>("a.ot")));
+}
+
+TEST_F(zCArchiveTest, OverrideSwitchesAreParsedAndLinkedInAnyFolderOrder)
+{
+    const char* aszArgs[] = {"krumbs",         "-override@Zed@Alpha", "-override@@Alpha",
+                             "-override@Zed@", "-override@Zed",       "-override@A@B@C"};
+    zCCommandLine oCommandLine(6, aszArgs);
+    Manager()._InitRoot(_Str(m_sRoot));
+    ASSERT_EQ(Manager().GetOverrides().GetLength(), 2u);
+    EXPECT_EQ(zToStd(Manager().GetOverrides()[1].m_sOverriddenArchiveId), "B@C");
+    WriteRaw("Alpha/a.ot", "");
+    WriteRaw("Zed/a.ot", "");
+    ScanArchives();
+    EXPECT_EQ(_Archive("Alpha").m_pOverridingArchive, &_Archive("Zed"));
+    EXPECT_EQ(_Archive("Zed").m_pOverriddenArchive, &_Archive("Alpha"));
+    const zCResourceRef oRef(zCTStrLiteral<char>("alpha"), zCTStrLiteral<char>("A.OT"), nullptr);
+    EXPECT_EQ(&Manager().FindArchiveEntry(oRef)->GetArchive(), &_Archive("Zed"));
+}
+
+TEST_F(zCArchiveTest, TheCacheBuildsArchivesFromItsRecords)
+{
+    WriteRaw("UsedRscCache.ot.PC", "Maps\nstart.level.ot\n@Maps\\start.level.ot.[RSCTYPE].gen\n"
+                                   ">DEFARCHIVE\nx.png\nDefault\\x.png\n"
+                                   "Maps\nstart.level.ot\nignored\n"
+                                   "Evil\n..\\..\\x\nEvil\\x\n"
+                                   "Short\nonly.two\n");
+    const char* aszArgs[] = {"krumbs", "-usenocache", "-usecache"};
+    {
+        zCCommandLine oCommandLine(3, aszArgs);
+        ScanArchives("[Debug]\nUseRscCache=1\n");
+        EXPECT_FALSE(Manager().m_bUseRscCache);
+    }
+    Manager().Terminate();
+    Manager()._InitRoot(_Str(m_sRoot));
+    ScanArchives("[Debug]\nUseRscCache=1\n");
+    EXPECT_TRUE(Manager().m_bUseRscCache);
+    zCArchive& rMaps = _Archive("Maps");
+    EXPECT_TRUE(rMaps.m_bPrefixed);
+    EXPECT_EQ(zToStd(rMaps.GetMainDirectory()), Path("@Maps/"));
+    zCArchiveEntry* pEntry = rMaps.FindEntry(zCTStrLiteral<char>("start.level.ot"));
+    ASSERT_NE(pEntry, nullptr);
+    zCTString<char> sCooked;
+    pEntry->BuildCookedFileNameUsingCache(zGetMetaClass<zCTestResource>(), sCooked);
+    EXPECT_EQ(zToStd(sCooked), Path("_Cooking/@Maps/start.level.ot.TestResource.gen"));
+    EXPECT_NE(Manager().GetDefaultArchive().FindEntry(zCTStrLiteral<char>("x.png")), nullptr);
+    EXPECT_EQ(Manager().FindArchive(zCTStrLiteral<char>("Evil"), false), nullptr);
+    EXPECT_EQ(Manager().FindArchive(zCTStrLiteral<char>("Short"), false), nullptr);
+    EXPECT_EQ(rMaps.m_lResourceEntries.GetLength(), 1u);
+
+    // Without a cache file: an error line and no archives, still a success.
+    std::filesystem::remove(SystemPath("UsedRscCache.ot.PC"));
+    Manager().Terminate();
+    Manager()._InitRoot(_Str(m_sRoot));
+    ScanArchives("[Debug]\nUseRscCache=1\n");
+    EXPECT_TRUE(Logged("** Cache file not found: UsedRscCache.ot.PC"));
+    EXPECT_TRUE(Manager().GetArchives().IsEmpty());
+}
+
+TEST_F(zCArchiveTest, TheRootSearchReportsAMissingFolder)
+{
+    zCTString<char> sRoot;
+    zCArchiveManager::ComputeResourceRootDirectory(zCTStrLiteral<char>("NoSuchResourceFolder\\"), sRoot);
+    EXPECT_TRUE(Logged("Cannot find resource directory in any location."));
+    EXPECT_TRUE(Logged("Returning "));
+    EXPECT_TRUE(zToStd(sRoot).ends_with("NoSuchResourceFolder\\"));
+    EXPECT_EQ(zToStd(zCArchiveManager::GetCommonDirectory()),
+              zCFilesTest::ToEngine(std::filesystem::path(m_sSystemRoot).parent_path().parent_path().string()) +
+                  "\\CommonResources");
+}
+
+TEST_F(zCArchiveTest, FilePathsAndReferencesConvertBothWays)
+{
+    WriteRaw("A/B/C.png", "");
+    WriteRaw("@P/x.png", "");
+    ScanArchives();
+    struct zSCase
+    {
+        std::string m_sPath;
+        bool m_bResult;
+        const char* m_szArchive;
+        const char* m_szStream;
+    };
+    const zSCase aCases[] = {
+        {Path("A/B/C.png"), true, "A", "B\\C.png"},
+        {"@A\\B\\C.png", true, "A", "B\\C.png"},
+        {"A/C.png", true, "A", "C.png"},
+        {"\\elsewhere\\CommonResources\\A\\C.png", true, "A", "C.png"},
+        {Path("@P/x.png"), true, "P", "x.png"},
+        {"A\\..\\..\\C.png", false, "", ""},
+        {"\\other\\place\\C.png", false, "", ""},
+        {"", false, "", ""},
+    };
+    for (const zSCase& rCase : aCases)
+    {
+        SCOPED_TRACE(rCase.m_sPath);
+        zCResourceRef oRef(zCTStrLiteral<char>("Old"), zCTStrLiteral<char>("old.png"), nullptr);
+        EXPECT_EQ(oRef.SetFromFilePath(_Str(rCase.m_sPath)), rCase.m_bResult);
+        EXPECT_EQ(zToStd(oRef.GetArchiveId()), rCase.m_szArchive);
+        EXPECT_EQ(zToStd(oRef.GetStreamId()), rCase.m_szStream);
+    }
+    // A relative path without separator leaves the reference as it was.
+    zCResourceRef oRef(zCTStrLiteral<char>("Old"), zCTStrLiteral<char>("old.png"), nullptr);
+    EXPECT_FALSE(oRef.SetFromFilePath(zCTStrLiteral<char>("Folder")));
+    EXPECT_EQ(zToStd(oRef.GetArchiveId()), "Old");
+
+    zCTString<char> sPath;
+    zCResourceRef(zCTStrLiteral<char>("A"), zCTStrLiteral<char>("B\\C.png"), nullptr).GetSourceFilePath(sPath, true);
+    EXPECT_EQ(zToStd(sPath), Path("A/B/C.png"));
+    zCResourceRef(zCTStrLiteral<char>("A"), zCTStrLiteral<char>("none.png"), nullptr).GetSourceFilePath(sPath, true);
+    EXPECT_EQ(zToStd(sPath), Path("A/none.png"));
+    EXPECT_TRUE(Logged("Entry none.png not found in archive A"));
+    zCResourceRef(zCTStrLiteral<char>("Z"), zCTStrLiteral<char>("z.png"), nullptr).GetSourceFilePath(sPath, true);
+    EXPECT_EQ(zToStd(sPath), Path("Z/z.png"));
+    EXPECT_TRUE(Logged("Archive Z not found"));
+}
+
+TEST_F(zCArchiveTest, FilesAreFoundNearAStreamAndInAnArchive)
+{
+    WriteRaw("A/S/F", "");
+    WriteRaw("A/B/M.x", "");
+    WriteRaw("A/Deep/Tex/n.png", "");
+    WriteRaw("A/Other/n.png", "");
+    ScanArchives();
+    const zCResourceRef oStream(zCTStrLiteral<char>("A"), zCTStrLiteral<char>("B\\M.x"), nullptr);
+    zCResourceRef oFound(&zGetMetaClass<zCTestResource>());
+    // A\B\F, A\B\S\F, then the archive's top: F, S\F.
+    ASSERT_TRUE(zResourceFindFile(oStream, zCTStrLiteral<char>("F"), zCTStrLiteral<char>("S"), oFound));
+    EXPECT_EQ(zToStd(oFound.GetStreamId()), "S\\F");
+    EXPECT_EQ(oFound.GetResourceTypeMetaClass(), &zGetMetaClass<zCTestResource>());
+    EXPECT_FALSE(zResourceFindFile(oStream, zCTStrLiteral<char>("G"), zCTStrLiteral<char>("S"), oFound));
+    EXPECT_TRUE(oFound.IsRefEmpty());
+
+    ASSERT_TRUE(zResourceFindFileInArchive(zCTStrLiteral<char>("A"), zCTStrLiteral<char>("\\x\\Tex\\N.png"), oFound,
+                                           zCTStr<char>()));
+    EXPECT_EQ(zToStd(oFound.GetStreamId()), "Deep\\Tex\\n.png");
+    ASSERT_TRUE(zResourceFindFileInArchive(zCTStrLiteral<char>("A"), zCTStrLiteral<char>("\\x\\Nope\\n.png"), oFound,
+                                           zCTStrLiteral<char>("Other")));
+    EXPECT_EQ(zToStd(oFound.GetStreamId()), "Other\\n.png");
+    EXPECT_FALSE(
+        zResourceFindFileInArchive(zCTStrLiteral<char>("Q"), zCTStrLiteral<char>("n.png"), oFound, zCTStr<char>()));
+}
