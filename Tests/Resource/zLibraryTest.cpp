@@ -167,7 +167,9 @@ TEST_F(zCLibraryTest, BadInputGivesDefaultContentWithItsWarning)
         EXPECT_EQ(zToStd(oPtr->m_sText), "default");
         EXPECT_TRUE(oPtr->IsLoadedDefault());
         if (rCase.m_szLogged[0] != 0)
+        {
             EXPECT_TRUE(Logged(rCase.m_szLogged));
+        }
     }
     // The default resource is built once and shared.
     EXPECT_EQ(Load("Missing", "b.ot").Get(), Load("Arch", "Other\\").Get());
