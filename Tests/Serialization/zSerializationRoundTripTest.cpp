@@ -252,15 +252,18 @@ TEST(SerializationTextTest, BadValuesFailWithTheirMessages)
         EXPECT_TRUE(zISerializable::PasteInstanceFromString(sText, oB).IsFailure());
         EXPECT_NE(_TakeError().find(rCase.m_szError), std::string::npos);
     }
-    // An abstract class in the object table.
-    zCTestB oAbstract;
-    EXPECT_TRUE(
-        zISerializable::PasteInstanceFromString(
-            zCTStr<char>("//ZPROJECT zCTextSaver\n//V1.15\n//FLAGS=0\n*Classes=1\n*Class0=zIApiObject[126890](1.0)\n"
-                         "*Objects=1\n*SingleObject0=C0\n"),
-            oAbstract)
-            .IsFailure());
-    EXPECT_NE(_TakeError().find("Cannot create an object of class zIApiObject"), std::string::npos);
+    // An abstract class, and a concrete one that cannot be built without
+    // arguments, in the object table.
+    for (const char* szClass : {"zIApiObject[126890]", "zICollection[6728412]"})
+    {
+        SCOPED_TRACE(szClass);
+        zCTestB oNotBuilt;
+        zCTString<char> sText("//ZPROJECT zCTextSaver\n//V1.15\n//FLAGS=0\n*Classes=1\n*Class0=");
+        sText += szClass;
+        sText += "(1.0)\n*Objects=1\n*SingleObject0=C0\n";
+        EXPECT_TRUE(zISerializable::PasteInstanceFromString(sText, oNotBuilt).IsFailure());
+        EXPECT_NE(_TakeError().find("Cannot create an object of class z"), std::string::npos);
+    }
     zCTestB oB;
     zCMemoryTextStream oStream;
     oStream.m_sBuffer = "x\n//V1.16\n";

@@ -193,7 +193,7 @@ zCStatus zCBinaryLoader::ProcessObjectAndPointers(zISerializable& a_rMainObject,
         const zIMetaClass* pClass = rLister.TryFindMetaClass(uClassId);
         zISerializable* pObject = nullptr;
         // An abstract class named by the data has no object to create.
-        if (pClass != nullptr && pClass->IsKindOf(zISerializable::MetaClass()) && !pClass->IsAbstract())
+        if (pClass != nullptr && pClass->IsKindOf(zISerializable::MetaClass()) && pClass->CanDefaultConstructObject())
             pObject = pClass->CreateObjectPtrT<zISerializable>();
         if (pObject == nullptr)
         {

@@ -315,7 +315,8 @@ zCStatus zCTextLoader::_ReadObjectTable()
         if (oStatus.IsFailure())
             break;
         // An abstract class named by the data has no object to create.
-        zISerializable* pObject = pClass->IsAbstract() ? nullptr : pClass->CreateObjectPtrT<zISerializable>();
+        zISerializable* pObject =
+            pClass->CanDefaultConstructObject() ? pClass->CreateObjectPtrT<zISerializable>() : nullptr;
         if (pObject == nullptr)
         {
             oStatus =
