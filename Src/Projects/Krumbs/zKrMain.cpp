@@ -4,15 +4,18 @@
 #include "Kernel/zLog.h"
 #include "Kernel/zWindows.h"
 #include "Resource/zCArchiveManager.h"
+#include "Resource/zCLibraryManager.h"
 #include "Resource/zCResourceApplication.h"
+#include "Resource/zIGlobalResourceRef.h"
 #include "Serialization/zCApplicationSettings.h"
 
 namespace
 {
 // The game's application object. The resource layer finds the resource root and
 // loads the application settings during the kernel start-up; until the engine
-// application exists, this object opens the engine configuration of the root and
-// scans the archives itself, as the engine's module start will.
+// application exists, this object opens the engine configuration of the root,
+// registers the libraries and scans the archives itself, as the engine's module
+// start will, and undoes it at shutdown.
 class zCKrApplication : public zCResourceApplication
 {
 public:
@@ -25,6 +28,11 @@ public:
         if (!zCArchiveManager::IsRootDirectorySet())
             return;
         _OpenConfigFile();
+        // The engine's module start, in its order: global references typed,
+        // libraries registered, archives scanned.
+        zIGlobalResourceRef::UpdateAllResourceTypes();
+        zCLibraryManager::GetSingle().RegisterAllLibraries();
+        zLOG_INFO("Libraries : {0}", zCLibraryManager::GetSingle().GetLibraries().GetLength());
         zCArchiveManager& rManager = zCArchiveManager::GetSingle();
         rManager.InitArchives(m_oConfigFile);
         zLOG_INFO("UseRscCache = {0}, LoadCooking = {1}", rManager.m_bUseRscCache, rManager.m_bLoadCooking);
@@ -35,7 +43,16 @@ public:
     {
         if (m_oConfigFile.IsOpen())
             m_oConfigFile.Close();
-        zCArchiveManager::GetSingle().Terminate();
+        if (zCArchiveManager::IsRootDirectorySet())
+        {
+            zIGlobalResourceRef::UnloadAll();
+            zCLibraryManager& rLibraries = zCLibraryManager::GetSingle();
+            rLibraries.FlushAllLibraries(true);
+            // Without any resource type linked there is nothing to clear.
+            if (rLibraries.GetLibraries().GetLength() != 0)
+                rLibraries.ClearAllLibraries();
+            zCArchiveManager::GetSingle().Terminate();
+        }
         zCResourceApplication::Terminate();
     }
 
