@@ -1,8 +1,16 @@
-#include "Math/zI3dShape.h"
+#include "MathObjects/zI3dShape.h"
 
-#include "Math/zC3dShapeList.h"
 #include "Math/zCImRenderer.h"
 #include "Math/zGeometry.h"
+#include "MathObjects/zC3dShapes.h"
+#include "Serialization/zMathSerialize.h"
+
+zCStatus zI3dShape::Serialize(zISerializer& a_rSerializer)
+{
+    if (zISerializable::Serialize(a_rSerializer).IsFailure())
+        return _zAddParentClassErrorLine(a_rSerializer, "zISerializable", zCODE_REF);
+    return _zSerializeUnnamed(a_rSerializer, zCODE_REF, m_m4Transform, m_sName);
+}
 
 void zI3dShape::DebugDraw(const zCMatrix4&, zCImRenderer&, const zCImDrawOpt&) const
 {
@@ -17,12 +25,105 @@ zCMatrix4 zI3dShape::_ComputeWorldTransform(const zCMatrix4& a_rParentTransform)
 
 namespace
 {
+// The shape part, then the primitive.
+template <class... t_Items>
+zCStatus _SerializeShape(zI3dShape& a_rShape, zISerializer& a_rSerializer, const zCCodeRef& a_rCodeRef,
+                         t_Items&... a_rItems)
+{
+    if (a_rShape.zI3dShape::Serialize(a_rSerializer).IsFailure())
+        return _zAddParentClassErrorLine(a_rSerializer, "zI3dShape", a_rCodeRef);
+    return _zSerializeUnnamed(a_rSerializer, a_rCodeRef, a_rItems...);
+}
+
+// Until the triangle-mesh layer brings the mesh's own stored form, the mesh is
+// stored as its vertex positions and its triangles' indices, three per triangle.
+// A loaded index list that does not make whole triangles is refused and leaves
+// the mesh untouched.
+struct zSStandInMesh
+{
+    zCStatus Serialize(zISerializer& a_rSerializer, const char*)
+    {
+        zCTVector<zCVec3> vPositions;
+        zCTVector<zUInt32> vIndices;
+        if (a_rSerializer.IsSaving())
+        {
+            for (zUInt uIndex = 0; uIndex < m_rMesh.GetVerticesCount(); ++uIndex)
+                vPositions.AddCopy(m_rMesh.m_vVertices[uIndex].m_v3Position);
+            for (zUInt uIndex = 0; uIndex < m_rMesh.m_vTriangles.GetLength(); ++uIndex)
+            {
+                const zSTriangle& rTriangle = m_rMesh.m_vTriangles[uIndex];
+                for (zUInt32 uVertex : {rTriangle.m_uIndex0, rTriangle.m_uIndex1, rTriangle.m_uIndex2})
+                    vIndices.AddCopy(uVertex);
+            }
+        }
+        if (a_rSerializer.SerializeValue(vPositions, "").IsFailure() ||
+            a_rSerializer.SerializeValue(vIndices, "").IsFailure())
+            return zFailure;
+        if (a_rSerializer.IsSaving())
+            return zSuccess;
+        if (vIndices.GetLength() % 3 != 0)
+            return _zStartError(zCODE_REF,
+                                zCTString<char>("Error loading mesh : {0} indices", zUInt32(vIndices.GetLength())));
+        zSTriangleMesh oMesh;
+        zSTriangleMesh::zSVertex* pVertices = oMesh.AddVertices(vPositions.GetLength());
+        for (zUInt uIndex = 0; uIndex < vPositions.GetLength(); ++uIndex)
+            pVertices[uIndex].m_v3Position = vPositions[uIndex];
+        for (zUInt uIndex = 0; uIndex < vIndices.GetLength(); uIndex += 3)
+            oMesh.AddTriangle(vIndices[uIndex], vIndices[uIndex + 1], vIndices[uIndex + 2]);
+        m_rMesh.CopyFrom(oMesh);
+        return zSuccess;
+    }
+
+    zSTriangleMesh& m_rMesh;
+};
+
 void _MergeBox(zCBox3& a_rBox, const zCVec3& a_rv3Min, const zCVec3& a_rv3Max)
 {
     a_rBox.Extend(a_rv3Min);
     a_rBox.Extend(a_rv3Max);
 }
 } // namespace
+
+void zCBox3dShape::StaticConstructor(zCMetaClass& a_rMetaClass)
+{
+    a_rMetaClass.SetLabel(zCTStrLiteral<char>("Box"));
+}
+
+void zCSphere3dShape::StaticConstructor(zCMetaClass& a_rMetaClass)
+{
+    a_rMetaClass.SetLabel(zCTStrLiteral<char>("Sphere"));
+}
+
+void zCCylinder3dShape::StaticConstructor(zCMetaClass& a_rMetaClass)
+{
+    a_rMetaClass.SetLabel(zCTStrLiteral<char>("Cylinder"));
+}
+
+void zCMesh3dShape::StaticConstructor(zCMetaClass& a_rMetaClass)
+{
+    a_rMetaClass.SetLabel(zCTStrLiteral<char>("Mesh"));
+}
+
+zCStatus zCBox3dShape::Serialize(zISerializer& a_rSerializer)
+{
+    return _SerializeShape(*this, a_rSerializer, zCODE_REF, m_b3Box);
+}
+
+zCStatus zCSphere3dShape::Serialize(zISerializer& a_rSerializer)
+{
+    return _SerializeShape(*this, a_rSerializer, zCODE_REF, m_oSphere);
+}
+
+zCStatus zCCylinder3dShape::Serialize(zISerializer& a_rSerializer)
+{
+    return _SerializeShape(*this, a_rSerializer, zCODE_REF, m_oCylinder);
+}
+
+zCStatus zCMesh3dShape::Serialize(zISerializer& a_rSerializer)
+{
+    zSStandInMesh oMesh{m_oMesh};
+    return _SerializeShape(*this, a_rSerializer, zCODE_REF, oMesh, m_bMeshOption);
+}
 
 void zCBox3dShape::ExtendBoundingBox(zCBox3& a_rBox) const
 {
@@ -106,59 +207,4 @@ void zCMesh3dShape::DebugDraw(const zCMatrix4& a_rParentTransform, zCImRenderer&
                               const zCImDrawOpt& a_rOpt) const
 {
     a_rRenderer.DrawMesh(m_oMesh, zCImDrawOpt(a_rOpt, _ComputeWorldTransform(a_rParentTransform)));
-}
-
-void zC3dShapeList::Clear()
-{
-    while (m_lShapes.IsNotEmpty())
-        delete &m_lShapes.RemoveFirst();
-}
-
-zCBox3dShape& zC3dShapeList::AddBox()
-{
-    return _AddFirst(new zCBox3dShape());
-}
-
-zCBox3dShape& zC3dShapeList::AddBox(const zCBox3& a_rBox)
-{
-    return _AddFirst(new zCBox3dShape(a_rBox));
-}
-
-zCSphere3dShape& zC3dShapeList::AddSphere()
-{
-    return _AddFirst(new zCSphere3dShape());
-}
-
-zCCylinder3dShape& zC3dShapeList::AddCylinder()
-{
-    return _AddFirst(new zCCylinder3dShape());
-}
-
-zCMesh3dShape& zC3dShapeList::AddMesh()
-{
-    return _AddFirst(new zCMesh3dShape());
-}
-
-zCMesh3dShape& zC3dShapeList::AddMesh(const zCMatrix4& a_rTransform, const zSTriangleMesh& a_rMesh)
-{
-    return _AddFirst(new zCMesh3dShape(a_rTransform, a_rMesh));
-}
-
-void zC3dShapeList::ExtendBoundingBox(zCBox3& a_rBox) const
-{
-    for (const zI3dShape* pShape = m_lShapes.Begin(); pShape != m_lShapes.End(); pShape = m_lShapes.Next(pShape))
-        pShape->ExtendBoundingBox(a_rBox);
-}
-
-void zC3dShapeList::ExtendBoundingCylinder(zCCylinder& a_rCylinder) const
-{
-    for (const zI3dShape* pShape = m_lShapes.Begin(); pShape != m_lShapes.End(); pShape = m_lShapes.Next(pShape))
-        pShape->ExtendBoundingCylinder(a_rCylinder);
-}
-
-void zC3dShapeList::DebugDraw(const zCMatrix4& a_rParentTransform, zCImRenderer& a_rRenderer,
-                              const zCImDrawOpt& a_rOpt) const
-{
-    for (const zI3dShape* pShape = m_lShapes.Begin(); pShape != m_lShapes.End(); pShape = m_lShapes.Next(pShape))
-        pShape->DebugDraw(a_rParentTransform, a_rRenderer, a_rOpt);
 }
