@@ -5,6 +5,7 @@
 #include "Kernel/zUnits.h"
 #include "Math/zMathEditorHelpers.h"
 #include "Reflection/zCMetaClassLister.h"
+#include "Reflection/zMemberDeclarationRoutines.h"
 #include "Reflection/zMetaMemberDeclaration.h"
 #include "Serialization/zSTSerialize.h"
 
@@ -57,8 +58,8 @@ void zCEventTrack::StaticConstructor(zCMetaClass& a_rMetaClass)
 {
     a_rMetaClass.SetLabel(zCTStrLiteral<char>("Event track"));
     zMETA_ATTRIBUTE(109158496, m_vpKeys).SetLabel(zCTStrLiteral<char>("Keys"));
-    _zRegisterPropertyT(zCODE_REF, a_rMetaClass, 8211, "Ui_GetKeyBaseClassId", "Ui_CreateKey",
-                        &zCEventTrack::Ui_GetKeyBaseClassId, &zCEventTrack::Ui_CreateKey)
+    __zDeclareProperty<zCEventTrack>(zCODE_REF, 8211, zCTStrLiteral<char>("Ui_GetKeyBaseClassId/Ui_CreateKey"),
+                                     &zCEventTrack::Ui_GetKeyBaseClassId, &zCEventTrack::Ui_CreateKey)
         .SetLabel(zCTStrLiteral<char>("Add new"));
 }
 
