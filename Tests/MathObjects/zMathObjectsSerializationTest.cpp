@@ -283,6 +283,30 @@ TEST(MathObjectsSerialization, EachShapeComesBackEqual)
                            });
 }
 
+// A mesh whose triangles name missing vertices or do not close is refused.
+TEST(MathObjectsSerialization, MalformedMeshesAreRefused)
+{
+    zCMesh3dShape oMesh(_Mesh());
+    const std::string sText = _SaveText(oMesh);
+    const std::string sIndices = "u|Vector.Length=6\nu|Vector[0]=0\nu|Vector[1]=1\nu|Vector[2]=2\n";
+    const struct
+    {
+        std::string m_sTo;
+        const char* m_szError;
+    } aCases[] = {
+        {"u|Vector.Length=6\nu|Vector[0]=0\nu|Vector[1]=4\nu|Vector[2]=2\n", "Error loading mesh : vertex 4 of 4"},
+        {"u|Vector.Length=5\nu|Vector[0]=0\nu|Vector[1]=1\nu|Vector[2]=2\n", "Error loading mesh : 5 indices"},
+    };
+    for (const auto& rCase : aCases)
+    {
+        zCMesh3dShape oLoaded;
+        EXPECT_TRUE(_LoadText(oLoaded, _Replaced(sText, sIndices, rCase.m_sTo)).IsFailure());
+        const std::string sError = _TakeError();
+        EXPECT_NE(sError.find(rCase.m_szError), std::string::npos) << sError;
+        EXPECT_EQ(oLoaded.m_oMesh.GetVerticesCount(), 0u);
+    }
+}
+
 TEST(MathObjectsSerialization, ShapeListKeepsClassesOrderAndValues)
 {
     zCTestShapeListHolder oHolder;

@@ -17,6 +17,9 @@ void zC3dShapeList::Clear()
 
 void zC3dShapeList::CopyFrom(const zC3dShapeList& a_rSource)
 {
+    // Clearing would empty the source too.
+    if (&a_rSource == this)
+        return;
     Clear();
     for (const zI3dShape* pShape = a_rSource.m_lShapes.Begin(); pShape != a_rSource.m_lShapes.End();
          pShape = a_rSource.m_lShapes.Next(pShape))

@@ -37,8 +37,9 @@ zCStatus _SerializeShape(zI3dShape& a_rShape, zISerializer& a_rSerializer, const
 
 // Until the triangle-mesh layer brings the mesh's own stored form, the mesh is
 // stored as its vertex positions and its triangles' indices, three per triangle.
-// A loaded index list that does not make whole triangles is refused and leaves
-// the mesh untouched.
+// A loaded index list that does not make whole triangles or names a vertex that
+// is not there is refused and leaves the mesh untouched: users of the mesh index
+// the vertices with it.
 struct zSStandInMesh
 {
     zCStatus Serialize(zISerializer& a_rSerializer, const char*)
@@ -64,6 +65,10 @@ struct zSStandInMesh
         if (vIndices.GetLength() % 3 != 0)
             return _zStartError(zCODE_REF,
                                 zCTString<char>("Error loading mesh : {0} indices", zUInt32(vIndices.GetLength())));
+        for (zUInt uIndex = 0; uIndex < vIndices.GetLength(); ++uIndex)
+            if (vIndices[uIndex] >= vPositions.GetLength())
+                return _zStartError(zCODE_REF, zCTString<char>("Error loading mesh : vertex {0} of {1}",
+                                                               vIndices[uIndex], zUInt32(vPositions.GetLength())));
         zSTriangleMesh oMesh;
         zSTriangleMesh::zSVertex* pVertices = oMesh.AddVertices(vPositions.GetLength());
         for (zUInt uIndex = 0; uIndex < vPositions.GetLength(); ++uIndex)
