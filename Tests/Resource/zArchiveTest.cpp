@@ -317,3 +317,25 @@ TEST_F(zCArchiveTest, NamesThatWouldClimbOutOfTheRootAreRefused)
         .GetSourceFilePath(sPath, false);
     EXPECT_TRUE(sPath.IsEmpty());
 }
+
+// Stream ids are told apart by their hash: of two names with one hash the first
+// scanned is kept and the other is reported as unreachable.
+TEST_F(zCArchiveTest, TwoNamesWithOneIdAreReported)
+{
+    // Names of one length never share a CRC; this pair was found by search.
+    const std::string sFirst = "n2683599.ot";
+    const std::string sSecond = "n10000060.ot";
+    ASSERT_EQ(zCHashId::BuildId(_Str(sFirst), zCHashId::c_uFlagCaseInsensitive),
+              zCHashId::BuildId(_Str(sSecond), zCHashId::c_uFlagCaseInsensitive));
+    WriteRaw("Clash/" + sFirst, "first");
+    WriteRaw("Clash/" + sSecond, "second");
+    ScanArchives();
+    zCArchive& rClash = _Archive("Clash");
+    rClash.LoadIfNeeded();
+    EXPECT_EQ(rClash.m_lResourceEntries.GetLength(), 1u);
+    const zCArchiveEntry* pEntry = rClash.FindEntry(_Str(sSecond));
+    ASSERT_NE(pEntry, nullptr);
+    const std::string sKept = zToStd(pEntry->GetStreamId());
+    const std::string sLost = sKept == sFirst ? sSecond : sFirst;
+    EXPECT_TRUE(Logged("Stream id " + sLost + " has the same id as " + sKept + " and cannot be reached"));
+}

@@ -153,9 +153,15 @@ void zCArchive::IncludeFromDirectory(const zCTStr<char>& a_sDirectory, bool)
         if (!sFile.StartsWith(a_sDirectory)) [[unlikely]]
             continue;
         const zCTStr<char> sStreamId = sFile + a_sDirectory.GetLength();
-        // The first included directory that provides a stream id wins.
-        if (FindEntry(sStreamId) == nullptr)
+        // The first included directory that provides a stream id wins. Stream ids
+        // are told apart by their hash alone: a second name with the same hash
+        // cannot be reached, which is said rather than hidden.
+        const zCArchiveEntry* pFound = FindEntry(sStreamId);
+        if (pFound == nullptr)
             AddEntry(sFile, sStreamId);
+        else if (pFound->GetStreamId().GetLength() != sStreamId.GetLength() ||
+                 zStrNICmp(pFound->GetStreamId().GetBuffer(), sStreamId.GetBuffer(), sStreamId.GetLength()) != 0)
+            zLOG_WARN("Stream id {0} has the same id as {1} and cannot be reached", sStreamId, pFound->GetStreamId());
     }
 }
 
