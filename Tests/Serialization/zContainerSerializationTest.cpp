@@ -60,17 +60,13 @@ TEST(ContainerSerializationTest, SavedEntriesCarryTheirFixedNames)
 {
     zCTestContainers oSaved;
     _Fill(oSaved);
-    zCTString<char> sText;
-    ASSERT_TRUE(zISerializable::CopyInstanceToString(oSaved, sText).IsSuccess());
-    const std::string sSaved = sText.GetBuffer();
-    const char* const aszParts[] = {
-        "{\nu|Vector.Length=2\nf|Vector[0]=1.5\nf|Vector[1]=-2\n",
-        "\nu|Vector.Length=2\nf|=0.25\nf|=0\nf|=0.5\nf|=1\nf|=1\nf|=0.75\nf|=1\nf|=0\nf|=0\nf|=0.5\n",
-        "\nu|Array.Length=3\nf|=1\nf|=1\nf|=1\nf|=1\n//",
-        "//\ni|after=7\n}",
-    };
-    for (const char* szPart : aszParts)
-        EXPECT_NE(sSaved.find(szPart), std::string::npos) << szPart << "\nin\n" << sSaved;
+    _zExpectSavedTextParts(
+        oSaved, {
+                    "{\nu|Vector.Length=2\nf|Vector[0]=1.5\nf|Vector[1]=-2\n",
+                    "\nu|Vector.Length=2\nf|=0.25\nf|=0\nf|=0.5\nf|=1\nf|=1\nf|=0.75\nf|=1\nf|=0\nf|=0\nf|=0.5\n",
+                    "\nu|Array.Length=3\nf|=1\nf|=1\nf|=1\nf|=1\n//",
+                    "//\ni|after=7\n}",
+                });
     _zRoundTripBothFormats(oSaved,
                            [&](const zCTestContainers& a_rLoaded)
                            {

@@ -150,23 +150,18 @@ TEST(KernelValueSerializationTest, TextLayoutOfTheValues)
 {
     zCTestKernelValues2 oSaved;
     _Fill(oSaved);
-    zCTString<char> sText;
-    ASSERT_TRUE(zISerializable::CopyInstanceToString(oSaved, sText).IsSuccess());
-    const std::string sSaved = sText.GetBuffer();
-    const char* const aszParts[] = {
-        "{\nu|=2026\nu|=12\nu|=4\nu|=17\nu|=13\nu|=45\nu|=59\nu|=999\n",
-        "u|m_u16Major=1\nu|m_u16Minor=16\ns|=Some/Hashed Name\n",
-        "// zCBitsVector\nu|BitsCount=9\nBytes(bin)=LEN 2 ",
-        "u|=0\nu|=11\nu|=",
-        "s|Buffer=shared text\nu|=0\nu|=11\nu|=",
-        "zCStringW|Buffer\n",
-        // Version, has-value, the full id (1 part: int, flag off), the value.
-        "u|=0\nb|=1\nu|=1\nu|=8\nb|=0\ni|Value=-77\n",
-        // The empty variant, then the easing kind as an int.
-        "u|=0\nb|=0\ni|=30\ni|after=5\n",
-    };
-    for (const char* szPart : aszParts)
-        EXPECT_NE(sSaved.find(szPart), std::string::npos) << szPart << "\nin\n" << sSaved;
+    _zExpectSavedTextParts(oSaved, {
+                                       "{\nu|=2026\nu|=12\nu|=4\nu|=17\nu|=13\nu|=45\nu|=59\nu|=999\n",
+                                       "u|m_u16Major=1\nu|m_u16Minor=16\ns|=Some/Hashed Name\n",
+                                       "// zCBitsVector\nu|BitsCount=9\nBytes(bin)=LEN 2 ",
+                                       "u|=0\nu|=11\nu|=",
+                                       "s|Buffer=shared text\nu|=0\nu|=11\nu|=",
+                                       "zCStringW|Buffer\n",
+                                       // Version, has-value, the full id (1 part: int, flag off), the value.
+                                       "u|=0\nb|=1\nu|=1\nu|=8\nb|=0\ni|Value=-77\n",
+                                       // The empty variant, then the easing kind as an int.
+                                       "u|=0\nb|=0\ni|=30\ni|after=5\n",
+                                   });
 }
 
 // Loads the saved text of a default object after one edit, and hands the result

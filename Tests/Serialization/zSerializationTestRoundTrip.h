@@ -9,6 +9,20 @@
 
 #include <gtest/gtest.h>
 
+#include <initializer_list>
+#include <string>
+
+// Saves the object as text and expects each part somewhere in it; answers the text.
+inline std::string _zExpectSavedTextParts(const zISerializable& a_rSaved, std::initializer_list<const char*> a_lParts)
+{
+    zCTString<char> sText;
+    EXPECT_TRUE(zISerializable::CopyInstanceToString(a_rSaved, sText).IsSuccess());
+    const std::string sSaved = sText.GetBuffer();
+    for (const char* szPart : a_lParts)
+        EXPECT_NE(sSaved.find(szPart), std::string::npos) << szPart << "\nin\n" << sSaved;
+    return sSaved;
+}
+
 template <class T, class F>
 void _zRoundTripBothFormats(T& a_rSaved, const F& a_fCheck)
 {
