@@ -19,13 +19,6 @@ constexpr zCTStrLiteral<char> c_sVisualizerInsertBefore(
 constexpr zCTStrLiteral<char> c_sVisualizerRulesFileName("..\\..\\VisualStudio\\zEngineAutoExp.dat");
 constexpr zCTStrLiteral<char> c_sVisualizerSectionName(";zEngineVisualizers");
 
-bool _EndsWith(const zCTStr<char>& a_sText, const zCTStr<char>& a_sEnd)
-{
-    return a_sText.GetLength() >= a_sEnd.GetLength() &&
-           zCTStr<char>(a_sText.GetBuffer() + a_sText.GetLength() - a_sEnd.GetLength(), a_sEnd.GetLength(), 0, 1) ==
-               a_sEnd;
-}
-
 zCTStr<char> _Part(const zCTStr<char>& a_sText, zUInt a_uStart, zUInt a_uEnd)
 {
     return zCTStr<char>(a_sText.GetBuffer() + a_uStart, a_uEnd - a_uStart, 0, 1);
@@ -122,7 +115,7 @@ zCStatus zWindows::SetAutoExpandVisualizerSection(const zCTStr<char>& a_sSection
     if (zPlatform::GetEnvVariable("VS140COMNTOOLS", sFileName))
     {
         // A value of another form names no known place: nothing to update.
-        if (!_EndsWith(sFileName, zCTStrLiteral<char>("\\Common7\\Tools\\")))
+        if (!sFileName.EndsWith(zCTStrLiteral<char>("\\Common7\\Tools\\")))
             return zSuccess;
         sFileName = zCTStr<char>(sFileName.GetBuffer(), sFileName.GetLength() - 6, 0, 1);
     }
