@@ -187,4 +187,16 @@ TEST_F(zCResourceRefClassListTest, FindsTheRequestOfALoadedResource)
         zCResourceRef(zCTStrLiteral<char>("arch"), zCTStrLiteral<char>("Props\\a.ot"), &rClass), rClass, oOther));
     EXPECT_EQ(oOther.m_uFlags, 99u);
 }
+TEST(zResourceEditorHookTest, RemovedOnlyForItsOwnEditor)
+{
+    zCMetaClass oClass(4251124);
+    auto* pEditor1 = reinterpret_cast<zIResourceEditor*>(std::uintptr_t(0x1000));
+    auto* pEditor2 = reinterpret_cast<zIResourceEditor*>(std::uintptr_t(0x2000));
+    oClass.SetResourceEditor(pEditor1);
+    oClass.RemoveResourceEditor(pEditor2);
+    EXPECT_EQ(oClass.GetResourceEditor(), pEditor1);
+    oClass.RemoveResourceEditor(pEditor1);
+    EXPECT_EQ(oClass.GetResourceEditor(), nullptr);
+    EXPECT_EQ(oClass.GetUserData().GetLength(), 0u);
+}
 } // namespace
