@@ -71,6 +71,11 @@ TEST_F(zCResourceToolsTest, BuildInformationFile)
     __zReadBuildInfoFile(zCTStr<char>(Path("zBuild.nfo").c_str()));
     EXPECT_NE(FullId().find("Master Weekly 0"), std::string::npos) << FullId();
 
+    // Odd bytes and long lines are data like any other.
+    WriteRaw("zBuild.nfo", std::string("Z_BUILD_LABEL A\0B\nZ_BUILD_JOB_NAME ") + std::string(5000, 'j') +
+                               "\n\xFF\xFE\nZ_BUILD_CODE_VERSION 99999999999999\n");
+    __zReadBuildInfoFile(zCTStr<char>(Path("zBuild.nfo").c_str()));
+
     // No file: nothing changes, no error stays.
     const std::string sBefore = FullId();
     __zReadBuildInfoFile(zCTStr<char>(Path("missing.nfo").c_str()));

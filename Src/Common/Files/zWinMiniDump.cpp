@@ -44,7 +44,7 @@ char g_acExecutableName[c_uPathSize];
 char g_acBaseName[c_uPathSize];
 zCTString<char> g_sInfoText;
 zInt64 g_i64UtcOffset = 0;
-std::atomic<int> g_iEntered{0};
+std::atomic<int> g_iReportingThread{0};
 char g_acCopyBuffer[65536];
 
 thread_local void* g_pAlternateStack = nullptr;
@@ -214,6 +214,18 @@ void _WriteInfoFile(const char* a_szFileName, int a_iSignal, const siginfo_t* a_
     const int iFrames = ::backtrace(apFrames, 128);
     ::backtrace_symbols_fd(apFrames, iFrames, iFile);
     ::close(iFile);
+}
+
+// The system's own handling follows and ends the process: the signal comes again,
+// with its default action, once the handler returns (at once when it is not
+// blocked).
+void _EndWithSignal(int a_iSignal)
+{
+    struct sigaction oDefault = {};
+    oDefault.sa_handler = SIG_DFL;
+    ::sigemptyset(&oDefault.sa_mask);
+    ::sigaction(a_iSignal, &oDefault, nullptr);
+    ::raise(a_iSignal);
 }
 
 void _SignalHandler(int a_iSignal, siginfo_t* a_pInfo, void* a_pContext)
@@ -425,9 +437,14 @@ zUInt _zCWinMiniDumpExceptionFilter::_AppendDumpFolderName(char* a_pOut, zUInt a
 
 void _zCWinMiniDumpExceptionFilter::_Filter(int a_iSignal, void* a_pSignalInfo, void* a_pContext)
 {
-    // A second faulting thread waits for the first one to end the process.
-    if (g_iEntered.exchange(1) != 0)
+    // A second faulting thread waits for the first one to end the process; a fault
+    // of the report itself ends it at once.
+    const int iThread = int(::gettid());
+    int iReporter = 0;
+    if (!g_iReportingThread.compare_exchange_strong(iReporter, iThread))
     {
+        if (iReporter == iThread)
+            _EndWithSignal(a_iSignal);
         for (;;)
             ::pause();
     }
@@ -470,13 +487,7 @@ void _zCWinMiniDumpExceptionFilter::_Filter(int a_iSignal, void* a_pSignalInfo, 
             _Log(_SuccessText(zWindows::WriteMiniDump(&oPointers, acPath)), " generating dump ", acPath);
         }
     }
-    // The system's own handling follows and ends the process: the signal comes
-    // again, with its default action, once the handler returns.
-    struct sigaction oDefault = {};
-    oDefault.sa_handler = SIG_DFL;
-    ::sigemptyset(&oDefault.sa_mask);
-    ::sigaction(a_iSignal, &oDefault, nullptr);
-    ::raise(a_iSignal);
+    _EndWithSignal(a_iSignal);
 }
 
 _zCWinMiniDumpAssertionHandler::~_zCWinMiniDumpAssertionHandler() = default;
