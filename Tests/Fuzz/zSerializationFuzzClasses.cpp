@@ -78,7 +78,7 @@ void zFuzzSerializationSetUp()
 {
     // Bad data may name an object of another class where a record is held, and
     // leaves an old vector's end marker unchecked.
-    zFuzzSetUp({"uMarker == zISerializer::ms_uEndBlock"});
+    zFuzzSetUp({"uEndMarker == zISerializer::ms_uEndBlock"});
     zCGlobalFunction::SortAll();
     zCGlobalFunction::InvokeAll(true);
     // The shutdown runs before the statics it unregisters from are destroyed.

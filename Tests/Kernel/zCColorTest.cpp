@@ -341,3 +341,13 @@ TEST(Color, Yuv420TwoPlanes)
                                     4, 10, 11, 255, 5, 10, 11, 255, 6, 20, 21, 255};
     EXPECT_EQ(std::vector<zUInt8>(au8Out, au8Out + 24), std::vector<zUInt8>(au8Expected, au8Expected + 24));
 }
+
+TEST(Color, MidGreyIsWrittenIntoTheColourGiven)
+{
+    zCColor oColor(0.1f, 0.2f, 0.3f, 0.4f);
+    EXPECT_EQ(&zSetMidGrey(oColor), &oColor);
+    EXPECT_EQ(oColor.m_fR, 0.5f);
+    EXPECT_EQ(oColor.m_fG, 0.5f);
+    EXPECT_EQ(oColor.m_fB, 0.5f);
+    EXPECT_EQ(oColor.m_fA, 1.0f);
+}

@@ -1,3 +1,4 @@
+#include "Math/zCBox2.h"
 #include "Math/zCMatrix2.h"
 #include "Support/zTestAssert.h"
 #include "zMathTestUtils.h"
@@ -447,4 +448,18 @@ TEST(Matrix2, InverseAndProducts)
     m2Inverse.Inverse(zCMatrix2(1, 0, 0, -1, 0, 0));
     EXPECT_TRUE(oExpect.Has("GetDeterminent() > 0.0f"));
     EXPECT_EQ(m2Inverse, zCMatrix2(-1, 0, 0, 1, 0, 0)); // the same formula after the report
+}
+
+TEST(Matrix2, TheIdentityLeavesTransformsAndBoxesAsTheyAre)
+{
+    const zCMatrix2 m2Rotation(0.6f, 0.8f, -0.8f, 0.6f, 3.0f, -2.0f);
+    zCMatrix2 m2Out;
+    zCMatrix2::Mul(m2Out, g_m2Identity, m2Rotation);
+    EXPECT_EQ(m2Out, m2Rotation);
+    zCMatrix2::Mul(m2Out, m2Rotation, g_m2Identity);
+    EXPECT_EQ(m2Out, m2Rotation);
+    const zCBox2 b2Box(zCVec2(-1.5f, 2.0f), zCVec2(4.0f, 7.25f));
+    zCBox2 b2Transformed;
+    b2Transformed.SetTransformed(g_m2Identity, b2Box);
+    EXPECT_EQ(std::memcmp(&b2Transformed, &b2Box, sizeof(b2Box)), 0);
 }

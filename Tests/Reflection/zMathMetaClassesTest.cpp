@@ -92,7 +92,6 @@ TEST(MathMetaClassesTest, EveryTypeIsRegisteredWithItsIdNameLayoutAndLabel)
         {887, "zCCylinder", 24, 4, false, "zCCylinder", 0},
         {931, "zCCone", sizeof(zCCone), alignof(zCCone), false, "Cone", 0},
         {283097885, "zCTruncatedCone", sizeof(zCTruncatedCone), alignof(zCTruncatedCone), true, "TruncatedCone", 931},
-        {1002833, "zC3dShapeList", sizeof(zC3dShapeList), alignof(zC3dShapeList), false, "3D shape list", 0},
     };
     zCMetaClassLister& rLister = zCMetaClassLister::GrabInstance();
     for (const zSClassCase& rCase : aCases)
@@ -116,7 +115,6 @@ TEST(MathMetaClassesTest, EveryTypeIsRegisteredWithItsIdNameLayoutAndLabel)
         EXPECT_EQ(oFullId, oExpected);
     }
     EXPECT_EQ(&zGetMetaClass<zCVec2>(), &_Class(1882834));
-    EXPECT_EQ(&zGetMetaClass<zC3dShapeList>(), &_Class(1002833));
 }
 
 TEST(MathMetaClassesTest, DefaultConstructionGivesEachTypesDefault)
@@ -158,16 +156,6 @@ TEST(MathMetaClassesTest, AbstractTypesRefuseConstruction)
     zCExpectAssertions oExpect;
     EXPECT_FALSE(_Class(283097885).DefaultConstructObject(&oCone));
     EXPECT_TRUE(oExpect.Has("m_pfDefaultConstructObject != 0"));
-}
-
-TEST(MathMetaClassesTest, ShapeListCopiedThroughItsClassStartsEmpty)
-{
-    zC3dShapeList oList;
-    oList.AddBox();
-    void* pCopy = _Class(1002833).CreateObjectCopy(&oList);
-    EXPECT_EQ(static_cast<zC3dShapeList*>(pCopy)->m_lShapes.GetLength(), 0u);
-    _Class(1002833).DeleteObject(pCopy);
-    oList.Clear();
 }
 
 TEST(MathMetaClassesTest, Vec3MethodsReadAndWriteComponents)

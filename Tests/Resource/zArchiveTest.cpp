@@ -3,6 +3,8 @@
 #include "Kernel/zCommandLine.h"
 #include "Resource/zResourcePaths.h"
 
+#include <filesystem>
+
 namespace
 {
 using zCArchiveTest = zCResourceTest;
@@ -262,4 +264,78 @@ TEST_F(zCArchiveTest, FilesAreFoundNearAStreamAndInAnArchive)
     EXPECT_EQ(zToStd(oFound.GetStreamId()), "Other\\n.png");
     EXPECT_FALSE(
         zResourceFindFileInArchive(zCTStrLiteral<char>("Q"), zCTStrLiteral<char>("n.png"), oFound, zCTStr<char>()));
+}
+
+// Names from the command line, from archive files, from cooked file names and from
+// code never reach past the resource root and the common folder beside it.
+TEST_F(zCArchiveTest, NamesThatWouldClimbOutOfTheRootAreRefused)
+{
+    const std::string sOutside = std::filesystem::path(m_sSystemRoot).parent_path().parent_path().string();
+    WriteRaw("../Outside/F", "outside");
+    WriteRaw("../CommonResources/Fonts/f.ot", "common");
+    const char* aszArgs[] = {"krumbs", "-override@..\\Evil@Arch", "-override@Arch@..\\..\\x", "-override@Arch@A/B",
+                             "-override@Patch@Arch"};
+    zCCommandLine oCommandLine(5, aszArgs);
+    Manager()._InitRoot(_Str(m_sRoot));
+    ASSERT_EQ(Manager().GetOverrides().GetLength(), 1u);
+    EXPECT_EQ(zToStd(Manager().GetOverrides()[0].m_sOverridingArchiveId), "Patch");
+    EXPECT_TRUE(Logged("Override switch -override@..\\Evil@Arch refused"));
+    EXPECT_TRUE(Logged("Override switch -override@Arch@A/B refused"));
+
+    WriteRaw("Arch/Archive.ini", "[Updates]\nLoadOnDemand=0\n[Include]\nInclude0=../../Outside\nInclude1=..\\Outside\n"
+                                 "Include2=../CommonResources/Fonts\nInclude3=Deep/../Arch2\n");
+    WriteRaw("Arch/a.ot", "");
+    WriteRaw("Arch2/b.ot", "");
+    WriteRaw("_Cooking/Arch/..!..!x.ot.TestResource.gen", "");
+    ScanArchives("[Debug]\nUseRscCache=0\n[Resource]\nLoadCooking=1\n");
+    zCArchive& rArch = _Archive("Arch");
+    EXPECT_TRUE(Logged("Include path " + zCFilesTest::ToEngine(sOutside) +
+                       "\\Outside\\ leaves the resource folder "
+                       "(value found '..\\Outside')"));
+    EXPECT_TRUE(Logged("leaves the resource folder (value found '..\\..\\Outside')"));
+    // The common folder and a detour that comes back into the root are fine.
+    ASSERT_EQ(rArch.GetIncludedDirectories().GetLength(), 3u);
+    EXPECT_NE(rArch.FindEntry(zCTStrLiteral<char>("f.ot")), nullptr);
+    EXPECT_NE(rArch.FindEntry(zCTStrLiteral<char>("b.ot")), nullptr);
+    EXPECT_EQ(rArch.FindEntry(zCTStrLiteral<char>("F")), nullptr);
+    EXPECT_EQ(rArch.FindEntry(zCTStrLiteral<char>("..\\..\\x.ot")), nullptr);
+
+    // References set by code: no source path, and no file found beside them.
+    for (const char* szArchive : {"..\\Outside", "..", "C:"})
+    {
+        SCOPED_TRACE(szArchive);
+        zCTString<char> sPath(zCTStrLiteral<char>("old"));
+        const zCResourceRef oRef(zCTStr<char>(szArchive), zCTStrLiteral<char>("F"), nullptr);
+        oRef.GetSourceFilePath(sPath, true);
+        EXPECT_TRUE(sPath.IsEmpty());
+        EXPECT_TRUE(Logged(std::string("Resource reference [") + szArchive + "\\F] leaves the resource folder"));
+        zCResourceRef oFound;
+        EXPECT_FALSE(zResourceFindFile(oRef, zCTStrLiteral<char>("F"), zCTStrLiteral<char>("S"), oFound));
+    }
+    zCTString<char> sPath;
+    zCResourceRef(zCTStrLiteral<char>("Arch"), zCTStrLiteral<char>("\\etc\\passwd"), nullptr)
+        .GetSourceFilePath(sPath, false);
+    EXPECT_TRUE(sPath.IsEmpty());
+}
+
+// Stream ids are told apart by their hash: of two names with one hash the first
+// scanned is kept and the other is reported as unreachable.
+TEST_F(zCArchiveTest, TwoNamesWithOneIdAreReported)
+{
+    // Names of one length never share a CRC; this pair was found by search.
+    const std::string sFirst = "n2683599.ot";
+    const std::string sSecond = "n10000060.ot";
+    ASSERT_EQ(zCHashId::BuildId(_Str(sFirst), zCHashId::c_uFlagCaseInsensitive),
+              zCHashId::BuildId(_Str(sSecond), zCHashId::c_uFlagCaseInsensitive));
+    WriteRaw("Clash/" + sFirst, "first");
+    WriteRaw("Clash/" + sSecond, "second");
+    ScanArchives();
+    zCArchive& rClash = _Archive("Clash");
+    rClash.LoadIfNeeded();
+    EXPECT_EQ(rClash.m_lResourceEntries.GetLength(), 1u);
+    const zCArchiveEntry* pEntry = rClash.FindEntry(_Str(sSecond));
+    ASSERT_NE(pEntry, nullptr);
+    const std::string sKept = zToStd(pEntry->GetStreamId());
+    const std::string sLost = sKept == sFirst ? sSecond : sFirst;
+    EXPECT_TRUE(Logged("Stream id " + sLost + " has the same id as " + sKept + " and cannot be reached"));
 }

@@ -3,6 +3,7 @@
 #include "Files/zCDirectoryWatcher.h"
 #include "Kernel/zCommandLine.h"
 
+#include <filesystem>
 #include <poll.h>
 
 namespace
@@ -132,6 +133,40 @@ TEST_F(zCLibraryTest, ReloadsAfterTheWatcherSeesAChange)
     EXPECT_TRUE(oPtr->IsInstalled());
     EXPECT_EQ(vEvents, (std::vector<zCRscEvent::EType>{zCRscEvent::Reloading, zCRscEvent::Reloaded}));
     oPtr->GrabEventSignal().Remove(oCall);
+}
+
+// The other ways an editor changes a file: saved to a temporary file renamed over
+// the old one, or created only after the resource was asked for (default content
+// until then). The watcher sees both and the reload reads the new file.
+TEST_F(zCLibraryTest, ReloadsAFileReplacedOrCreatedAfterTheRequest)
+{
+    WriteResource("Arch/Sub/replaced.ot", "first", false);
+    ScanArchives();
+    zCDirectoryWatcher oWatcher;
+    ASSERT_TRUE(oWatcher.Setup(zCTStr<char>(Path("Arch/").c_str()), true));
+    constexpr zUInt32 c_uRequest = zCRscRequest::InstallAfterLoad | zCRscRequest::NoCooking;
+    zCTResourcePtr<zCTestResource> oReplaced = Load("Arch", "Sub\\replaced.ot", c_uRequest);
+    zCTResourcePtr<zCTestResource> oCreated = Load("Arch", "Sub\\created.ot", c_uRequest);
+    ASSERT_TRUE(oCreated->IsLoadedDefault());
+    EXPECT_TRUE(Logged("File may be missing"));
+    // Nothing changed yet: no signal.
+    EXPECT_FALSE(oWatcher.Check());
+
+    WriteResource("Arch/Sub/replaced.tmp", "second", false);
+    std::filesystem::rename(SystemPath("Arch/Sub/replaced.tmp"), SystemPath("Arch/Sub/replaced.ot"));
+    WriteResource("Arch/Sub/created.ot", "created", false);
+    pollfd oPoll = {oWatcher.GetNotificationHandle(), POLLIN, 0};
+    ::poll(&oPoll, 1, 1000);
+    ASSERT_TRUE(oWatcher.Check());
+    Libraries().ReloadResourceByRef(
+        zCResourceRef(zCTStrLiteral<char>("arch"), zCTStrLiteral<char>("SUB\\Replaced.ot"), nullptr));
+    Libraries().ReloadResourceByRef(
+        zCResourceRef(zCTStrLiteral<char>("Arch"), zCTStrLiteral<char>("Sub\\created.ot"), nullptr));
+    EXPECT_EQ(zToStd(oReplaced->m_sText), "second");
+    EXPECT_EQ(zToStd(oCreated->m_sText), "created");
+    EXPECT_FALSE(oCreated->IsLoadedDefault());
+    EXPECT_TRUE(oReplaced->IsInstalled());
+    EXPECT_TRUE(oCreated->IsInstalled());
 }
 
 // Bad data never stops a request: each case gives default content and says why.

@@ -16,8 +16,12 @@ TEST_F(zCResourceApplicationTest, AcceptsTheResourceLevelAndFindsTheOrdFolder)
 {
     const std::string sParent = std::filesystem::path(m_sSystemRoot).parent_path().parent_path().string();
     std::filesystem::create_directories(sParent + "/OrdResources");
-    const char* aszArgs[] = {"krumbs", "-ord=OrdResources\\"};
     zCResourceApplication oApplication(zCTStrLiteral<char>("KrumbsResources\\"));
+    // An empty value is no value: the root is not the executable's own folder.
+    const char* aszEmpty[] = {"krumbs", "-ord="};
+    oApplication.GetCommandLine().Build(2, aszEmpty);
+    EXPECT_EQ(zToStd(oApplication.GetResourceFolderName()), "KrumbsResources\\");
+    const char* aszArgs[] = {"krumbs", "-ord=OrdResources\\"};
     oApplication.GetCommandLine().Build(2, aszArgs);
     EXPECT_TRUE(oApplication.IsKind(zIApplication::eKind_Kernel));
     EXPECT_TRUE(oApplication.IsKind(zIApplication::eKind_Resource));
@@ -31,6 +35,20 @@ TEST_F(zCResourceApplicationTest, AcceptsTheResourceLevelAndFindsTheOrdFolder)
     std::filesystem::current_path(oPrevious);
     EXPECT_EQ(zToStd(zCArchiveManager::GetRootDirectory()), zCFilesTest::ToEngine(sParent) + "\\OrdResources\\");
     Manager()._InitRoot(zCTStr<char>(m_sRoot.c_str()));
+}
+
+// A folder name typed without its final separator, or with "/", still names a
+// directory for the root search.
+TEST(zCResourceApplicationFolderName, CommandLineNamesBecomeDirectoryNames)
+{
+    const std::pair<const char*, const char*> aCases[] = {
+        {"Ord\\", "Ord\\"}, {"Ord", "Ord\\"}, {"Ord/", "Ord\\"}, {"../Up/Ord", "..\\Up\\Ord\\"}, {"", ""}};
+    for (const auto& [szValue, szExpected] : aCases)
+    {
+        zCTString<char> sName(szValue);
+        zCResourceApplication::CleanResourceFolderName(sName);
+        EXPECT_EQ(zToStd(sName), szExpected) << szValue;
+    }
 }
 
 TEST_F(zCResourceApplicationTest, SettingsAreSavedAndLoadedUnderTheRoot)

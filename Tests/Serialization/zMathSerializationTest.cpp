@@ -265,3 +265,94 @@ TEST(MathSerializationTest, ATriBoolIsStoredUnderItsNameAndCheckedWhenLoaded)
     EXPECT_TRUE(oExpect.Has("IsValidValue()"));
     EXPECT_EQ(zUInt(oLoaded.m_oTriBool.m_eValue), 5u);
 }
+
+// Ramps as files before 1.12 hold them (a map from position to value) or as they
+// are held now.
+class zCTestOldRamps : public zISerializable
+{
+    zMETA_CLASS(zCTestOldRamps, zISerializable, 4200401) public : zCStatus
+                                                                  Serialize(zISerializer& a_rSerializer) override
+    {
+        if (ms_bWriteMaps)
+            return a_rSerializer.SerializeValue(m_mFloats, "").IsFailure() ||
+                           a_rSerializer.SerializeValue(m_mColors, "").IsFailure()
+                       ? zFailure
+                       : zSuccess;
+        return a_rSerializer.SerializeValue(m_oFloatRamp, "").IsFailure() ||
+                       a_rSerializer.SerializeValue(m_oColorRamp, "").IsFailure()
+                   ? zFailure
+                   : zSuccess;
+    }
+
+    static inline bool ms_bWriteMaps = false;
+    zCTMapStorage<float, float> m_mFloats;
+    zCTMapStorage<float, zCColor> m_mColors;
+    zCFloatRamp m_oFloatRamp;
+    zCColorRamp m_oColorRamp;
+};
+
+TEST(MathSerializationTest, RampsOfFilesBefore112AreReadAsMaps)
+{
+    zCTestOldRamps oOld;
+    oOld.m_mFloats.Set(1.0f, 4.0f);
+    oOld.m_mFloats.Set(0.0f, 2.0f);
+    oOld.m_mColors.Set(0.5f, zCColor(0.0f, 1.0f, 0.0f, 1.0f));
+    zCTestOldRamps::ms_bWriteMaps = true;
+    std::string sText = _SaveText(oOld);
+    zCTestOldRamps::ms_bWriteMaps = false;
+    const std::size_t stVersion = sText.find("//V1.15\n");
+    ASSERT_NE(stVersion, std::string::npos) << sText;
+
+    struct zSCase
+    {
+        const char* m_szVersion;
+        bool m_bOldForm;
+    };
+    for (const zSCase& rCase : {zSCase{"//V1.11\n", true}, zSCase{"//V1.10\n", true}, zSCase{"//V1.12\n", false}})
+    {
+        SCOPED_TRACE(rCase.m_szVersion);
+        std::string sForged = sText;
+        sForged.replace(stVersion, 8, rCase.m_szVersion);
+        zCMemoryTextStream oStream;
+        oStream.m_sBuffer = sForged.c_str();
+        zCTestOldRamps oLoaded;
+        oLoaded.m_oFloatRamp.SetValidRange(0.0f, 1.0f);
+        oLoaded.m_oFloatRamp.SetKey(0.5f, 9.0f);
+        const zCStatus oStatus = zISerializable::LoadContentFromTextStream(oLoaded, oStream);
+        if (!rCase.m_bOldForm)
+        {
+            // From 1.12 on the same data is not a ramp.
+            EXPECT_TRUE(oStatus.IsFailure());
+            _zSilentError();
+            continue;
+        }
+        ASSERT_TRUE(oStatus.IsSuccess());
+        // The keys in position order, the whole float range, the routine recomputed.
+        const zCFloatRamp& rFloats = oLoaded.m_oFloatRamp;
+        ASSERT_EQ(rFloats.GetKeysCount(), 2u);
+        EXPECT_EQ(rFloats.GetKey(0).m_tKey, 0.0f);
+        EXPECT_EQ(rFloats.GetKey(1).m_tValue, 4.0f);
+        EXPECT_EQ(rFloats.EvalAt(0.25f), 2.5f);
+        EXPECT_EQ(rFloats.EvalAt(-5.0f), 2.0f);
+        EXPECT_EQ(rFloats.EvalAt(7.0f), 4.0f);
+        EXPECT_EQ(oLoaded.m_oColorRamp.GetKeysCount(), 1u);
+        EXPECT_EQ(oLoaded.m_oColorRamp.EvalAt(-3.0e38f), zCColor(0.0f, 1.0f, 0.0f, 1.0f));
+    }
+
+    // A map that cannot be read leaves the ramp as it was.
+    std::string sCut = sText;
+    sCut.replace(stVersion, 8, "//V1.11\n");
+    sCut = sCut.substr(0, sCut.rfind("f|"));
+    zCMemoryTextStream oStream;
+    oStream.m_sBuffer = sCut.c_str();
+    zCTestOldRamps oLoaded;
+    oLoaded.m_oColorRamp.SetKey(0.0f, zCColor(1.0f, 0.0f, 0.0f, 1.0f));
+    EXPECT_TRUE(zISerializable::LoadContentFromTextStream(oLoaded, oStream).IsFailure());
+    zCTString<char> sError;
+    zErrorStatus::AppendErrorText(sError);
+    _zSilentError();
+    EXPECT_NE(std::string(sError.GetBuffer()).find("Error 0 attribute loading"), std::string::npos)
+        << sError.GetBuffer();
+    ASSERT_EQ(oLoaded.m_oColorRamp.GetKeysCount(), 1u);
+    EXPECT_EQ(oLoaded.m_oColorRamp.GetKey(0).m_tValue, zCColor(1.0f, 0.0f, 0.0f, 1.0f));
+}

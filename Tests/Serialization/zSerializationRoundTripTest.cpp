@@ -252,15 +252,18 @@ TEST(SerializationTextTest, BadValuesFailWithTheirMessages)
         EXPECT_TRUE(zISerializable::PasteInstanceFromString(sText, oB).IsFailure());
         EXPECT_NE(_TakeError().find(rCase.m_szError), std::string::npos);
     }
-    // An abstract class in the object table.
-    zCTestB oAbstract;
-    EXPECT_TRUE(
-        zISerializable::PasteInstanceFromString(
-            zCTStr<char>("//ZPROJECT zCTextSaver\n//V1.15\n//FLAGS=0\n*Classes=1\n*Class0=zIApiObject[126890](1.0)\n"
-                         "*Objects=1\n*SingleObject0=C0\n"),
-            oAbstract)
-            .IsFailure());
-    EXPECT_NE(_TakeError().find("Cannot create an object of class zIApiObject"), std::string::npos);
+    // An abstract class, and a concrete one that cannot be built without
+    // arguments, in the object table.
+    for (const char* szClass : {"zIApiObject[126890]", "zICollection[6728412]"})
+    {
+        SCOPED_TRACE(szClass);
+        zCTestB oNotBuilt;
+        zCTString<char> sText("//ZPROJECT zCTextSaver\n//V1.15\n//FLAGS=0\n*Classes=1\n*Class0=");
+        sText += szClass;
+        sText += "(1.0)\n*Objects=1\n*SingleObject0=C0\n";
+        EXPECT_TRUE(zISerializable::PasteInstanceFromString(sText, oNotBuilt).IsFailure());
+        EXPECT_NE(_TakeError().find("Cannot create an object of class z"), std::string::npos);
+    }
     zCTestB oB;
     zCMemoryTextStream oStream;
     oStream.m_sBuffer = "x\n//V1.16\n";
@@ -494,4 +497,59 @@ TEST(SerializationTest, PostLoadsRunOnceEach)
     EXPECT_EQ(oLoaded.m_pPeer->m_iPostLoads, 1);
     EXPECT_EQ(oLoaded.m_pPeer->m_pPeer, &oLoaded);
     delete oLoaded.m_pPeer;
+}
+
+namespace
+{
+// Owns the next link; counts the live objects.
+class zCTestCountedLink : public zISerializable
+{
+    zMETA_CLASS(zCTestCountedLink, zISerializable, 4200500) public : zCTestCountedLink() { ++ms_iLive; }
+    zCTestCountedLink(const zCTestCountedLink&) = delete;
+    ~zCTestCountedLink() override
+    {
+        delete m_pNext;
+        --ms_iLive;
+    }
+    zCStatus Serialize(zISerializer& a_rSerializer) override
+    {
+        if (a_rSerializer.SerializeValue(m_iValue, "value").IsFailure() ||
+            a_rSerializer.SerializeValue(m_pNext, "next").IsFailure())
+            return zFailure;
+        return zSuccess;
+    }
+
+    static inline zInt32 ms_iLive = 0;
+    zInt32 m_iValue = 0;
+    zCTestCountedLink* m_pNext = nullptr;
+};
+} // namespace
+
+// A load that fails after the table objects were read deletes those no pointer
+// took; those a pointer took belong to their holder, which is deleted in turn.
+TEST(SerializationRoundTripTest, AFailedLoadFreesTheObjectsNoPointerTook)
+{
+    zCTString<char> sText;
+    {
+        zCTestCountedLink oMain;
+        oMain.m_pNext = new zCTestCountedLink;
+        oMain.m_pNext->m_iValue = 2;
+        oMain.m_pNext->m_pNext = new zCTestCountedLink;
+        oMain.m_pNext->m_pNext->m_iValue = 3;
+        ASSERT_TRUE(zISerializable::CopyInstanceToString(oMain, sText).IsSuccess());
+    }
+    ASSERT_EQ(zCTestCountedLink::ms_iLive, 0);
+    // The main object's own record comes last: break its value.
+    std::string sSaved = sText.GetBuffer();
+    const std::size_t uMainValue = sSaved.rfind("value=0");
+    ASSERT_NE(uMainValue, std::string::npos) << sSaved;
+    sSaved.replace(uMainValue, 7, "value=x");
+    {
+        zCTestCountedLink oLoaded;
+        EXPECT_TRUE(zISerializable::PasteInstanceFromString(zCTStr<char>(sSaved.c_str()), oLoaded).IsFailure());
+        _TakeError();
+        EXPECT_EQ(oLoaded.m_pNext, nullptr);
+        EXPECT_EQ(zCTestCountedLink::ms_iLive, 1);
+    }
+    EXPECT_EQ(zCTestCountedLink::ms_iLive, 0);
 }

@@ -78,3 +78,10 @@ public:
     float m_fA = 1.0f;
 };
 static_assert(sizeof(zCColor) == 16);
+
+// Writes mid grey (0.5, 0.5, 0.5, 1) into the colour and answers it.
+inline zCColor& zSetMidGrey(zCColor& a_rColor)
+{
+    a_rColor = zCColor(0.5f, 0.5f, 0.5f, 1.0f);
+    return a_rColor;
+}

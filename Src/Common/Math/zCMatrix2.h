@@ -38,3 +38,6 @@ public:
 };
 
 static_assert(sizeof(zCMatrix2) == 24);
+
+// The 2D identity transform, constant from before start-up.
+inline constexpr zCMatrix2 g_m2Identity(1.0f, 0.0f, 0.0f, 1.0f, 0.0f, 0.0f);

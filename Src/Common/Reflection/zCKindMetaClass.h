@@ -30,6 +30,7 @@ public:
 
     // A kind has no objects: both report "IsAbstract() == false" and build nothing.
     bool DefaultConstructObject(void* a_pVal) const override;
+    bool CanDefaultConstructObject() const override { return false; }
     bool CopyConstructObject(void* a_pDst, const void* a_pSrc) const override;
 
 protected:

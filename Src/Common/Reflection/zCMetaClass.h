@@ -28,6 +28,7 @@ public:
 
     // Each reports a null address or a missing routine and then does nothing.
     bool DefaultConstructObject(void* a_pVal) const override;
+    bool CanDefaultConstructObject() const override { return !IsAbstract() && m_pfDefaultConstructObject != nullptr; }
     bool CopyConstructObject(void* a_pDst, const void* a_pSrc) const override;
     void DestructObject(void* a_pVal) const override;
     bool TestObjectsEquality(const void* a_pVal1, const void* a_pVal2) const override;

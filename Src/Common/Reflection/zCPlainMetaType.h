@@ -31,6 +31,7 @@ public:
     void* AllocateObject() const override;
     void FreeObject(void* a_pVal) const override;
     bool DefaultConstructObject(void* a_pVal) const override;
+    bool CanDefaultConstructObject() const override { return m_pType->CanDefaultConstructObject(); }
     bool CopyConstructObject(void* a_pDst, const void* a_pSrc) const override;
     void DestructObject(void* a_pVal) const override;
     // The wrapped class's version (the null version for other types).

@@ -27,6 +27,7 @@ class zCTNativeMetaClass : public zINativeMetaClass
 public:
     zCTNativeMetaClass() : zINativeMetaClass(t_uId) {}
 
+    bool CanDefaultConstructObject() const override { return true; }
     bool DefaultConstructObject(void* a_pVal) const override
     {
         if constexpr (!std::is_same_v<T, zCNullClass>)

@@ -67,6 +67,10 @@ public:
     // Both answer whether an object was built: a type that cannot build one
     // reports it and leaves the block untouched.
     virtual bool DefaultConstructObject(void* a_pVal) const = 0;
+    // Whether DefaultConstructObject would build an object: asked before building
+    // one of a type named by outside data, so that a wrong name is an error, not
+    // a report.
+    virtual bool CanDefaultConstructObject() const { return true; }
     virtual bool CopyConstructObject(void* a_pDst, const void* a_pSrc) const = 0;
     virtual void DestructObject(void* /*a_pVal*/) const {}
     // Byte-wise over the size.

@@ -346,12 +346,6 @@ void zCVec3ValueCompute_StaticConstructor(zCMetaClass& a_rMetaClass)
     a_rMetaClass.SetLabel(zCTStrLiteral<char>("Color input method"));
 }
 
-void zC3dShapeList_StaticConstructor(zCMetaClass& a_rMetaClass)
-{
-    a_rMetaClass.SetLabel(zCTStrLiteral<char>("3D shape list"));
-    a_rMetaClass._SetFlagTrue(zIMetaItem::eFlagConstruction2);
-}
-
 // The getters. A list copied through its meta-class starts empty, as its copy
 // constructor does.
 
@@ -399,7 +393,6 @@ _zDEFINE_CLASS(zCSphere, void, "zCSphere", _zSC(zCSphere_StaticConstructor), fal
 _zDEFINE_CLASS(zCCylinder, void, "zCCylinder", _zSC(zCCylinder_StaticConstructor), false);
 _zDEFINE_CLASS(zCCone, void, "zCCone", _zSC(zCCone_StaticConstructor), false);
 _zDEFINE_CLASS(zCTruncatedCone, zCCone, "zCCone", _zSC(zCTruncatedCone_StaticConstructor), true);
-_zDEFINE_CLASS(zC3dShapeList, void, "zC3dShapeList", _zSC(zC3dShapeList_StaticConstructor), false);
 
 namespace
 {

@@ -7,7 +7,6 @@
 // registers it with the type's StaticConstructor (display name and members).
 // Code that names one of these types in reflection includes this header.
 
-#include "Math/zC3dShapeList.h"
 #include "Math/zCBezierSpline.h"
 #include "Math/zCBox2.h"
 #include "Math/zCBox3.h"
@@ -77,8 +76,7 @@
     X(zCSphere, 1882830)                                                                                               \
     X(zCCylinder, 887)                                                                                                 \
     X(zCCone, 931)                                                                                                     \
-    X(zCTruncatedCone, 283097885)                                                                                      \
-    X(zC3dShapeList, 1002833)
+    X(zCTruncatedCone, 283097885)
 
 // The fixed type id of each of them.
 template <class T>

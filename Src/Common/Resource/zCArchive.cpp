@@ -34,6 +34,18 @@ bool _EndsWithInsensitive(const zCTStr<char>& a_sText, const zCTStr<char>& a_sEn
            zStrNICmp(a_sText.GetBuffer() + (a_sText.GetLength() - a_sEnd.GetLength()), a_sEnd.GetBuffer(),
                      a_sEnd.GetLength()) == 0;
 }
+
+// Whether a normalised directory lies in the resource directory or in the common
+// directory beside the root.
+bool _IsInResourceFolders(const zCTStr<char>& a_sDirectory, const zCTStr<char>& a_sResourceDirectory)
+{
+    zCTString<char> sResourceDirectory(a_sResourceDirectory);
+    zFilePath::NormalizePath(sResourceDirectory, true);
+    if (sResourceDirectory.IsNotEmpty() && a_sDirectory.StartsWith(sResourceDirectory))
+        return true;
+    const zCTString<char> sCommon(g_sArchiveManagerResourceCommonDirectory, zCTStrLiteral<char>("\\"));
+    return g_sArchiveManagerResourceCommonDirectory.IsNotEmpty() && a_sDirectory.StartsWith(sCommon);
+}
 } // namespace
 
 // ---------------------------------------------------------------------------------
@@ -141,9 +153,15 @@ void zCArchive::IncludeFromDirectory(const zCTStr<char>& a_sDirectory, bool)
         if (!sFile.StartsWith(a_sDirectory)) [[unlikely]]
             continue;
         const zCTStr<char> sStreamId = sFile + a_sDirectory.GetLength();
-        // The first included directory that provides a stream id wins.
-        if (FindEntry(sStreamId) == nullptr)
+        // The first included directory that provides a stream id wins. Stream ids
+        // are told apart by their hash alone: a second name with the same hash
+        // cannot be reached, which is said rather than hidden.
+        const zCArchiveEntry* pFound = FindEntry(sStreamId);
+        if (pFound == nullptr)
             AddEntry(sFile, sStreamId);
+        else if (pFound->GetStreamId().GetLength() != sStreamId.GetLength() ||
+                 zStrNICmp(pFound->GetStreamId().GetBuffer(), sStreamId.GetBuffer(), sStreamId.GetLength()) != 0)
+            zLOG_WARN("Stream id {0} has the same id as {1} and cannot be reached", sStreamId, pFound->GetStreamId());
     }
 }
 
@@ -163,6 +181,13 @@ void zCArchive::ApplyCommonInclusions(const zCConfigFile& a_rIniFile, const zCTS
         if (sPath.IsEmpty() || sPath.GetLast() != '\\')
             sPath += '\\';
         zFilePath::NormalizePath(sPath, true);
+        // Included files become resources that references reach: they stay in the
+        // resource folders, the resource directory or the common one beside it.
+        if (!_IsInResourceFolders(sPath, a_sResourceDirectory)) [[unlikely]]
+        {
+            zLOG_ERROR("Include path {0} leaves the resource folder (value found '{1}')", sPath, sValue);
+            continue;
+        }
         if (!zDirectoryExists(sPath))
         {
             zLOG_ERROR("Include path {0} does not exists (value found '{1}')", sPath, sValue);

@@ -130,9 +130,17 @@ void zCArchiveManager::_ParseOverrideSwitches(const zCCommandLine& a_rCommandLin
         const zUInt uAt = sIds.FindFirstIndex('@');
         if (uAt == zCt::uMax || uAt == 0 || uAt + 1 >= sIds.GetLength())
             continue;
+        const zCTStr<char> sOverriding(sIds.GetBuffer(), uAt, 0, 1);
+        const zCTStr<char> sOverridden = sIds + (uAt + 1);
+        // Both names are archive ids, one folder each right under the root.
+        if (!zIsSafeArchiveId(sOverriding) || !zIsSafeArchiveId(sOverridden)) [[unlikely]]
+        {
+            zLOG_WARN("Override switch {0} refused: it names no archive of the resource folder", sArg);
+            continue;
+        }
         zSArchiveOverride& rOverride = m_vOverrides.AddLast(zSArchiveOverride());
-        rOverride.m_sOverridingArchiveId = zCTStr<char>(sIds.GetBuffer(), uAt, 0, 1);
-        rOverride.m_sOverriddenArchiveId = sIds + (uAt + 1);
+        rOverride.m_sOverridingArchiveId = sOverriding;
+        rOverride.m_sOverriddenArchiveId = sOverridden;
     }
 }
 
@@ -326,7 +334,8 @@ bool zCArchiveManager::_ScanCookingFolder()
             zCTString<char> sStreamId(sFile + sSubFolder.GetLength());
             zCArchive::_ComputeBaseFileName(sStreamId);
             sStreamId.Replace(',', '\\');
-            if (sStreamId.IsEmpty() || pArchive->FindEntry(sStreamId) != nullptr)
+            // A decoded name that would climb out of its archive names no resource.
+            if (sStreamId.IsEmpty() || !zIsSafeStreamId(sStreamId) || pArchive->FindEntry(sStreamId) != nullptr)
                 continue;
             pArchive->AddEntry(zCTStr<char>(), sStreamId);
             bResult = true;

@@ -59,6 +59,13 @@ void zCResourceApplication::OnLowMemory()
     zLOG_INFO("Flushed : {} files and {} dynamics", uFilesBefore - uFilesAfter, uDynamicsBefore - uDynamicsAfter);
 }
 
+void zCResourceApplication::CleanResourceFolderName(zCTString<char>& a_rsName)
+{
+    a_rsName.Replace('/', '\\');
+    if (a_rsName.IsNotEmpty() && a_rsName.GetLast() != '\\')
+        a_rsName += '\\';
+}
+
 zCTStr<char> zCResourceApplication::GetResourceFolderName() const
 {
     // Read once: the value stays what the command line said at the first call.
@@ -66,9 +73,11 @@ zCTStr<char> zCResourceApplication::GetResourceFolderName() const
     static bool s_bOrdRead = false;
     if (!s_bOrdRead)
     {
-        if (const char* szValue = GetCommandLine().FindValue(zCTStrLiteral<char>("-ord=")))
+        const char* szValue = GetCommandLine().FindValue(zCTStrLiteral<char>("-ord="));
+        if (szValue != nullptr && szValue[0] != '\0')
         {
             s_sOrdValue = zCTStr<char>(szValue);
+            CleanResourceFolderName(s_sOrdValue);
             s_bOrdRead = true;
         }
     }

@@ -21,8 +21,12 @@ public:
     void Terminate() override;
     void OnLowMemory() override;
 
-    // The "-ord=" value when given, else the constructor's name.
+    // The "-ord=" value when given and not empty, else the constructor's name.
     zCTStr<char> GetResourceFolderName() const;
+    // A folder name typed on the command line, made a directory name: "/" becomes
+    // "\" and a missing final "\" is added, so that a typing slip reaches the root
+    // search instead of its directory-name assertion.
+    static void CleanResourceFolderName(zCTString<char>& a_rsName);
     static void GetApplicationSettingsFileName(bool a_bBinary, zCTString<char>& a_rsOut);
     // Always the text file, whatever the flag.
     static zCStatus LoadApplicationSettings(bool a_bUnused);

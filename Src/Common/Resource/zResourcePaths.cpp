@@ -10,6 +10,15 @@ void zCResourceRef::GetSourceFilePath(zCTString<char>& a_rsPath, bool a_bReportE
 {
     const zCTString<char>& sRoot = zCArchiveManager::GetRootDirectory();
     zASSERT(sRoot.IsNotEmpty());
+    // Names set by code are not checked on the way in: one that would climb out of
+    // the root gives no path at all.
+    if (!zIsSafeStreamId(m_sStream) || !zIsSafeArchiveId(m_sArchive)) [[unlikely]]
+    {
+        if (a_bReportErrors)
+            zLOG_WARN("Resource reference [{0}\\{1}] leaves the resource folder", m_sArchive, m_sStream);
+        a_rsPath.Clear();
+        return;
+    }
     zCArchive* pArchive = zCArchiveManager::GetSingle().FindArchive(m_sArchive, true);
     if (pArchive == nullptr)
     {
@@ -99,7 +108,7 @@ bool zResourceFindFile(const zCResourceRef& a_rRef, const zCTStr<char>& a_sFileN
         a_rOut.Set(a_rRef.GetArchiveId(), a_sCandidate);
         zCTString<char> sPath;
         a_rOut.GetSourceFilePath(sPath, false);
-        return zFile::GetFileExists(sPath);
+        return sPath.IsNotEmpty() && zFile::GetFileExists(sPath);
     };
     for (;;)
     {

@@ -193,7 +193,7 @@ zCStatus zCBinaryLoader::ProcessObjectAndPointers(zISerializable& a_rMainObject,
         const zIMetaClass* pClass = rLister.TryFindMetaClass(uClassId);
         zISerializable* pObject = nullptr;
         // An abstract class named by the data has no object to create.
-        if (pClass != nullptr && pClass->IsKindOf(zISerializable::MetaClass()) && !pClass->IsAbstract())
+        if (pClass != nullptr && pClass->IsKindOf(zISerializable::MetaClass()) && pClass->CanDefaultConstructObject())
             pObject = pClass->CreateObjectPtrT<zISerializable>();
         if (pObject == nullptr)
         {
@@ -301,7 +301,10 @@ zCStatus zCBinaryLoader::Serialize(zISerializable*& a_rpObject, const char*)
     else if (uId == 0xFFFFFFFEu)
         a_rpObject = m_pMainObject;
     else if (uId < m_vpExistingObjects.GetLength())
+    {
         a_rpObject = m_vpExistingObjects[uId];
+        MarkObjectHandedOut(uId);
+    }
     else
         return _zStartError(
             zCODE_REF, zCTString<char>("Pointer ID {0} > Objects count {1}", uId, m_vpExistingObjects.GetLength()));

@@ -315,7 +315,8 @@ zCStatus zCTextLoader::_ReadObjectTable()
         if (oStatus.IsFailure())
             break;
         // An abstract class named by the data has no object to create.
-        zISerializable* pObject = pClass->IsAbstract() ? nullptr : pClass->CreateObjectPtrT<zISerializable>();
+        zISerializable* pObject =
+            pClass->CanDefaultConstructObject() ? pClass->CreateObjectPtrT<zISerializable>() : nullptr;
         if (pObject == nullptr)
         {
             oStatus =
@@ -430,6 +431,7 @@ zCStatus zCTextLoader::Serialize(zISerializable*& a_rpObject, const char* a_szNa
         return _zStartErrorPrint(zCODE_REF, "Object index '%s' out of the object table for '%s'", szValue + 1,
                                  a_szName != nullptr ? a_szName : "");
     a_rpObject = m_vpExistingObjects[zUInt(iIndex)];
+    MarkObjectHandedOut(zUInt(iIndex));
     return zSuccess;
 }
 

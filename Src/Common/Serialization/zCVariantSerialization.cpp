@@ -45,7 +45,7 @@ zCStatus _Load(zISerializer& a_rSerializer, zCVariant& a_rVal)
     if (pAccess == nullptr)
         return _zStartError(zCODE_REF, _TypeText("No API zITextSerializationAccess found on type ", *pClass));
     // The file names the class: one that cannot be built is a load error.
-    void* pObj = pClass->CreateObject();
+    void* pObj = pClass->CanDefaultConstructObject() ? pClass->CreateObject() : nullptr;
     if (pObj == nullptr)
         return _zStartError(zCODE_REF, _TypeText("Cannot create an object of class ", *pClass));
     zCVariant vValue;

@@ -16,11 +16,12 @@
 
 namespace
 {
-// A failed load leaves its table and post-loads to the caller; the objects of the
-// table belong to the graph whose pointers were set to them.
+// A failed load leaves its post-loads to the caller; the objects of the table
+// belong to the graph whose pointers were set to them, and those that no pointer
+// took are nobody's.
 void _AbandonLoad(zISerializer& a_rLoader)
 {
-    a_rLoader.m_vpExistingObjects.Clear();
+    a_rLoader.DeleteObjectsNotHandedOut();
     a_rLoader.m_vPostLoads.Clear();
     while (a_rLoader.m_oLoadIdInfoMaps.m_uSize != 0)
         a_rLoader.PopLoadIdInfoMap();

@@ -122,7 +122,24 @@ void zISerializer::DeleteObjectsAfterPostLoad()
 void zISerializer::ClearLoadedObjects()
 {
     m_vpExistingObjects.Clear();
+    m_vuHandedOut.Clear();
     m_vPostLoads.Clear();
+}
+
+void zISerializer::MarkObjectHandedOut(zUInt a_uIndex)
+{
+    while (m_vuHandedOut.GetLength() <= a_uIndex)
+        m_vuHandedOut.AddCopy(zUInt8(0));
+    m_vuHandedOut[a_uIndex] = 1;
+}
+
+void zISerializer::DeleteObjectsNotHandedOut()
+{
+    for (zUInt uIndex = 0; uIndex < m_vpExistingObjects.GetLength(); ++uIndex)
+        if (uIndex >= m_vuHandedOut.GetLength() || m_vuHandedOut[uIndex] == 0)
+            delete m_vpExistingObjects[uIndex];
+    m_vpExistingObjects.Clear();
+    m_vuHandedOut.Clear();
 }
 
 void zISerializer::RebuildExistingClassesKeys()

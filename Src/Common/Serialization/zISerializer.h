@@ -99,6 +99,11 @@ public:
     void CallPostLoads();
     void DeleteObjectsAfterPostLoad();
     void ClearLoadedObjects();
+    // A loaded pointer took object a_uIndex of the table.
+    void MarkObjectHandedOut(zUInt a_uIndex);
+    // After a failed load: deletes the table's objects that no pointer took (nothing
+    // else can reach them) and empties the table; the others belong to the graph.
+    void DeleteObjectsNotHandedOut();
 
     void RebuildExistingClassesKeys();
     const zCMetaClassSaveInfo& FastFindMetaClassSaveInfoFromId(zUInt32 a_uId) const;
@@ -118,6 +123,8 @@ public:
     zCTVector<zCMetaClassSaveInfo> m_vExistingClasses;
     zCTIndexVector<zUInt32, zCMetaClassSaveInfo*> m_mExistingClassesKeys;
     zCTVector<zISerializable*> m_vpExistingObjects;
+    // One entry per table object up to the last one a pointer took: 1 once taken.
+    zCTVector<zUInt8> m_vuHandedOut;
     zISerializable* m_pMainObject = nullptr;
     zCTVector<zISerializable*> m_vPostLoads;
     zCTVector<zISerializable*> m_vObjectToDeleteAfterPostLoad;

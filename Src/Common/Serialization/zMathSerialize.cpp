@@ -255,10 +255,9 @@ void _AddMathTextSerializationAdapter()
             zCTStr<char>());
 }
 
-// The list holds no serializable shapes yet: it has no text serialization; an
-// abstract base is written through its derived classes.
+// An abstract base is written through its derived classes.
 template <class T>
-requires std::is_same_v<T, zC3dShapeList> || std::is_same_v<T, zIAxisValueCompute>
+requires std::is_same_v<T, zIAxisValueCompute>
 void _AddMathTextSerializationAdapter()
 {
 }

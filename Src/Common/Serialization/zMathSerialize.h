@@ -30,6 +30,7 @@
 #include "Math/zCVec3Interval.h"
 #include "Math/zCVec3ValueCompute.h"
 #include "Math/zCVec3f.h"
+#include "Serialization/zCTMapStorage.h"
 #include "Serialization/zSTSerialize.h"
 
 // Each item in turn without a name; the first refused one adds the error line
@@ -74,11 +75,15 @@ _zDECLARE_MATH_SERIALIZE(zCVec3f) _zDECLARE_MATH_SERIALIZE(zCInt2) _zDECLARE_MAT
 
     // A ramp: an unsigned written as 0 and ignored when read, the valid range, then
     // the keys in the index-vector form; a load recomputes the evaluation routine.
+    // Files older than 1.12 hold a map from position to value instead, read through
+    // the map storage; such a ramp takes the whole float range.
     template <class T>
     struct zSTSerialize<zCTRamp<T>>
 {
     static zCStatus Serialize(zISerializer& a_rSerializer, zCTRamp<T>& a_rVal, const char*)
     {
+        if (a_rSerializer.IsLoading() && a_rSerializer.GetFileVersion() < zCVersion{1, 12})
+            return _LoadMap(a_rSerializer, a_rVal);
         zUInt32 uVersion = 0;
         if (_zSerializeUnnamed(a_rSerializer, zCODE_REF, uVersion, a_rVal.m_fValidRangeMin, a_rVal.m_fValidRangeMax,
                                a_rVal.m_vKeys)
@@ -86,6 +91,29 @@ _zDECLARE_MATH_SERIALIZE(zCVec3f) _zDECLARE_MATH_SERIALIZE(zCInt2) _zDECLARE_MAT
             return zFailure;
         if (a_rSerializer.IsLoading())
             a_rVal.m_pfEvalAt = a_rVal._ComputeEvalFunction();
+        return zSuccess;
+    }
+
+private:
+    // A failed read leaves the ramp untouched. A position the data gives twice
+    // keeps its last value, as a map assignment would.
+    static zCStatus _LoadMap(zISerializer& a_rSerializer, zCTRamp<T>& a_rVal)
+    {
+        zCTMapStorage<float, T> mKeys;
+        if (a_rSerializer.SerializeValue(mKeys, "").IsFailure())
+            return _zAddMemberErrorLine(a_rSerializer, "", zCODE_REF);
+        a_rVal.m_vKeys.Clear();
+        for (const auto& rPair : mKeys.GetPairs())
+        {
+            if (T* ptValue = a_rVal.m_vKeys.FindByKey(rPair.m_tKey))
+                *ptValue = rPair.m_tValue;
+            else
+                a_rVal.m_vKeys.AddCopy(rPair.m_tKey, rPair.m_tValue);
+        }
+        a_rVal.m_fValidRangeMin = -3.4028235e38f;
+        a_rVal.m_fValidRangeMax = 3.4028235e38f;
+        a_rVal.m_vKeys.SelfCheck();
+        a_rVal.m_pfEvalAt = a_rVal._ComputeEvalFunction();
         return zSuccess;
     }
 };

@@ -193,7 +193,9 @@ zCStatus zReflectionSerialization::LoadDummyValues(zISerializer& a_rSerializer, 
     const zITextSerializationAccess* pAccess = zFindTextSerializationAccess(a_rType);
     if (pAccess == nullptr)
         return _zStartError(zCODE_REF, "Can't find disappeared field's text serialization access");
-    void* pObject = a_rType.CreateObject();
+    void* pObject = a_rType.CanDefaultConstructObject() ? a_rType.CreateObject() : nullptr;
+    if (pObject == nullptr)
+        return _zStartError(zCODE_REF, "Can't create a value of the disappeared field's type");
     zCVariant vValue;
     vValue.Set(pObject, &a_rType, false);
     const zCSubject oSubject(vValue, nullptr, 0);

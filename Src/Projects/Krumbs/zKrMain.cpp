@@ -1,78 +1,100 @@
 #include "Files/zCConfigFile.h"
 #include "Files/zFile.h"
-#include "Kernel/zApplication.h"
 #include "Kernel/zErrorStatus.h"
-#include "Kernel/zGlobalFunctions.h"
 #include "Kernel/zLog.h"
-#include "Kernel/zPlatform.h"
 #include "Kernel/zWindows.h"
+#include "Resource/zCArchiveManager.h"
+#include "Resource/zCLibraryManager.h"
+#include "Resource/zCResourceApplication.h"
+#include "Resource/zIGlobalResourceRef.h"
 #include "Serialization/zCApplicationSettings.h"
 
 namespace
 {
-// The game's application object. Until the resource layer exists, it reads the
-// engine configuration and the application settings of the resource root in the
-// current folder itself, so it answers for the resource level too.
-class zCKrApplication : public zIApplication
+// The game's application object. The resource layer finds the resource root and
+// loads the application settings during the kernel start-up; until the engine
+// application exists, this object opens the engine configuration of the root,
+// registers the libraries and scans the archives itself, as the engine's module
+// start will, and undoes it at shutdown.
+class zCKrApplication : public zCResourceApplication
 {
 public:
-    bool IsKind(zUInt a_uKind) const override { return a_uKind <= eKind_Resource; }
+    zCKrApplication() : zCResourceApplication(zCTStrLiteral<char>("KrumbsResources\\")) {}
 
     void Init() override
     {
-        zIApplication::Init();
+        zCResourceApplication::Init();
         zLOG_INFO("Application settings sections : {0}", zCApplicationSettings::GetInstance().m_vpSections.GetLength());
-        zCTString<char> sFileName;
-        zPlatform::GetCurrentDirectory(sFileName);
-        sFileName += zCTStrLiteral<char>("KrumbsResources\\EngineSettings.ini");
-        zLOG_INFO("Config file : {0}", sFileName);
-        if (m_oConfigFile.Open(sFileName).IsFailure())
-        {
-            _zStopError();
+        if (!zCArchiveManager::IsRootDirectorySet())
             return;
-        }
-        bool bUseRscCache = false;
-        bool bLoadCooking = false;
-        if (m_oConfigFile.ReadBool("Debug", "UseRscCache", bUseRscCache).IsFailure())
-            _zStopError();
-        if (m_oConfigFile.ReadBool("Resource", "LoadCooking", bLoadCooking).IsFailure())
-            _zStopError();
-        zLOG_INFO("UseRscCache = {0}, LoadCooking = {1}", bUseRscCache, bLoadCooking);
+        _OpenConfigFile();
+        // The engine's module start, in its order: global references typed,
+        // libraries registered, archives scanned.
+        zIGlobalResourceRef::UpdateAllResourceTypes();
+        zCLibraryManager::GetSingle().RegisterAllLibraries();
+        zLOG_INFO("Libraries : {0}", zCLibraryManager::GetSingle().GetLibraries().GetLength());
+        zCArchiveManager& rManager = zCArchiveManager::GetSingle();
+        rManager.InitArchives(m_oConfigFile);
+        zLOG_INFO("UseRscCache = {0}, LoadCooking = {1}", rManager.m_bUseRscCache, rManager.m_bLoadCooking);
+        _LogArchives(rManager);
     }
 
     void Terminate() override
     {
         if (m_oConfigFile.IsOpen())
             m_oConfigFile.Close();
-        zIApplication::Terminate();
+        if (zCArchiveManager::IsRootDirectorySet())
+        {
+            zIGlobalResourceRef::UnloadAll();
+            zCLibraryManager& rLibraries = zCLibraryManager::GetSingle();
+            rLibraries.FlushAllLibraries(true);
+            // Without any resource type linked there is nothing to clear.
+            if (rLibraries.GetLibraries().GetLength() != 0)
+                rLibraries.ClearAllLibraries();
+            zCArchiveManager::GetSingle().Terminate();
+        }
+        zCResourceApplication::Terminate();
     }
 
 private:
+    // A missing file is reported; the archive scan then takes its defaults.
+    void _OpenConfigFile()
+    {
+        zCTString<char> sFileName(zCArchiveManager::GetRootDirectory(), zCTStrLiteral<char>("EngineSettings.ini"));
+        zLOG_INFO("Config file : {0}", sFileName);
+        if (!zFile::GetFileExists(sFileName))
+        {
+            zLOG_ERROR("Config file does not exist");
+            return;
+        }
+        if (m_oConfigFile.Open(sFileName).IsFailure())
+            _zStopError();
+    }
+
+    // Without loading an archive that loads on demand.
+    static void _LogArchives(zCArchiveManager& a_rManager)
+    {
+        zLOG_INFO("Archives : {0}", a_rManager.GetArchives().GetLength());
+        for (zCArchive& rArchive : a_rManager.m_lArchives)
+        {
+            zLOG_INFO("Archive {0} : {1} entries, {2} included directories, WatchUpdates = {3}, "
+                      "LoadOnDemand = {4}, Loaded = {5}",
+                      rArchive.GetArchiveId(), rArchive.m_lResourceEntries.GetLength(),
+                      rArchive.GetIncludedDirectories().GetLength(), rArchive.m_bWatchUpdates, rArchive.m_bLoadOnDemand,
+                      rArchive.m_bLoaded);
+        }
+        const zCTVector<zSArchiveOverride>& vOverrides = a_rManager.GetOverrides();
+        for (zUInt uIndex = 0; uIndex < vOverrides.GetLength(); ++uIndex)
+            if (const zSArchiveOverride& rOverride = vOverrides[uIndex];
+                rOverride.m_pOverridingArchive != nullptr && rOverride.m_pOverriddenArchive != nullptr)
+                zLOG_INFO("Archive {0} overrides archive {1}", rOverride.m_pOverridingArchive->GetArchiveId(),
+                          rOverride.m_pOverriddenArchive->GetArchiveId());
+    }
+
     zCConfigFile m_oConfigFile;
 };
 
 zCKrApplication g_oKrApplication;
-
-// The start-up load of the application settings, before the modules add the
-// sections the file did not hold. A file that cannot be loaded leaves no section
-// behind: every module then starts from its defaults.
-void _KrInitTermApplicationSettings(bool a_bInit)
-{
-    const zIApplication* pApplication = zIApplication::GetSinglePtr();
-    if (!a_bInit || pApplication == nullptr || !pApplication->IsKind(zIApplication::eKind_Resource))
-        return;
-    zCTString<char> sFileName;
-    zPlatform::GetCurrentDirectory(sFileName);
-    sFileName += zCTStrLiteral<char>("KrumbsResources\\ApplicationSettings.ot");
-    if (zISerializable::LoadContentFromFile(zCApplicationSettings::GetInstance(), sFileName, false).IsSuccess())
-        return;
-    _zAddErrorLine(zCODE_REF, "Error loading application settings");
-    _zAddErrorLine(zCODE_REF, "Could not load application settings");
-    _zStopError();
-    zCApplicationSettings::DeleteAllSections();
-}
-
-zCGlobalFunction g_oKrApplicationSettingsFunction(&_KrInitTermApplicationSettings, 3300);
 } // namespace
 
 int main(int a_iArgc, char** a_aszArgv)

@@ -1,7 +1,7 @@
-#include "Math/zC3dShapeList.h"
 #include "Math/zCQuaternion.h"
+#include "Math/zRecordingImRenderer.h"
+#include "MathObjects/zC3dShapeList.h"
 #include "Support/zTestAssert.h"
-#include "zRecordingImRenderer.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "Kernel/zLog.h"
-#include "Math/zCEventTrack.h"
 #include "Math/zMathEditorHelpers.h"
+#include "MathObjects/zCEventTrack.h"
 #include "Support/zTestAssert.h"
 
 #include <gtest/gtest.h>
@@ -59,6 +59,13 @@ public:
 std::string _Text(const zCTString<char>& a_rsVal)
 {
     return std::string(a_rsVal.GetBuffer(), a_rsVal.GetLength());
+}
+
+std::string _DebugName(const zISerializable& a_rObject)
+{
+    zCTString<char> sName;
+    a_rObject.GetDebugName(sName);
+    return _Text(sName);
 }
 } // namespace
 
@@ -131,7 +138,7 @@ TEST(EventTrack, EditorCreatesKeysByClassId)
     oTrack.Ui_CreateKey(109161293);
     ASSERT_EQ(oTrack.GetKeysCount(), 1u);
     EXPECT_EQ(oTrack.GetKey(0).GetMetaClassId(), 109161293u);
-    EXPECT_EQ(_Text(oTrack.GetKey(0).GetDebugName()), "0s : ");
+    EXPECT_EQ(_DebugName(oTrack.GetKey(0)), "0s : ");
     EXPECT_TRUE(oTarget.IsChanged());
     EXPECT_EQ(oTarget.m_vbNotified, std::vector<bool>{true});
 
@@ -152,11 +159,11 @@ TEST(EventTrack, KeysNameThemselvesAndLogTheirEvent)
     zCEventTrackKeyString oKey;
     oKey.m_fTime = 1.5f;
     oKey.m_sEventName = "Jump";
-    EXPECT_EQ(_Text(oKey.GetDebugName()), "1.5s : Jump");
+    EXPECT_EQ(_DebugName(oKey), "1.5s : Jump");
     std::vector<std::string> vEvents;
     zCCountingKey oBase(vEvents, "b");
     oBase.m_fTime = 2.0f;
-    EXPECT_EQ(_Text(oBase.GetDebugName()), "2s : Event track key");
+    EXPECT_EQ(_DebugName(oBase), "2s : Event track key");
 
     zCLogCapture oCapture;
     const zIEventTrackParam oParam;

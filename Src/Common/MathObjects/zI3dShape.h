@@ -1,28 +1,32 @@
 #pragma once
 
 // A shape of collision geometry: a transform (local to the parent, row vectors)
-// and one primitive. Shapes are linked into a zC3dShapeList that owns them. The
-// bounding operations only grow the volume they are given.
+// and one primitive. Shapes are linked into a zC3dShapeList that owns them and
+// are stored with their class. The bounding operations only grow the volume they
+// are given.
 
 #include "Kernel/zCTNodeListNode.h"
 #include "Kernel/zCTString.h"
 #include "Math/zCMatrix4.h"
+#include "Serialization/zISerializable.h"
 
 class zCBox3;
 class zCCylinder;
 class zCImDrawOpt;
 class zCImRenderer;
 
-class zI3dShape : public zCTNodeListNode<zI3dShape, 0>
+class zI3dShape : public zISerializable, public zCTNodeListNode<zI3dShape, 0>
 {
-public:
-    static constexpr zUInt32 c_uClassId = 8620;
-
-    zI3dShape() = default;
+    zMETA_CLASS(zI3dShape, zISerializable, 8620) public : zI3dShape() = default;
     // Only the transform is copied: the copy has no name, no links and a zero state.
-    zI3dShape(const zI3dShape& a_rVal) : zCTNodeListNode<zI3dShape, 0>(), m_m4Transform(a_rVal.m_m4Transform) {}
+    zI3dShape(const zI3dShape& a_rVal)
+        : zISerializable(a_rVal), zCTNodeListNode<zI3dShape, 0>(), m_m4Transform(a_rVal.m_m4Transform)
+    {
+    }
     zI3dShape& operator=(const zI3dShape&) = delete;
-    virtual ~zI3dShape() = default;
+
+    // The transform, then the name; the shapes add their primitive.
+    zCStatus Serialize(zISerializer& a_rSerializer) override;
 
     virtual zUInt32 GetPrimitiveClassId() const = 0;
     virtual void ExtendBoundingBox(zCBox3& a_rBox) const = 0;

@@ -1,15 +1,16 @@
 #pragma once
 
 // The owning list of 3D shapes that describes collision geometry. Copy
-// construction gives an empty list; owners call Clear before destroying it.
+// construction gives an empty list (CopyFrom is the deep copy); owners call Clear
+// before destroying it.
 
 #include "Kernel/zCTNodeList.h"
-#include "Math/zC3dShapes.h"
+#include "MathObjects/zC3dShapes.h"
 
 class zC3dShapeList
 {
-public:
-    static constexpr zUInt32 c_uClassId = 1002833;
+    zMETA_VALUE_CLASS(zC3dShapeList, zCNullClass, 1002833) public
+        : static void StaticConstructor(zCMetaClass& a_rMetaClass);
 
     zC3dShapeList() = default;
     zC3dShapeList(const zC3dShapeList&) {}
@@ -19,6 +20,12 @@ public:
 
     // Deletes every shape.
     void Clear();
+    // Clear, then a clone of every source shape in order.
+    void CopyFrom(const zC3dShapeList& a_rSource);
+
+    // A format version (0), then the shapes with their classes. Loading needs an
+    // empty list and appends the shapes in file order.
+    zCStatus Serialize(zISerializer& a_rSerializer, const char* a_szName);
 
     // New shapes go to the head of the list.
     zCBox3dShape& AddBox();

@@ -2,17 +2,16 @@
 
 // An editable list of timed event keys, kept in the order they were added. The
 // track owns its keys: it creates them for the editor, destroys them when they are
-// removed and when it is destroyed. Triggering is an operation of each key, called
-// by whoever plays a track.
+// removed and when it is destroyed, and stores them with their classes. Triggering
+// is an operation of each key, called by whoever plays a track.
 //
-// Serialize (the time, the event name, and the keys as polymorphic objects) and
-// the meta-classes come with the reflection registration; keys read by the vector
-// serialization are placed without OnAddedToTrack, and NotifyKeysAdded then calls
-// it for all of them. The editor's DuplicateKeyAt and DeleteKeyAt reach the track
-// through a variant and come with it too.
+// Keys read by the serialization are placed without OnAddedToTrack;
+// NotifyKeysAdded then calls it for all of them.
 
 #include "Kernel/zCTString.h"
 #include "Kernel/zCTVector.h"
+#include "Reflection/zCVariant.h"
+#include "Serialization/zISerializable.h"
 
 // What a player hands to Trigger; the engine's keys read nothing from it.
 class zIEventTrackParam
@@ -21,15 +20,16 @@ public:
     virtual ~zIEventTrackParam() = default;
 };
 
-class zIEventTrackKey
+class zIEventTrackKey : public zISerializable
 {
-public:
-    static constexpr zUInt32 c_uClassId = 109157984;
+    zMETA_CLASS(zIEventTrackKey, zISerializable, 109157984) public
+        : static void StaticConstructor(zCMetaClass& a_rMetaClass);
 
-    virtual ~zIEventTrackKey() = default;
-    virtual zUInt32 GetMetaClassId() const { return c_uClassId; }
-    // "{time}s : {label}", the label being the display name of the key's class.
-    virtual zCTString<char> GetDebugName() const;
+    // The time.
+    zCStatus Serialize(zISerializer& a_rSerializer) override;
+    // Appends "{time}s : {label}", the label being the display name of the key's
+    // class, or its name.
+    void GetDebugName(zCTString<char>& a_rsOut) const override;
     virtual void OnAddedToTrack() {}
     virtual void OnRemovingFromTrack() {}
     virtual void Trigger(const zIEventTrackParam& a_rParam) const = 0;
@@ -45,30 +45,37 @@ protected:
 // A key that names an event and reports in the log when it is triggered.
 class zCEventTrackKeyString : public zIEventTrackKey
 {
-public:
-    static constexpr zUInt32 c_uClassId = 109161293;
+    zMETA_CLASS(zCEventTrackKeyString, zIEventTrackKey, 109161293) public
+        : static void StaticConstructor(zCMetaClass& a_rMetaClass);
 
-    zUInt32 GetMetaClassId() const override { return c_uClassId; }
-    // "{time}s : {event name}".
-    zCTString<char> GetDebugName() const override;
+    zCEventTrackKeyString() = default;
+    zCEventTrackKeyString(const zCEventTrackKeyString&) = default;
+
+    // The key part, then the event name.
+    zCStatus Serialize(zISerializer& a_rSerializer) override;
+    // Appends "{time}s : {event name}".
+    void GetDebugName(zCTString<char>& a_rsOut) const override;
     // Logs "Triggered anim key '{name}'" at Info on the general channel.
     void Trigger(const zIEventTrackParam& a_rParam) const override;
 
     zCTString<char> m_sEventName;
 };
 
-class zCEventTrack
+class zCEventTrack : public zISerializable
 {
-public:
-    static constexpr zUInt32 c_uClassId = 109158001;
+    zMETA_CLASS(zCEventTrack, zISerializable, 109158001) public
+        : static void StaticConstructor(zCMetaClass& a_rMetaClass);
 
     zCEventTrack() = default;
-    virtual ~zCEventTrack();
+    ~zCEventTrack() override;
     // Two tracks must never hold the same key: a track is not copied.
     zCEventTrack(const zCEventTrack&) = delete;
     zCEventTrack& operator=(const zCEventTrack&) = delete;
 
-    virtual zUInt32 GetMetaClassId() const { return c_uClassId; }
+    // The keys as object pointers with their classes. A load first releases the
+    // keys the track held; keys that the data names twice or not at all (null) are
+    // not kept, so that every key is owned once.
+    zCStatus Serialize(zISerializer& a_rSerializer) override;
 
     // The track takes ownership; a key already in it fails an assertion and stays once.
     void AddKey(zIEventTrackKey& a_rKey);
@@ -86,11 +93,17 @@ public:
     // The "Add new" property: reading gives the key base class id, writing a class id
     // creates a key of that class (nothing for an unknown, abstract or non-key class)
     // and tells the editor's current edit target.
-    zUInt32 Ui_GetKeyBaseClassId() const { return zIEventTrackKey::c_uClassId; }
+    zUInt32 Ui_GetKeyBaseClassId() const { return zIEventTrackKey::c_uMetaClassId; }
     void Ui_CreateKey(zUInt32 a_uClassId);
 
-private:
-    static void _DestroyKey(zIEventTrackKey* a_pKey);
+    // Editor operations on a track held in a variant: a new key of the same class
+    // with the same stored values, added at the end; and RemoveKeyAt.
+    static void DuplicateKeyAt(zCVariant& a_rvTrack, zUInt a_uIndex);
+    static void DeleteKeyAt(zCVariant& a_rvTrack, zUInt a_uIndex);
 
+private:
     zCTVector<zIEventTrackKey*> m_vpKeys;
+
+    static void _DestroyKey(zIEventTrackKey* a_pKey);
+    void _ReleaseKeys();
 };
