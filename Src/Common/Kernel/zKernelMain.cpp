@@ -20,6 +20,13 @@ bool _Has(const zCCommandLine* a_pCommandLine, const zCTStr<char>& a_rsName)
 {
     return a_pCommandLine != nullptr && a_pCommandLine->Has(a_rsName);
 }
+
+// The sanitizers must let the fault reach the crash handler.
+__attribute__((noinline, no_sanitize_undefined)) int _Divide(int a_iNumerator, int a_iDivisor)
+{
+    volatile int iQuotient = a_iNumerator / a_iDivisor;
+    return iQuotient;
+}
 } // namespace
 
 void zKernelMainInit()
@@ -65,8 +72,8 @@ void zKernelMainInit()
         int iNumerator = 0;
         int iDivisor = 0;
         std::sscanf("0 0", "%d %d", &iNumerator, &iDivisor);
-        volatile int iQuotient = iNumerator / iDivisor;
-        std::printf("%d-%d-%d", iNumerator, iDivisor, int(iQuotient));
+        const int iQuotient = _Divide(iNumerator, iDivisor);
+        std::printf("%d-%d-%d", iNumerator, iDivisor, iQuotient);
     }
 }
 

@@ -538,7 +538,8 @@ void zPlatform::GetOsHostName(zCTString<char>& a_rsOut)
         return;
     }
     acName[sizeof(acName) - 1] = 0;
-    a_rsOut += acName;
+    // Through a pointer: an array would be taken whole, zeros included.
+    a_rsOut += static_cast<const char*>(acName);
 }
 
 void zPlatform::GetOsUserName(zCTString<char>& a_rsOut)

@@ -273,3 +273,10 @@ void zCMetaClass::RemoveResourceEditor()
 {
     RemoveUserData(c_uResourceEditorMetaItemUserDataId);
 }
+
+void zCMetaClass::RemoveResourceEditor(zIResourceEditor* a_pEditor)
+{
+    zIResourceEditor** ppEditor = FindUserDataValue<zIResourceEditor*>(c_uResourceEditorMetaItemUserDataId);
+    if (ppEditor != nullptr && *ppEditor == a_pEditor)
+        RemoveUserData(c_uResourceEditorMetaItemUserDataId);
+}

@@ -83,6 +83,8 @@ public:
     void SetResourceEditor(zIResourceEditor* a_pEditor);
     zIResourceEditor* GetResourceEditor() const;
     void RemoveResourceEditor();
+    // Only when the hook is that editor, which is not destroyed.
+    void RemoveResourceEditor(zIResourceEditor* a_pEditor);
 
 private:
     void _AddMember(zIMetaMember& a_rMember);

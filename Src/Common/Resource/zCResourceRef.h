@@ -51,6 +51,7 @@ class zCResourceRef
 
     // "[archive\stream]".
     void AppendDebugText(zCTString<char>& a_rsOut) const;
+    void AppendDebugText(zCTString<wchar_t>& a_rsOut) const;
     // "(Empty)" or "archive/stream".
     void GetDisplayText(zCTString<char>& a_rsOut) const;
 
@@ -59,6 +60,11 @@ class zCResourceRef
     // Names the file of an absolute or root-relative path; false when the path names
     // no file of the resource folders.
     bool SetFromFilePath(const zCTStr<char>& a_sPath);
+    // False, with "<type>Ref '<stream>' not found" in a_rsMessage, when the
+    // reference names an archive and its source file does not exist.
+    bool CheckSourceFile(zCTString<char>& a_rsMessage) const;
+    // Starts the running program again with -ed="<source file>"; does not wait.
+    void OpenInEditor() const;
 
     // Built before use: the reference of dynamic resources, the one that names a
     // type's default resource, and the empty one.
@@ -74,4 +80,14 @@ protected:
     zCTString<char> m_sStream;
     const zIMetaClass* m_pMetaClass = nullptr;
     bool m_bRefEmpty = true;
+};
+
+// In the "{}" formatter a reference prints as its debug text, "[archive\stream]".
+template <class t_Char>
+void _zStringFormatResourceRef(const void* a_pValue, zCTString<t_Char>& a_rsOut, zITypeFormatParam& a_rParam);
+
+template <class t_Char>
+struct zSTStringFormat<zCResourceRef, t_Char>
+{
+    static constexpr zTStringFormatFunc<t_Char> c_pfFormat = &_zStringFormatResourceRef<t_Char>;
 };

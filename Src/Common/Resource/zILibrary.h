@@ -96,3 +96,8 @@ private:
     static bool _ShouldLoadFromCooking(const zIResource& a_rResource);
     void _DestroyListed(zIResource& a_rResource);
 };
+
+// The request word of a resource of that class already loaded from the
+// reference's archive and stream (names compared byte for byte); false when none is.
+bool _zFindFirstMatchResourceRequest(const zCResourceRef& a_rRef, const zIMetaClass& a_rMetaClass,
+                                     zCRscRequest& a_rRequest);
