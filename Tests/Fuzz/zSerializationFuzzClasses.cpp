@@ -66,6 +66,22 @@ zCStatus zCFuzzRecord::Serialize(zISerializer& a_rSerializer)
     return zSuccess;
 }
 
+zCStatus zCFuzzValues::Serialize(zISerializer& a_rSerializer)
+{
+    if (zCFuzzRecord::Serialize(a_rSerializer).IsFailure())
+        return zFailure;
+    _zSERIALIZE(m_oDate);
+    _zSERIALIZE(m_oVersion);
+    _zSERIALIZE(m_oHash);
+    _zSERIALIZE(m_oBits);
+    _zSERIALIZE(m_sShared);
+    _zSERIALIZE(m_sSharedWide);
+    _zSERIALIZE(m_vFirst);
+    _zSERIALIZE(m_vSecond);
+    _zSERIALIZE(m_eEase);
+    return zSuccess;
+}
+
 zCStatus zCFuzzLeaf::Serialize(zISerializer& a_rSerializer)
 {
     if (zCFuzzRecord::Serialize(a_rSerializer).IsFailure())

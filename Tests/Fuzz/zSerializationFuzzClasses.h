@@ -58,6 +58,23 @@ class zCFuzzLeaf : public zCFuzzRecord
     zInt64 m_iLeaf = 0;
 };
 
+// A third class with the kernel value types: dates, versions, hash ids, bit
+// vectors, shared strings, variants (whose type the data names) and an enum.
+class zCFuzzValues : public zCFuzzRecord
+{
+    zMETA_CLASS(zCFuzzValues, zCFuzzRecord, 4300003) public : zCStatus Serialize(zISerializer& a_rSerializer) override;
+
+    zCDate m_oDate;
+    zCVersion m_oVersion{};
+    zCHashId m_oHash;
+    zCBitsVector m_oBits;
+    zCTSharedString<char> m_sShared;
+    zCTSharedString<wchar_t> m_sSharedWide;
+    zCVariant m_vFirst;
+    zCVariant m_vSecond;
+    zSEase::EType m_eEase = zSEase::InSine;
+};
+
 // Sets up the run: the program's start-up, and the assertions bad data may raise.
 void zFuzzSerializationSetUp();
 
