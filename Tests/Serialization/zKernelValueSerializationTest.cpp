@@ -199,6 +199,7 @@ TEST(KernelValueSerializationTest, BadValuesInTextFailOrLoadAsTold)
         // A full id no class has.
         {"u|=1\nu|=8\nb|=0\ni|Value", "u|=1\nu|=4242\nb|=0\ni|Value", "No metaclass found for full id 4242"},
         {"u|=1\nu|=8\nb|=0\ni|Value", "u|=9\nu|=8\nb|=0\ni|Value", "Error loading full id"},
+        {"u|=1\nu|=8\nb|=0\ni|Value", "u|=0\ni|Value", "No metaclass found for full id \n"},
         {"u|BitsCount=9\n", "u|BitsCount=4000000000\n", "Error loading bits vector : Size too big (4000000000 > "},
         {"u|=0\nu|=11\nu|=", "u|=0\nu|=4294967295\nu|=", "Error loading shared string : Size too big"},
         {"s|Buffer=shared text\n", "s|Buffer=shared text that is longer\n", "Error loading buffer"},

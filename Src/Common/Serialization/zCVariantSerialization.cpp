@@ -39,6 +39,10 @@ zCStatus _Load(zISerializer& a_rSerializer, zCVariant& a_rVal)
     if (zSTSerialize<zCMetaTypeFullId>::Serialize(a_rSerializer, oFullId, nullptr).IsFailure())
         return _zAddErrorLine(zCODE_REF, "Error loading full id");
     const zIMetaClass* pClass = zCMetaClassLister::GrabInstance().TryFindMetaClassByFullId(oFullId);
+    // The text form of a full id reports an empty one: the file's empty id is
+    // written as no parts at all.
+    if (pClass == nullptr && oFullId.GetLength() == 0)
+        return _zStartError(zCODE_REF, "No metaclass found for full id ");
     if (pClass == nullptr)
         return _zStartError(zCODE_REF, zCTString<char>("No metaclass found for full id {0}", oFullId));
     const zITextSerializationAccess* pAccess = zFindTextSerializationAccess(*pClass);
