@@ -260,10 +260,14 @@ TEST(MathSerializationTest, ATriBoolIsStoredUnderItsNameAndCheckedWhenLoaded)
     zCMemoryTextStream oStream;
     oStream.m_sBuffer = sText.c_str();
     zCTestTriBoolHolder oLoaded;
-    zCExpectAssertions oExpect;
-    EXPECT_TRUE(zISerializable::LoadContentFromTextStream(oLoaded, oStream).IsSuccess());
-    EXPECT_TRUE(oExpect.Has("IsValidValue()"));
-    EXPECT_EQ(zUInt(oLoaded.m_oTriBool.m_eValue), 5u);
+    oLoaded.m_oTriBool = zCTriBool(false);
+    EXPECT_TRUE(zISerializable::LoadContentFromTextStream(oLoaded, oStream).IsFailure());
+    zCTString<char> sError;
+    zErrorStatus::AppendErrorText(sError);
+    _zSilentError();
+    EXPECT_NE(std::string(sError.GetBuffer()).find("Tri-state value 5 out of range [0..3["), std::string::npos)
+        << sError.GetBuffer();
+    EXPECT_EQ(oLoaded.m_oTriBool.m_eValue, zCTriBool::False);
 }
 
 // Ramps as files before 1.12 hold them (a map from position to value) or as they
@@ -355,4 +359,39 @@ TEST(MathSerializationTest, RampsOfFilesBefore112AreReadAsMaps)
         << sError.GetBuffer();
     ASSERT_EQ(oLoaded.m_oColorRamp.GetKeysCount(), 1u);
     EXPECT_EQ(oLoaded.m_oColorRamp.GetKey(0).m_tValue, zCColor(1.0f, 0.0f, 0.0f, 1.0f));
+}
+
+class zCTestValueComputeHolder : public zISerializable
+{
+    zMETA_CLASS(zCTestValueComputeHolder, zISerializable, 4200402) public
+        : zCStatus Serialize(zISerializer& a_rSerializer) override
+    {
+        return a_rSerializer.SerializeValue(m_oCompute, "compute");
+    }
+
+    zCVec3ValueCompute m_oCompute;
+};
+
+// A file's x range out of order fails the load instead of the single range's
+// check; the value keeps its mode and vector ranges as read.
+TEST(MathSerializationTest, AValueComputeWithAReversedRangeFailsToLoad)
+{
+    zCTestValueComputeHolder oSaved;
+    oSaved.m_oCompute.m_AxisRanges.m_v3Min = zCVec3(1.5f, 0.0f, 0.0f);
+    oSaved.m_oCompute.m_AxisRanges.m_v3Max = zCVec3(2.5f, 0.0f, 0.0f);
+    oSaved.m_oCompute.DeriveSingleRange();
+    std::string sText = _SaveText(oSaved);
+    const std::size_t stMin = sText.find("=1.5\n");
+    ASSERT_NE(stMin, std::string::npos) << sText;
+    sText.replace(stMin, 5, "=3.5\n");
+    zCMemoryTextStream oStream;
+    oStream.m_sBuffer = sText.c_str();
+    zCTestValueComputeHolder oLoaded;
+    EXPECT_TRUE(zISerializable::LoadContentFromTextStream(oLoaded, oStream).IsFailure());
+    zCTString<char> sError;
+    zErrorStatus::AppendErrorText(sError);
+    _zSilentError();
+    EXPECT_NE(std::string(sError.GetBuffer()).find("Value compute x range [3.5..2.5] is not ordered"),
+              std::string::npos)
+        << sError.GetBuffer();
 }

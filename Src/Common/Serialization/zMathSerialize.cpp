@@ -45,6 +45,10 @@ zCStatus zSTSerialize<zCTriBool>::Serialize(zISerializer& a_rSerializer, zCTriBo
 {
     zUInt32 uValue = a_rVal.m_eValue;
     const zCStatus oStatus = a_rSerializer.Serialize(uValue, a_szName != nullptr ? a_szName : "");
+    // A value read from a file is outside data: out of range, it is an error and
+    // the setting keeps its value; saving one is a program error.
+    if (a_rSerializer.IsLoading() && oStatus.IsSuccess() && uValue >= zUInt32(zCTriBool::_Count)) [[unlikely]]
+        return _zStartError(zCODE_REF, zCTString<char>("Tri-state value {0} out of range [0..3[", uValue));
     a_rVal.m_eValue = zCTriBool::EType(uValue);
     const zUInt uValueShown = zUInt(a_rVal.m_eValue);
     if (!a_rVal.IsValidValue()) [[unlikely]]
@@ -191,6 +195,12 @@ zCStatus zSTSerialize<zCVec3ValueCompute>::Serialize(zISerializer& a_rSerializer
             zCODE_REF, zCTString<char>("Error {0} parent class zIAxisValueCompute", a_rSerializer.GetDirectionText()));
     if (_zSerializeUnnamed(a_rSerializer, zCODE_REF, a_rVal.m_AxisRanges).IsFailure())
         return zFailure;
+    // The single range needs an ordered x range; a file may hold any two floats.
+    const float fMinX = a_rVal.m_AxisRanges.m_v3Min.m_fX;
+    const float fMaxX = a_rVal.m_AxisRanges.m_v3Max.m_fX;
+    if (!(fMinX <= fMaxX)) [[unlikely]]
+        return _zStartError(zCODE_REF,
+                            zCTString<char>("Value compute x range [{0}..{1}] is not ordered", fMinX, fMaxX));
     a_rVal.DeriveSingleRange();
     return zSuccess;
 }
