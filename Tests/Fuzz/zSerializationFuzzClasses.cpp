@@ -92,9 +92,8 @@ zCStatus zCFuzzLeaf::Serialize(zISerializer& a_rSerializer)
 
 void zFuzzSerializationSetUp()
 {
-    // Bad data may name an object of another class where a record is held, and
-    // leaves an old vector's end marker unchecked.
-    zFuzzSetUp({"uEndMarker == zISerializer::ms_uEndBlock"});
+    // Bad data raises no assertion: every one is a finding.
+    zFuzzSetUp({});
     zCGlobalFunction::SortAll();
     zCGlobalFunction::InvokeAll(true);
     // The shutdown runs before the statics it unregisters from are destroyed.

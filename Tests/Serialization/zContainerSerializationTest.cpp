@@ -182,21 +182,18 @@ TEST(ContainerSerializationTest, ArraysOfOtherCountsAndUnsortedIndexVectors)
     }
 }
 
-// A legacy block whose end marker is wrong fails the marker's assertion; loading
-// goes on when the assertion lets it.
-TEST(ContainerSerializationTest, WrongLegacyEndMarkerAsserts)
+// A legacy block whose end marker is wrong fails the load with the marker found.
+TEST(ContainerSerializationTest, WrongLegacyEndMarkerFailsTheLoad)
 {
     zCTestContainers oLoaded;
-    zCExpectAssertions oExpect;
     EXPECT_TRUE(
         zISerializable::PasteInstanceFromString(
             zCTStr<char>(
                 _Text("u|=2864386321\ns|=zISerializable\nu|=1\nu|=0\nu|=1\nf|=3\nu|=7\n", "u|=0\n", "u|=0\n").c_str()),
             oLoaded)
-            .IsSuccess());
-    EXPECT_TRUE(oExpect.Has("uEndMarker == zISerializer::ms_uEndBlock"));
-    ASSERT_EQ(oLoaded.m_vfValues.GetLength(), 1u);
-    EXPECT_EQ(oLoaded.m_iAfter, 9);
+            .IsFailure());
+    const std::string sError = _TakeError();
+    EXPECT_NE(sError.find("Error loading vector : end marker 7 instead of 2864390690"), std::string::npos) << sError;
 }
 
 // The binary limit is exact: 1000000 values load into a block of that count, one

@@ -42,10 +42,15 @@ zCStatus _zReadVectorCount(zISerializer& a_rSerializer, zUInt32& a_ruCount, bool
     return zSuccess;
 }
 
-void _zReadVectorEndMarker(zISerializer& a_rSerializer)
+zCStatus _zReadVectorEndMarker(zISerializer& a_rSerializer)
 {
     zUInt32 uEndMarker = 0;
     if (a_rSerializer.Serialize(uEndMarker, "").IsFailure())
         _zSilentError();
-    zASSERT(uEndMarker == zISerializer::ms_uEndBlock);
+    // The marker comes from the file: a wrong one is a load error, not a check of
+    // the program.
+    if (uEndMarker != zISerializer::ms_uEndBlock) [[unlikely]]
+        return _zStartError(zCODE_REF, zCTString<char>("Error loading vector : end marker {0} instead of {1}",
+                                                       uEndMarker, zISerializer::ms_uEndBlock));
+    return zSuccess;
 }

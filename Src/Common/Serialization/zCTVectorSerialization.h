@@ -8,7 +8,7 @@
 // The count read of a growable vector, with its old embedded-object header.
 // a_rbEndMarker: an end marker follows the elements.
 zCStatus _zReadVectorCount(zISerializer& a_rSerializer, zUInt32& a_ruCount, bool& a_rbEndMarker);
-void _zReadVectorEndMarker(zISerializer& a_rSerializer);
+zCStatus _zReadVectorEndMarker(zISerializer& a_rSerializer);
 zCStatus _zSaveCount(zISerializer& a_rSerializer, zUInt a_uCount, const char* a_szName);
 
 // Numbers whose bytes on file are their bytes in memory on this little-endian
@@ -113,8 +113,8 @@ struct zSTSerialize<zCTVector<E, t_Allocator, t_iN>>
                                           zCTString<char>("Error loading vector, entry {0}/{1}", uIndex, uCount));
             }
         }
-        if (bEndMarker)
-            _zReadVectorEndMarker(a_rSerializer);
+        if (bEndMarker && _zReadVectorEndMarker(a_rSerializer).IsFailure())
+            return zFailure;
         // A loaded vector holds its elements in a block of exactly their count.
         if (a_rvVal.m_uAlloc != a_rvVal.GetLength())
             a_rvVal.Resize(a_rvVal.GetLength());
