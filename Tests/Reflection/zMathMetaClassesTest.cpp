@@ -5,7 +5,7 @@
 #include "Reflection/zMemberDeclarationRoutines.h"
 
 #include "Reflection/zCVariant.h"
-#include "Reflection/zIMetaAspect.h"
+#include "Reflection/zIMetaFacet.h"
 #include "Reflection/zIMetaAttribute.h"
 #include "Reflection/zIMetaMethod.h"
 #include "Reflection/zIMetaProperty.h"

@@ -1,4 +1,4 @@
-#include "Reflection/zIAdditionnalMetaAspect.h"
+#include "Reflection/zIAdditionnalMetaFacet.h"
 
 zIAdditionnalMetaAspect::~zIAdditionnalMetaAspect()
 {

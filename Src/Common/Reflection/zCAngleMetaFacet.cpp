@@ -1,4 +1,4 @@
-#include "Reflection/zCAngleMetaAspect.h"
+#include "Reflection/zCAngleMetaFacet.h"
 
 #include "Math/zAxis.h"
 

@@ -1,4 +1,4 @@
-#include "Reflection/zCRadiusMetaAspect.h"
+#include "Reflection/zCRadiusMetaFacet.h"
 
 #include "Math/zIntersect.h"
 

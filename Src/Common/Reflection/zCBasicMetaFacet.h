@@ -2,7 +2,7 @@
 
 // The plain aspect, of which every default aspect is one.
 
-#include "Reflection/zIMetaAspect.h"
+#include "Reflection/zIMetaFacet.h"
 
 class zCBasicMetaAspect : public zIMetaAspect
 {

@@ -1,4 +1,4 @@
-#include "Reflection/zCPosRotMetaAspect.h"
+#include "Reflection/zCPosRotMetaFacet.h"
 
 #include <cmath>
 
