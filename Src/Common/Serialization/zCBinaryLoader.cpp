@@ -415,18 +415,26 @@ zCStatus zCBinaryLoader::_ReadUnits(zCTVector<zUInt16>& a_rvOut, zUInt32 a_uLeng
     return zSuccess;
 }
 
+zCStatus zCBinaryLoader::_ReadStringLength(zUInt32& a_ruLength, const char* a_szName, const char* a_szKind)
+{
+    if (m_pStream->Read(&a_ruLength, 4).IsFailure())
+        return _zAddErrorLine(zCODE_REF, zCTString<char>("Error loading length of string '{}'", a_szName));
+    if (a_ruLength > c_uStringLengthMax)
+        return _zStartErrorPrint(zCODE_REF, "Error loading length of %s string '%s'", a_szKind, a_szName);
+    if (a_ruLength >= 1 && m_pStream->Eof())
+        return _zStartErrorPrint(zCODE_REF, "Reached end of file after loading length of %s string '%s'", a_szKind,
+                                 a_szName);
+    return zSuccess;
+}
+
 zCStatus zCBinaryLoader::Serialize(zCTString<char>& a_rsVal, const char* a_szName)
 {
     _zBINARY_LOADER_CHECK_OPEN();
     if (a_szName == nullptr)
         a_szName = "";
     zUInt32 uLength = 0;
-    if (m_pStream->Read(&uLength, 4).IsFailure())
-        return _zAddErrorLine(zCODE_REF, zCTString<char>("Error loading length of string '{}'", a_szName));
-    if (uLength > c_uStringLengthMax)
-        return _zStartErrorPrint(zCODE_REF, "Error loading length of ascii string '%s'", a_szName);
-    if (uLength >= 1 && m_pStream->Eof())
-        return _zStartErrorPrint(zCODE_REF, "Reached end of file after loading length of ascii string '%s'", a_szName);
+    if (_ReadStringLength(uLength, a_szName, "ascii").IsFailure())
+        return zFailure;
     if (_ReadChars(a_rsVal, uLength).IsFailure())
         return _zAddErrorLinePrint(zCODE_REF, "Error loading buffer of ascii string '%s' of length %d", a_szName,
                                    zInt(uLength));
@@ -439,12 +447,8 @@ zCStatus zCBinaryLoader::Serialize(zCTString<wchar_t>& a_rsVal, const char* a_sz
     if (a_szName == nullptr)
         a_szName = "";
     zUInt32 uLength = 0;
-    if (m_pStream->Read(&uLength, 4).IsFailure())
-        return _zAddErrorLine(zCODE_REF, zCTString<char>("Error loading length of string '{}'", a_szName));
-    if (uLength > c_uStringLengthMax)
-        return _zStartErrorPrint(zCODE_REF, "Error loading length of wide string '%s'", a_szName);
-    if (uLength >= 1 && m_pStream->Eof())
-        return _zStartErrorPrint(zCODE_REF, "Reached end of file after loading length of wide string '%s'", a_szName);
+    if (_ReadStringLength(uLength, a_szName, "wide").IsFailure())
+        return zFailure;
     zCTVector<zUInt16> vUnits;
     a_rsVal.Clear();
     if (_ReadUnits(vUnits, uLength).IsFailure())

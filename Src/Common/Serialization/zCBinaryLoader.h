@@ -59,6 +59,9 @@ protected:
     zCStatus _SerializeRecord(zISerializable& a_rObject, const char* a_szName);
     // Reads a stored count of units in pieces, so that a length field the data
     // does not back allocates nothing beyond what was read.
+    // The length of a narrow ("ascii") or wide string, checked against the limit
+    // and the end of the stream.
+    zCStatus _ReadStringLength(zUInt32& a_ruLength, const char* a_szName, const char* a_szKind);
     zCStatus _ReadChars(zCTString<char>& a_rsOut, zUInt32 a_uLength);
     zCStatus _ReadUnits(zCTVector<zUInt16>& a_rvOut, zUInt32 a_uLength);
 
