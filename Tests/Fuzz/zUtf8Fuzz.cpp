@@ -83,7 +83,7 @@ extern "C" int LLVMFuzzerTestOneInput(const zUInt8* a_pData, zSizeT a_stSize)
 
     const zUInt uBytes = zSUnicode::ComputeCharsCountForUtf8Codepoints(szText, a_stSize > 0 ? a_pData[0] % 8 : 0);
     zFUZZ_CHECK(uBytes <= sText.size());
-    zStrIsLongerThanUtf8Codepoints(zCTStr<char>(szText), 3);
+    zCTStr<char>(szText).IsLongerThanUtf8Codepoints(3);
     zSUnicode::GetStringMayContainUft8(szText);
     zSUnicode::GetStringHasNonLatinPrintable(szText);
 

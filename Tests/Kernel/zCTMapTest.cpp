@@ -18,14 +18,6 @@ std::vector<K> Keys(const zCTMap<K, V>& a_rMap)
         vKeys.push_back(rPair.m_tKey);
     return vKeys;
 }
-
-// Ordered only when both components are less, so two keys may be unordered.
-struct zSInt2
-{
-    zInt m_iX, m_iY;
-    bool operator<(const zSInt2& a_rOther) const { return m_iX < a_rOther.m_iX && m_iY < a_rOther.m_iY; }
-    bool operator==(const zSInt2&) const = default;
-};
 } // namespace
 
 TEST_F(zCFreeListTest, ElementsComeFromOnePoolPerSizeAndGoBack)
@@ -99,12 +91,6 @@ TEST_F(zCMapTest, KeysKeepAscendingOrder)
     mapUnsigned.Add(4294967295u, true);
     mapUnsigned.Add(1u, false);
     EXPECT_EQ(Keys(mapUnsigned), (std::vector<zUInt>{1u, 4294967295u}));
-
-    zCTMap<zSInt2, zInt> mapInt2;
-    mapInt2.Add({5, 5}, 0);
-    mapInt2.Add({2, 9}, 1); // unordered with (5, 5): passes it
-    mapInt2.Add({1, 1}, 2);
-    EXPECT_EQ(Keys(mapInt2), (std::vector<zSInt2>{{1, 1}, {5, 5}, {2, 9}}));
 }
 
 TEST_F(zCMapTest, FindSetAndCopy)

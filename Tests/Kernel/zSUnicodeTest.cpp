@@ -192,11 +192,12 @@ TEST(Unicode, CountsCodepointsAndTheirBytes)
     EXPECT_EQ(zSUnicode::ComputeCharsCountForUtf8Codepoints("", 3), 0u);
 
     const zCTStr<char> sView("\xC3\xA9\x61\x62\x63");
-    EXPECT_TRUE(zStrIsLongerThanUtf8Codepoints(sView, 3));
-    EXPECT_FALSE(zStrIsLongerThanUtf8Codepoints(sView, 4));
-    EXPECT_EQ(zStrComputeUtf8CodepointsCount(sView), 4u);
-    EXPECT_EQ(zStrComputeCharsCountFor20Utf8Codepoints(zCTStr<char>("0123456789\xE2\x82\xAC"
-                                                                    "0123456789")),
+    EXPECT_TRUE(sView.IsLongerThanUtf8Codepoints(3));
+    EXPECT_FALSE(sView.IsLongerThanUtf8Codepoints(4));
+    EXPECT_EQ(sView.ComputeUtf8CodepointsCount(), 4u);
+    EXPECT_EQ(zCTStr<char>("0123456789\xE2\x82\xAC"
+                           "0123456789")
+                  .ComputeCharsCountFor20Utf8Codepoints(),
               22u);
 
     // Every code point counts one, whatever narrow text would show for it; a

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <limits>
 
@@ -139,6 +140,73 @@ TEST(Line3d, NearestPointsOutlinesPickingAndSmoothing)
     oClosed.ComputeSmoothedPoints(4, vSmoothed);
     ASSERT_EQ(vSmoothed.GetLength(), 12u);
     EXPECT_EQ(vSmoothed[0], zCVec3(2, 0, 0));
+}
+
+// The line seen from above: heights take no part in the nearest point or the
+// normals; the query's own height adds its square to the distance.
+TEST(Line3d, NearestPointInXZAndPointNormals)
+{
+    const zCLine3d oLine = _MakeLine({zCVec3(0, 5, 0), zCVec3(4, -3, 0), zCVec3(4, 2, 4)});
+    struct zSNearestCase
+    {
+        zCVec3 m_v3Query;
+        float m_fDistance;
+        zCVec3 m_v3Nearest;
+        zUInt m_uSegment;
+        float m_fLerp;
+    };
+    const zSNearestCase aNearest[] = {
+        {zCVec3(2, 7, 3), 4.0f + 49.0f, zCVec3(4, 0, 3), 1, 0.75f},
+        {zCVec3(-3, 1, -1), 10.0f + 1.0f, zCVec3(0, 0, 0), 0, 0.0f}, // before the start: exactly 0
+        {zCVec3(6, 9, 7), 13.0f + 81.0f, zCVec3(4, 0, 4), 1, 1.0f},  // beyond the end: exactly 1
+        {zCVec3(5, 0, -1), 2.0f, zCVec3(4, 0, 0), 0, 1.0f},          // a tie keeps the earlier segment
+    };
+    for (const zSNearestCase& rCase : aNearest)
+    {
+        SCOPED_TRACE(rCase.m_fDistance);
+        zCVec3 v3Nearest(9, 9, 9);
+        zUInt uSegment = 9;
+        float fLerp = -1.0f;
+        EXPECT_EQ(oLine.GetNearestPointX0Z(rCase.m_v3Query, v3Nearest, uSegment, fLerp), rCase.m_fDistance);
+        EXPECT_EQ(v3Nearest, rCase.m_v3Nearest);
+        EXPECT_EQ(uSegment, rCase.m_uSegment);
+        EXPECT_EQ(fLerp, rCase.m_fLerp);
+    }
+    // One point has no segment: the outputs stay as they were.
+    zCVec3 v3Nearest(9, 9, 9);
+    zUInt uSegment = 9;
+    float fLerp = -1.0f;
+    EXPECT_EQ(_MakeLine({zCVec3(1, 1, 1)}).GetNearestPointX0Z(zCVec3::Null, v3Nearest, uSegment, fLerp),
+              std::numeric_limits<float>::max());
+    EXPECT_EQ(v3Nearest, zCVec3(9, 9, 9));
+    EXPECT_EQ(uSegment, 9u);
+
+    // Open: the end points follow their one segment, an inner point the sum of
+    // its two unit directions.
+    const float fHalf = std::sqrt(0.5f);
+    zCVec3 v3Normal;
+    EXPECT_TRUE(oLine.ComputeNormalXZ(0, v3Normal));
+    EXPECT_EQ(v3Normal, zCVec3(0, 0, -1));
+    EXPECT_TRUE(oLine.ComputeNormalXZ(2, v3Normal));
+    EXPECT_EQ(v3Normal, zCVec3(1, 0, 0));
+    EXPECT_TRUE(oLine.ComputeNormalXZ(1, v3Normal));
+    EXPECT_NEAR(v3Normal.m_fX, fHalf, 1e-6f);
+    EXPECT_EQ(v3Normal.m_fY, 0.0f);
+    EXPECT_NEAR(v3Normal.m_fZ, -fHalf, 1e-6f);
+    // Closed: the first point also looks back at the last.
+    zCLine3d oClosed = oLine;
+    oClosed.m_bClosed = true;
+    EXPECT_TRUE(oClosed.ComputeNormalXZ(0, v3Normal));
+    const float fNorm = std::sqrt(fHalf * fHalf + (1.0f - fHalf) * (1.0f - fHalf));
+    EXPECT_NEAR(v3Normal.m_fX, -fHalf / fNorm, 1e-6f);
+    EXPECT_NEAR(v3Normal.m_fZ, -(1.0f - fHalf) / fNorm, 1e-6f);
+    // A direction too short to normalise is summed as it is.
+    const zCLine3d oShort = _MakeLine({zCVec3(0, 0, 0), zCVec3(0.001f, 0, 0), zCVec3(0.001f, 0, 1)});
+    EXPECT_TRUE(oShort.ComputeNormalXZ(1, v3Normal));
+    EXPECT_NEAR(v3Normal.m_fX, 1.0f, 1e-6f);
+    EXPECT_NEAR(v3Normal.m_fZ, -0.001f, 1e-6f);
+    // A segment of no length in XZ gives no normal.
+    EXPECT_FALSE(_MakeLine({zCVec3(1, 0, 1), zCVec3(1, 5, 1)}).ComputeNormalXZ(0, v3Normal));
 }
 
 TEST(Line3d, ThickLineKeepsWidthsInStep)

@@ -1,3 +1,5 @@
+#include "Kernel/zCFreeAllocator.h"
+#include "Kernel/zCTMap.h"
 #include "Math/zCCylindrical.h"
 #include "Math/zCSpherical.h"
 #include "Math/zCUInt2.h"
@@ -5,6 +7,7 @@
 #include "zMathTestUtils.h"
 
 #include <cmath>
+#include <vector>
 
 TEST(IntVectors, ConversionsAndTheirRangeChecks)
 {
@@ -31,6 +34,30 @@ TEST(IntVectors, ConversionsAndTheirRangeChecks)
     oExpect.Clear();
     EXPECT_EQ(zCUInt2(zCInt2(-1, 5)), zCUInt2(0xFFFFFFFFu, 5));
     EXPECT_TRUE(oExpect.Has("a_ri2Val.m_iX >= 0"));
+}
+
+// Ordered only when both components are less: a key unordered with a present one
+// walks past it.
+TEST(IntVectors, OrderMapKeysByBothComponents)
+{
+    EXPECT_TRUE(zCInt2(1, 1) < zCInt2(5, 5));
+    EXPECT_FALSE(zCInt2(2, 9) < zCInt2(5, 5));
+    EXPECT_FALSE(zCInt2(5, 5) < zCInt2(2, 9));
+    EXPECT_FALSE(zCInt2(5, 5) < zCInt2(5, 5));
+
+    zCFreeAllocator::InitializeAll();
+    {
+        zCTMap<zCInt2, zInt> mapKeys;
+        mapKeys.Add(zCInt2(5, 5), 0);
+        mapKeys.Add(zCInt2(2, 9), 1);
+        mapKeys.Add(zCInt2(1, 1), 2);
+        std::vector<zCInt2> vKeys;
+        for (const zCTPair<zCInt2, zInt>& rPair : mapKeys)
+            vKeys.push_back(rPair.m_tKey);
+        EXPECT_EQ(vKeys, (std::vector<zCInt2>{zCInt2(1, 1), zCInt2(5, 5), zCInt2(2, 9)}));
+        EXPECT_EQ(*mapKeys.FindByKey(zCInt2(2, 9)), 1);
+    }
+    zCFreeAllocator::TerminateAll();
 }
 
 TEST(Spherical, ConstructionWrapsAndClamps)

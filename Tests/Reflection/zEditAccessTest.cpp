@@ -461,3 +461,96 @@ TEST(MetaAspects, ADeclaredAspectGivesItsClassItsAdapters)
     EXPECT_STREQ(zGetMetaClass<zIMove3dAccess>().GetLabel().GetBuffer(), "Move");
     EXPECT_TRUE(zGetMetaClass<zIPick3dAccess>().IsAbstract());
 }
+
+namespace
+{
+// A handler reference is only passed on: any address stands for it.
+zUInt64 g_u64Handler = 0;
+const zCSubject* g_pHandlerSubject = nullptr;
+zIValuesUiHandler& _GetTestHandler(const zCSubject& a_rSubject)
+{
+    g_pHandlerSubject = &a_rSubject;
+    return *reinterpret_cast<zIValuesUiHandler*>(&g_u64Handler);
+}
+} // namespace
+
+TEST(AccessInterfaces, FunctionFormsCheckTheirFunctionAndForward)
+{
+    static const zCSubject* s_pSubject = nullptr;
+    static zCImRenderer* s_pRenderer = nullptr;
+    static const zCDebugDrawInfo* s_pInfo = nullptr;
+
+    const zCSubject oSubject;
+    zCRecordingRenderer oRenderer;
+    const zCDebugDrawInfo oInfo;
+    zCFuncDraw3dAccess oDraw;
+    zCFuncValuesUiAccess oUi;
+    {
+        zCExpectAssertions oExpect;
+        oDraw.Draw(oSubject, oRenderer, oInfo);
+        ASSERT_EQ(oExpect.Count(), 1u);
+        EXPECT_EQ(oExpect[0].m_sWritten, "m_pfFunc != NULL");
+        oExpect.Clear();
+        // Without a function the handler is a null reference, reported as such.
+        oUi.GetHandler(oSubject);
+        ASSERT_EQ(oExpect.Count(), 2u);
+        EXPECT_EQ(oExpect[0].m_sWritten, "m_pfFunc != NULL");
+        EXPECT_EQ(oExpect[1].m_sWritten, "Null reference required");
+    }
+
+    oDraw.m_pfFunc = [](const zCSubject& a_rSubject, zCImRenderer& a_rRenderer, const zCDebugDrawInfo& a_rInfo)
+    {
+        s_pSubject = &a_rSubject;
+        s_pRenderer = &a_rRenderer;
+        s_pInfo = &a_rInfo;
+    };
+    static_cast<const zIDraw3dAccess&>(oDraw).Draw(oSubject, oRenderer, oInfo);
+    EXPECT_EQ(s_pSubject, &oSubject);
+    EXPECT_EQ(s_pRenderer, &oRenderer);
+    EXPECT_EQ(s_pInfo, &oInfo);
+
+    oUi.m_pfFunc = &_GetTestHandler;
+    EXPECT_EQ(&static_cast<const zIValuesUiAccess&>(oUi).GetHandler(oSubject),
+              reinterpret_cast<zIValuesUiHandler*>(&g_u64Handler));
+    EXPECT_EQ(g_pHandlerSubject, &oSubject);
+}
+
+TEST(AccessInterfaces, RegisteredUnderTheirIdsAndKinds)
+{
+    struct zSCase
+    {
+        zUInt32 m_uId;
+        const char* m_szName;
+        bool m_bAbstract;
+    };
+    const zSCase aCases[] = {
+        {2118894, "zCFuncDraw3dAccess", true},          {56095, "zCFuncValuesUiAccess", false},
+        {1856088, "zIBinarySerializationAccess", true}, {1856089, "zITreeSerializationAccess", true},
+        {57096, "zIValuesDisplayAccess", true},
+    };
+    for (const zSCase& rCase : aCases)
+    {
+        SCOPED_TRACE(rCase.m_szName);
+        const zIMetaClass* pClass = zCMetaClassLister::GrabInstance().TryFindMetaClass(rCase.m_uId);
+        ASSERT_NE(pClass, nullptr);
+        EXPECT_STREQ(pClass->GetName().GetBuffer(), rCase.m_szName);
+        EXPECT_EQ(pClass->IsAbstract(), rCase.m_bAbstract);
+        EXPECT_TRUE(pClass->IsKindOf(zGetMetaClass<zIAccess>()));
+    }
+    EXPECT_EQ(zCFuncDraw3dAccess().GetClassId(), 2118894u);
+    EXPECT_EQ(zIBinarySerializationAccess().GetClassId(), 1856088u);
+    EXPECT_EQ(&zCFuncValuesUiAccess().GetMetaClass(), &zGetMetaClass<zCFuncValuesUiAccess>());
+
+    // Built through its meta-class: no function by default, the function copied.
+    const zIMetaClass& rUiClass = zGetMetaClass<zCFuncValuesUiAccess>();
+    zCFuncValuesUiAccess* pDefault = rUiClass.CreateObjectPtrT<zCFuncValuesUiAccess>();
+    ASSERT_NE(pDefault, nullptr);
+    EXPECT_EQ(pDefault->m_pfFunc, nullptr);
+    zCFuncValuesUiAccess oSource;
+    oSource.m_pfFunc = &_GetTestHandler;
+    zCFuncValuesUiAccess* pCopy = rUiClass.CreateObjectCopyPtrT(oSource);
+    ASSERT_NE(pCopy, nullptr);
+    EXPECT_EQ(pCopy->m_pfFunc, &_GetTestHandler);
+    rUiClass.DeleteObject(pDefault);
+    rUiClass.DeleteObject(pCopy);
+}

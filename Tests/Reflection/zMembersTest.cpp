@@ -1,5 +1,6 @@
 #include "Kernel/zErrorStatus.h"
 #include "Reflection/zCRecSubject.h"
+#include "Reflection/zCTMetaAttribute.h"
 #include "Reflection/zIBufferObjectMetaProperty.h"
 #include "Reflection/zIMetaAttribute.h"
 #include "Reflection/zIMetaMethod.h"
@@ -12,6 +13,7 @@
 
 #include <cstring>
 #include <limits>
+#include <string>
 #include <utility>
 
 namespace
@@ -186,6 +188,28 @@ TEST_F(MembersTest, ANativeArrayIsAddressedElementByElement)
     EXPECT_TRUE(oExpect.Has("(a_uFieldIndex == mc_uInvalidIndex) || (a_uFieldIndex < (*this).GetIndexMax(a_pObject))"));
     EXPECT_EQ(oExpect.Count(), 2u);
     EXPECT_EQ(Mover().m_afWeights[3], 8.0f);
+}
+
+// An array that ends exactly at the end of its object fits; one byte beyond fails
+// the check with its three operands.
+TEST_F(MembersTest, ANativeArrayMustEndInsideItsObject)
+{
+    zCTNativeArrayMetaAttribute<float> oArray(4);
+    oArray.SetClass(const_cast<zIMetaClass*>(m_pClass));
+    const zUInt64 stClassSize = m_pClass->GetSizeAlign().m_stSize;
+    ASSERT_GT(stClassSize, 16u);
+    zCExpectAssertions oExpect;
+    oArray.SetOffset(stClassSize - 16);
+    EXPECT_TRUE(oArray._CheckSize(sizeof(float)));
+    EXPECT_EQ(oExpect.Count(), 0u);
+
+    oArray.SetOffset(stClassSize - 15);
+    EXPECT_FALSE(oArray._CheckSize(sizeof(float)));
+    ASSERT_EQ(oExpect.Count(), 1u);
+    EXPECT_EQ(oExpect[0].m_sWritten, "stClassSize >= stAttributeOffset + stArraySize");
+    EXPECT_EQ(oExpect[0].Operand("stClassSize"), std::to_string(stClassSize));
+    EXPECT_EQ(oExpect[0].Operand("stAttributeOffset"), std::to_string(stClassSize - 15));
+    EXPECT_EQ(oExpect[0].Operand("stArraySize"), "16");
 }
 
 TEST_F(MembersTest, AContainerOfPointersIsReadAndWrittenWhole)

@@ -61,15 +61,15 @@ TEST_F(zCResourceToolsTest, BuildInformationFile)
     zPlatform::SetBranch(zCTStr<char>());
     WriteRaw("zBuild.nfo", "Z_BUILD_LABEL Release   \nZ_BUILD_CODE_VERSION 42\nother line\nZ_BUILD_JOB_NUMBER x\n");
     __zReadBuildInfoFile(zCTStr<char>(Path("zBuild.nfo").c_str()));
-    EXPECT_EQ(FullId().rfind("Release.42 ", 0), 0u) << FullId();
-    EXPECT_EQ(FullId().back(), 'r') << FullId();
+    // Two spaces before "Master".
+    EXPECT_EQ(FullId(), "Release.42  Master");
     EXPECT_TRUE(Logged("Build full id '" + FullId() + "' after reading from file '" + Path("zBuild.nfo") + "'"));
 
     // A job name without a number line; a later line wins.
     WriteRaw("zBuild.nfo", "Z_BUILD_JOB_NAME Nightly\nZ_BUILD_JOB_NAME Weekly \r\n");
     zPlatform::SetBuildNumber(0);
     __zReadBuildInfoFile(zCTStr<char>(Path("zBuild.nfo").c_str()));
-    EXPECT_NE(FullId().find("Master Weekly 0"), std::string::npos) << FullId();
+    EXPECT_EQ(FullId(), "Release.42  Master Weekly 0");
 
     // Odd bytes and long lines are data like any other.
     WriteRaw("zBuild.nfo", std::string("Z_BUILD_LABEL A\0B\nZ_BUILD_JOB_NAME ") + std::string(5000, 'j') +

@@ -272,6 +272,41 @@ TEST(SerializationTextTest, BadValuesFailWithTheirMessages)
     EXPECT_NE(_TakeError().find("File version 16 newer than application version 15"), std::string::npos);
 }
 
+// A class of the object table that the registry lacks, or has but cannot load
+// objects into, in the class table of current files and by id or name in files
+// older than it.
+TEST(SerializationTextTest, ObjectTableClassesThatCannotBeLoadedFail)
+{
+    struct zSCase
+    {
+        const char* m_szVersion;
+        const char* m_szTables;
+        const char* m_szError;
+    };
+    const zSCase aCases[] = {
+        {"15", "*Classes=1\n*Class0=zIAccess[1856083](1.0)\n*Objects=1\n*SingleObject0=C0\n",
+         "Meta-class 'zIAccess' 1856083 is not serializable"},
+        {"15", "*Classes=1\n*Class0=zCTestGone[4299999](1.0)\n*Objects=1\n*SingleObject0=C0\n",
+         "Could not find meta-class 'zCTestGone' 4299999"},
+        {"9", "*Objects=1\n*SingleObject0=zIAccess[1856083]\n", "Meta-class 'zIAccess' 1856083 is not serializable"},
+        {"9", "*Objects=1\n*SingleObject0=zCTestGone[4299999]\n", "Cannot find class from id zCTestGone[4299999]"},
+        {"9", "*Objects=1\n*SingleObject0=zIAccess\n", "Meta-class 'zIAccess' 1856083 is not serializable"},
+        {"9", "*Objects=1\n*SingleObject0=zCTestGone\n", "Cannot find class from name zCTestGone"},
+    };
+    for (const zSCase& rCase : aCases)
+    {
+        SCOPED_TRACE(rCase.m_szTables);
+        zCTString<char> sText("//ZPROJECT zCTextSaver\n//V1.");
+        sText += rCase.m_szVersion;
+        sText += "\n//FLAGS=0\n";
+        sText += rCase.m_szTables;
+        zCTestB oB;
+        EXPECT_TRUE(zISerializable::PasteInstanceFromString(sText, oB).IsFailure());
+        const std::string sError = _TakeError();
+        EXPECT_NE(sError.find(rCase.m_szError), std::string::npos) << sError;
+    }
+}
+
 // An enumeration is an int in [0..number of values[; a value out of that range
 // fails the load and leaves the member as it was.
 TEST(SerializationTextTest, EnumValuesOutOfRangeFailToLoad)

@@ -402,6 +402,14 @@ public:
         }
     }
 
+    // UTF-8 counts of a narrow view (defined for char only); they read the text
+    // up to its terminator, not up to the view's length. True when the text holds
+    // more than a_uCount code points.
+    bool IsLongerThanUtf8Codepoints(zUInt a_uCount) const;
+    // The bytes taken by the first 20 code points.
+    zUInt ComputeCharsCountFor20Utf8Codepoints() const;
+    zUInt ComputeUtf8CodepointsCount() const;
+
     // The view's invariants: a valid pointer, the terminator at the length, and the
     // shared const empty text for an empty view.
     void SelfCheck() const
@@ -461,6 +469,14 @@ protected:
     // owning string holds its block size after the whole view.
     zUInt32 m_uReserved = 0;
 };
+
+// Defined with the UTF-8 services.
+template <>
+bool zCTStr<char>::IsLongerThanUtf8Codepoints(zUInt a_uCount) const;
+template <>
+zUInt zCTStr<char>::ComputeCharsCountFor20Utf8Codepoints() const;
+template <>
+zUInt zCTStr<char>::ComputeUtf8CodepointsCount() const;
 
 // The global empty view.
 template <class t_Char>

@@ -1235,17 +1235,20 @@ bool zSUnicode::FallbackNonLatinPrintable(zCTString<char>& a_rsOut, const zCTStr
     return bReplaced;
 }
 
-bool zStrIsLongerThanUtf8Codepoints(const zCTStr<char>& a_rsVal, zUInt a_uCount)
+template <>
+bool zCTStr<char>::IsLongerThanUtf8Codepoints(zUInt a_uCount) const
 {
-    return zSUnicode::ComputeCharsCountForUtf8Codepoints(a_rsVal.GetBuffer(), a_uCount) < a_rsVal.GetLength();
+    return zSUnicode::ComputeCharsCountForUtf8Codepoints(GetBuffer(), a_uCount) < GetLength();
 }
 
-zUInt zStrComputeCharsCountFor20Utf8Codepoints(const zCTStr<char>& a_rsVal)
+template <>
+zUInt zCTStr<char>::ComputeCharsCountFor20Utf8Codepoints() const
 {
-    return zSUnicode::ComputeCharsCountForUtf8Codepoints(a_rsVal.GetBuffer(), 20);
+    return zSUnicode::ComputeCharsCountForUtf8Codepoints(GetBuffer(), 20);
 }
 
-zUInt zStrComputeUtf8CodepointsCount(const zCTStr<char>& a_rsVal)
+template <>
+zUInt zCTStr<char>::ComputeUtf8CodepointsCount() const
 {
-    return zSUnicode::ComputeCodepointsCountFromUtf8(a_rsVal.GetBuffer());
+    return zSUnicode::ComputeCodepointsCountFromUtf8(GetBuffer());
 }

@@ -207,10 +207,3 @@ struct zSUnicode
     // Invalid UTF-8 stops the conversion and shows a message box.
     static bool FallbackNonLatinPrintable(zCTString<char>& a_rsOut, const zCTStr<char>& a_rsUtf8Val);
 };
-
-// UTF-8 counts of a narrow view, read up to its terminator.
-// True when the text holds more than a_uCount code points.
-bool zStrIsLongerThanUtf8Codepoints(const zCTStr<char>& a_rsVal, zUInt a_uCount);
-// The bytes taken by the first 20 code points.
-zUInt zStrComputeCharsCountFor20Utf8Codepoints(const zCTStr<char>& a_rsVal);
-zUInt zStrComputeUtf8CodepointsCount(const zCTStr<char>& a_rsVal);

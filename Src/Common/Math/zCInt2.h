@@ -20,6 +20,9 @@ public:
 
     bool operator==(const zCInt2& a_ri2Val) const { return m_iX == a_ri2Val.m_iX && m_iY == a_ri2Val.m_iY; }
     bool operator!=(const zCInt2& a_ri2Val) const { return !(*this == a_ri2Val); }
+    // Both components strictly less: a partial order, under which two vectors
+    // may be unordered.
+    bool operator<(const zCInt2& a_ri2Val) const { return m_iX < a_ri2Val.m_iX && m_iY < a_ri2Val.m_iY; }
 
     // "[x,y]"
     template <class t_Char>

@@ -24,6 +24,14 @@ class zIPopupMenu;
         return Id;                                                                                                     \
     }
 
+// An access registered as a kind only: abstract for the registry, whatever the
+// class itself implements.
+#define zACCESS_KIND(Class, Base, Id)                                                                                  \
+    zMETA_KIND(Class, Base, Id) virtual zUInt32 GetClassId() const                                                     \
+    {                                                                                                                  \
+        return Id;                                                                                                     \
+    }
+
 class zIAccess
 {
     zACCESS_CLASS(zIAccess, zCNullClass, 1856083) public : virtual ~zIAccess() = default;
@@ -100,11 +108,44 @@ class zIStringFormatAccess : public zIAccess
 // Declared for tools that nothing here calls yet.
 class zIValuesDisplayAccess : public zIAccess
 {
-    zMETA_KIND(zIValuesDisplayAccess, zIAccess, 57096)
+    zACCESS_KIND(zIValuesDisplayAccess, zIAccess, 57096)
 };
 class zISnap3dAccess : public zIAccess
 {
-    zMETA_KIND(zISnap3dAccess, zIAccess, 8422812)
+    zACCESS_KIND(zISnap3dAccess, zIAccess, 8422812)
+};
+class zIBinarySerializationAccess : public zIAccess
+{
+    zACCESS_KIND(zIBinarySerializationAccess, zIAccess, 1856088)
+};
+class zITreeSerializationAccess : public zIAccess
+{
+    zACCESS_KIND(zITreeSerializationAccess, zIAccess, 1856089)
+};
+
+// Draws through a plain function, filled in by whoever registers it.
+class zCFuncDraw3dAccess : public zIDraw3dAccess
+{
+    zACCESS_KIND(zCFuncDraw3dAccess, zIDraw3dAccess, 2118894) public
+        : void Draw(const zCSubject& a_rSubject, zCImRenderer& a_rRenderer,
+                    const zCDebugDrawInfo& a_rInfo) const override;
+
+    using zTFunc = void (*)(const zCSubject& a_rSubject, zCImRenderer& a_rRenderer, const zCDebugDrawInfo& a_rInfo);
+    zTFunc m_pfFunc = nullptr;
+};
+
+// Hands out the values-panel handler a plain function gives; creatable through
+// its meta-class.
+class zCFuncValuesUiAccess : public zIValuesUiAccess
+{
+    zACCESS_CLASS(zCFuncValuesUiAccess, zIValuesUiAccess, 56095) public
+        : zIValuesUiHandler& GetHandler(const zCSubject& a_rSubject) const override;
+
+    using zTFunc = zIValuesUiHandler& (*)(const zCSubject& a_rSubject);
+    zTFunc m_pfFunc = nullptr;
+
+private:
+    void _Abstract() const override {}
 };
 
 // Calls a plain function; one without a function does nothing.

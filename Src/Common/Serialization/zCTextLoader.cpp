@@ -260,6 +260,19 @@ zCStatus zCTextLoader::_ReadClassTable()
     return zSuccess;
 }
 
+namespace
+{
+// A registered class that objects cannot be loaded into is refused as such, not
+// as a missing one.
+const zIMetaClass* _RefuseNotSerializable(const zIMetaClass* a_pClass, zCStatus& a_rStatus)
+{
+    if (a_pClass != nullptr && !a_pClass->IsKindOf(zISerializable::MetaClass()))
+        a_rStatus = _zStartError(zCODE_REF, zCTString<char>("Meta-class '{0}' {1} is not serializable",
+                                                            a_pClass->GetName(), a_pClass->GetId()));
+    return a_pClass;
+}
+} // namespace
+
 const zIMetaClass* zCTextLoader::_FindObjectClass(const char* a_szValue, zCStatus& a_rStatus)
 {
     zCMetaClassLister& rLister = zCMetaClassLister::GrabInstance();
@@ -275,27 +288,27 @@ const zIMetaClass* zCTextLoader::_FindObjectClass(const char* a_szValue, zCStatu
         }
         const zCMetaClassSaveInfo& rRow = m_vExistingClasses[uIndex];
         pClass = rLister.TryFindMetaClass(rRow.m_uId);
-        if (pClass == nullptr || !pClass->IsKindOf(zISerializable::MetaClass()))
+        if (pClass == nullptr)
             a_rStatus = _zStartError(zCODE_REF,
                                      zCTString<char>("Could not find meta-class '{0}' {1}", rRow.m_sName, rRow.m_uId));
-        return pClass;
+        return _RefuseNotSerializable(pClass, a_rStatus);
     }
     if (const char* szBracket = std::strchr(a_szValue, '['))
     {
         bool bSuccess = false;
         const zUInt32 uId = zStrToUInt(szBracket + 1, bSuccess);
         pClass = bSuccess ? rLister.TryFindMetaClass(uId) : nullptr;
-        if (pClass == nullptr || !pClass->IsKindOf(zISerializable::MetaClass()))
+        if (pClass == nullptr)
             a_rStatus = _zStartError(zCODE_REF, zCTString<char>("Cannot find class from id {0}", a_szValue));
-        return pClass;
+        return _RefuseNotSerializable(pClass, a_rStatus);
     }
     const char* szName = a_szValue;
     if (std::strcmp(szName, "zI3dParticleRendererBillboardSettings") == 0)
         szName = "zI3dBillboardParticleRendererSettings";
     pClass = rLister.TryFindMetaClassByName(szName, true);
-    if (pClass == nullptr || !pClass->IsKindOf(zISerializable::MetaClass()))
+    if (pClass == nullptr)
         a_rStatus = _zStartError(zCODE_REF, zCTString<char>("Cannot find class from name {0}", a_szValue));
-    return pClass;
+    return _RefuseNotSerializable(pClass, a_rStatus);
 }
 
 zCStatus zCTextLoader::_ReadObjectTable()
