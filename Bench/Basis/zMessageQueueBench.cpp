@@ -1,10 +1,10 @@
-// The deferred message queue against a std::deque of std::function: posting and
-// dispatching 1k, 10k and 100k messages to 64 targets, and removing the messages
-// of one target from queues of 10k and 100k. Heap allocations are counted: the
-// queue takes its messages from the pools, so once they hold enough blocks a
-// message costs no allocation.
+// The deferred message queue of a scene against a std::deque of std::function:
+// posting and dispatching 1k, 10k and 100k messages to 64 targets, and removing
+// the messages of one target from queues of 10k and 100k. Heap allocations are
+// counted: the queue takes its messages from the scene's pool, so once the pool
+// holds enough blocks a message costs no allocation.
 
-#include "Basis/zCMessage.h"
+#include "Basis/zIGameScene.h"
 #include "Kernel/zCFreeAllocator.h"
 
 #include <benchmark/benchmark.h>
@@ -13,6 +13,7 @@
 #include <cstdlib>
 #include <deque>
 #include <functional>
+#include <memory>
 
 namespace
 {
@@ -105,7 +106,8 @@ void BM_MessageQueuePostDispatch(benchmark::State& a_rState)
 {
     _InitializePools();
     const zUInt uCount = zUInt(a_rState.range(0));
-    zCMessage::zTQueue lQueue;
+    zIGameScene oScene;
+    zCMessage::zTQueue& lQueue = oScene.GetMessageQueue();
     // Fills the pool once, as a running scene's queue has long done.
     for (zUInt uIndex = 0; uIndex < uCount; ++uIndex)
         _Post(lQueue, uIndex);
@@ -144,7 +146,8 @@ void BM_MessageQueueRemoveTarget(benchmark::State& a_rState)
 {
     _InitializePools();
     const zUInt uCount = zUInt(a_rState.range(0));
-    zCMessage::zTQueue lQueue;
+    zIGameScene oScene;
+    zCMessage::zTQueue& lQueue = oScene.GetMessageQueue();
     for (auto _ : a_rState)
     {
         a_rState.PauseTiming();
@@ -154,6 +157,30 @@ void BM_MessageQueueRemoveTarget(benchmark::State& a_rState)
         zCMessage::RemoveMessagesFor(lQueue, g_aoTargets[5]);
         a_rState.PauseTiming();
         zCMessage::ClearMessages(lQueue);
+        a_rState.ResumeTiming();
+    }
+    a_rState.SetItemsProcessed(a_rState.iterations() * zInt64(uCount));
+}
+
+// The same on a scene whose pool is new: its blocks are walked in the order they
+// were made, where a long-used pool hands out its objects in the order they came
+// back, and the walk through a queue larger than the caches misses at each step.
+void BM_MessageQueueRemoveTargetNewPool(benchmark::State& a_rState)
+{
+    _InitializePools();
+    const zUInt uCount = zUInt(a_rState.range(0));
+    for (auto _ : a_rState)
+    {
+        a_rState.PauseTiming();
+        auto pScene = std::make_unique<zIGameScene>();
+        zCMessage::zTQueue& lQueue = pScene->GetMessageQueue();
+        for (zUInt uIndex = 0; uIndex < uCount; ++uIndex)
+            _Post(lQueue, uIndex);
+        a_rState.ResumeTiming();
+        zCMessage::RemoveMessagesFor(lQueue, g_aoTargets[5]);
+        a_rState.PauseTiming();
+        zCMessage::ClearMessages(lQueue);
+        pScene.reset();
         a_rState.ResumeTiming();
     }
     a_rState.SetItemsProcessed(a_rState.iterations() * zInt64(uCount));
@@ -181,4 +208,5 @@ void BM_DequeRemoveTarget(benchmark::State& a_rState)
 BENCHMARK(BM_MessageQueuePostDispatch)->Arg(1000)->Arg(10000)->Arg(100000);
 BENCHMARK(BM_DequePostDispatch)->Arg(1000)->Arg(10000)->Arg(100000);
 BENCHMARK(BM_MessageQueueRemoveTarget)->Arg(10000)->Arg(100000);
+BENCHMARK(BM_MessageQueueRemoveTargetNewPool)->Arg(10000)->Arg(100000);
 BENCHMARK(BM_DequeRemoveTarget)->Arg(10000)->Arg(100000);

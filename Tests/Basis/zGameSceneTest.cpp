@@ -135,6 +135,25 @@ TEST(GameSceneRun, StartsStopsAndChecksInTheSceneOrder)
     }
 }
 
+TEST(GameScene, ItsMessagesComeFromAPoolOfItsOwnWithoutLock)
+{
+    zIGameScene oScene;
+    zCMessage::zTQueue& rQueue = oScene.GetMessageQueue();
+    zUInt uCalls = 0;
+    const auto fCount = [&uCalls](const zCNativeUnion& a_rArg) { uCalls += a_rArg.m_u32Value; };
+    for (zUInt32 uValue : {1u, 2u})
+    {
+        zCMessage& rMessage = zCMessage::PostMessage(rQueue);
+        rMessage.SetCall(zCMessage::zTCall::FromFunctor(fCount));
+        rMessage.m_oArg.m_u32Value = uValue;
+    }
+    ASSERT_NE(rQueue._GetPool(), nullptr);
+    EXPECT_FALSE(rQueue._GetPool()->IsThreadSafe());
+    EXPECT_NE(rQueue._GetPool(), &zCFreeAllocator::GetOrRequest(zCMessage::zTQueue::c_uElementSize));
+    zCMessage::DispatchMessages(rQueue);
+    EXPECT_EQ(uCalls, 3u);
+}
+
 TEST(GameScene, IsRegisteredAsAConstructibleRootClass)
 {
     const zIMetaClass& rScene = zGetMetaClass<zIGameScene>();

@@ -18,9 +18,9 @@ void zCMessage::DispatchMessages(zTQueue& a_rQueue)
 {
     while (a_rQueue.IsNotEmpty())
     {
-        const zCMessage oMessage = a_rQueue.GetFirst();
-        a_rQueue.RemoveFirst();
-        InvokeMessage(oMessage);
+        zTQueue::zCElement& rElement = a_rQueue._UnlinkFirst();
+        InvokeMessage(rElement.m_tObject);
+        a_rQueue._DeleteElement(rElement);
     }
 }
 

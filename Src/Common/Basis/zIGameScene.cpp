@@ -5,6 +5,11 @@ void zIGameScene::StaticConstructor(zCMetaClass& a_rMetaClass)
     a_rMetaClass.SetLabel(zCTStrLiteral<char>("Game scene"));
 }
 
+zIGameScene::zIGameScene()
+{
+    m_oMessagePool.Initialize(false);
+}
+
 zIGameScene::~zIGameScene()
 {
     zASSERT_OP_AS(m_lContexts.GetLength(), ==, 0u, "m_lContexts.GetLength()", "0");

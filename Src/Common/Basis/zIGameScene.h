@@ -23,7 +23,7 @@ class zIGameScene
 {
     zMETA_CLASS(zIGameScene, zCNullClass, 21429585) public : static void StaticConstructor(zCMetaClass& a_rMetaClass);
 
-    zIGameScene() = default;
+    zIGameScene();
     zIGameScene(const zIGameScene&) = delete;
     zIGameScene& operator=(const zIGameScene&) = delete;
     virtual ~zIGameScene();
@@ -65,7 +65,10 @@ class zIGameScene
 
 private:
     zCTNodeList<zIGameSceneContext, 0> m_lContexts;
-    zCMessage::zTQueue m_lMessages;
+    // The messages come from the scene's own pool: posting and dispatching happen
+    // on the main thread only and take no lock.
+    zCFreeAllocator m_oMessagePool;
+    zCMessage::zTQueue m_lMessages{m_oMessagePool};
     zCScheduler m_oScaledScheduler;
     zCScheduler m_oUnscaledScheduler;
 };
