@@ -141,6 +141,23 @@ void BM_DequePostDispatch(benchmark::State& a_rState)
     benchmark::DoNotOptimize(g_aoTargets[0].m_iSum);
 }
 
+// Times the removal only: filling before and emptying after are left out.
+template <class t_Fill, class t_Remove, class t_Empty>
+void _TimeRemoval(benchmark::State& a_rState, const t_Fill& a_fFill, const t_Remove& a_fRemove, const t_Empty& a_fEmpty)
+{
+    for (auto _ : a_rState)
+    {
+        a_rState.PauseTiming();
+        a_fFill();
+        a_rState.ResumeTiming();
+        a_fRemove();
+        a_rState.PauseTiming();
+        a_fEmpty();
+        a_rState.ResumeTiming();
+    }
+    a_rState.SetItemsProcessed(a_rState.iterations() * a_rState.range(0));
+}
+
 // One target of the 64 goes: a 64th of the queue.
 void BM_MessageQueueRemoveTarget(benchmark::State& a_rState)
 {
@@ -148,18 +165,14 @@ void BM_MessageQueueRemoveTarget(benchmark::State& a_rState)
     const zUInt uCount = zUInt(a_rState.range(0));
     zIGameScene oScene;
     zCMessage::zTQueue& lQueue = oScene.GetMessageQueue();
-    for (auto _ : a_rState)
-    {
-        a_rState.PauseTiming();
-        for (zUInt uIndex = 0; uIndex < uCount; ++uIndex)
-            _Post(lQueue, uIndex);
-        a_rState.ResumeTiming();
-        zCMessage::RemoveMessagesFor(lQueue, g_aoTargets[5]);
-        a_rState.PauseTiming();
-        zCMessage::ClearMessages(lQueue);
-        a_rState.ResumeTiming();
-    }
-    a_rState.SetItemsProcessed(a_rState.iterations() * zInt64(uCount));
+    _TimeRemoval(
+        a_rState,
+        [&]
+        {
+            for (zUInt uIndex = 0; uIndex < uCount; ++uIndex)
+                _Post(lQueue, uIndex);
+        },
+        [&] { zCMessage::RemoveMessagesFor(lQueue, g_aoTargets[5]); }, [&] { zCMessage::ClearMessages(lQueue); });
 }
 
 // The same on a scene whose pool is new: its blocks are walked in the order they
@@ -169,39 +182,39 @@ void BM_MessageQueueRemoveTargetNewPool(benchmark::State& a_rState)
 {
     _InitializePools();
     const zUInt uCount = zUInt(a_rState.range(0));
-    for (auto _ : a_rState)
-    {
-        a_rState.PauseTiming();
-        auto pScene = std::make_unique<zIGameScene>();
-        zCMessage::zTQueue& lQueue = pScene->GetMessageQueue();
-        for (zUInt uIndex = 0; uIndex < uCount; ++uIndex)
-            _Post(lQueue, uIndex);
-        a_rState.ResumeTiming();
-        zCMessage::RemoveMessagesFor(lQueue, g_aoTargets[5]);
-        a_rState.PauseTiming();
-        zCMessage::ClearMessages(lQueue);
-        pScene.reset();
-        a_rState.ResumeTiming();
-    }
-    a_rState.SetItemsProcessed(a_rState.iterations() * zInt64(uCount));
+    std::unique_ptr<zIGameScene> pScene;
+    _TimeRemoval(
+        a_rState,
+        [&]
+        {
+            pScene = std::make_unique<zIGameScene>();
+            for (zUInt uIndex = 0; uIndex < uCount; ++uIndex)
+                _Post(pScene->GetMessageQueue(), uIndex);
+        },
+        [&] { zCMessage::RemoveMessagesFor(pScene->GetMessageQueue(), g_aoTargets[5]); },
+        [&]
+        {
+            zCMessage::ClearMessages(pScene->GetMessageQueue());
+            pScene.reset();
+        });
 }
 
 void BM_DequeRemoveTarget(benchmark::State& a_rState)
 {
     const zUInt uCount = zUInt(a_rState.range(0));
     std::deque<zSPeerMessage> lQueue;
-    for (auto _ : a_rState)
-    {
-        a_rState.PauseTiming();
-        for (zUInt uIndex = 0; uIndex < uCount; ++uIndex)
-            _PostPeer(lQueue, uIndex);
-        a_rState.ResumeTiming();
-        std::erase_if(lQueue, [](const zSPeerMessage& a_rMessage) { return a_rMessage.m_pTarget == &g_aoTargets[5]; });
-        a_rState.PauseTiming();
-        lQueue.clear();
-        a_rState.ResumeTiming();
-    }
-    a_rState.SetItemsProcessed(a_rState.iterations() * zInt64(uCount));
+    _TimeRemoval(
+        a_rState,
+        [&]
+        {
+            for (zUInt uIndex = 0; uIndex < uCount; ++uIndex)
+                _PostPeer(lQueue, uIndex);
+        },
+        [&] {
+            std::erase_if(lQueue,
+                          [](const zSPeerMessage& a_rMessage) { return a_rMessage.m_pTarget == &g_aoTargets[5]; });
+        },
+        [&] { lQueue.clear(); });
 }
 } // namespace
 

@@ -1,5 +1,7 @@
 #include "zBasisTestClasses.h"
 
+#include "Serialization/zCSerializationChangeInfo.h"
+
 std::vector<std::string>& zBasisTestEvents()
 {
     static std::vector<std::string> s_vEvents;
@@ -109,34 +111,34 @@ void zCTestScene::RemoveGo(zIGameObject& a_rGo)
     std::erase(m_vpGos, &a_rGo);
 }
 
-void zCTestScene::GameStart()
+void zCTestScene::_ForEachContext(void (zIGameSceneContext::*a_pfHook)())
 {
     const zCTNodeList<zIGameSceneContext, 0>& rContexts = GetSceneContexts();
     for (zIGameSceneContext* pContext = rContexts.Begin(); pContext != rContexts.End();
          pContext = rContexts.Next(pContext))
-        pContext->OnSceneGameStarting();
+        (pContext->*a_pfHook)();
+}
+
+void zCTestScene::_ForEachGo(void (zIGameAtom::*a_pfStep)())
+{
     for (zIGameObject* pGo : m_vpGos)
-        pGo->OnGameBoundary();
-    for (zIGameObject* pGo : m_vpGos)
-        pGo->GameStart();
-    for (zIGameSceneContext* pContext = rContexts.Begin(); pContext != rContexts.End();
-         pContext = rContexts.Next(pContext))
-        pContext->OnSceneGameStarted();
+        (pGo->*a_pfStep)();
+}
+
+void zCTestScene::GameStart()
+{
+    _ForEachContext(&zIGameSceneContext::OnSceneGameStarting);
+    _ForEachGo(&zIGameAtom::OnGameBoundary);
+    _ForEachGo(&zIGameAtom::GameStart);
+    _ForEachContext(&zIGameSceneContext::OnSceneGameStarted);
 }
 
 void zCTestScene::GameStop()
 {
-    const zCTNodeList<zIGameSceneContext, 0>& rContexts = GetSceneContexts();
-    for (zIGameSceneContext* pContext = rContexts.Begin(); pContext != rContexts.End();
-         pContext = rContexts.Next(pContext))
-        pContext->OnSceneGameStopping();
-    for (zIGameObject* pGo : m_vpGos)
-        pGo->GameStop();
-    for (zIGameObject* pGo : m_vpGos)
-        pGo->OnGameBoundary();
-    for (zIGameSceneContext* pContext = rContexts.Begin(); pContext != rContexts.End();
-         pContext = rContexts.Next(pContext))
-        pContext->OnSceneGameStopped();
+    _ForEachContext(&zIGameSceneContext::OnSceneGameStopping);
+    _ForEachGo(&zIGameAtom::GameStop);
+    _ForEachGo(&zIGameAtom::OnGameBoundary);
+    _ForEachContext(&zIGameSceneContext::OnSceneGameStopped);
 }
 
 void zCTestScene::GameCheck(zSGameCheck::EType a_eCheck, zCGameReport& a_rReport) const
@@ -147,4 +149,15 @@ void zCTestScene::GameCheck(zSGameCheck::EType a_eCheck, zCGameReport& a_rReport
     for (zIGameSceneContext* pContext = rContexts.Begin(); pContext != rContexts.End();
          pContext = rContexts.Next(pContext))
         pContext->GameCheck(a_eCheck, a_rReport);
+}
+
+zSTestClassChange zTestClassChange(zISerializable& a_rObject, const char* a_szRecorded, const zCTStr<char>& a_sExpected)
+{
+    zSTestClassChange oChange;
+    zCTString<char> sRecorded(a_szRecorded);
+    zCSerializationChangeInfo oInfo(nullptr, &sRecorded, &a_sExpected, &oChange.m_oVersion, &oChange.m_iSkipCount);
+    oChange.m_bHandled = a_rObject.HandleSerializationChange(oInfo);
+    oChange.m_sRecorded = zToStd(sRecorded);
+    oChange.m_uRecordedId = oInfo.m_uRecordedClassId;
+    return oChange;
 }

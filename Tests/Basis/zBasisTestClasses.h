@@ -8,6 +8,7 @@
 #include "Basis/zIGameLeaf.h"
 #include "Basis/zIGameObject.h"
 #include "Basis/zIGameScene.h"
+#include "Serialization/zCMetaClassSaveInfo.h"
 
 #include <string>
 #include <vector>
@@ -99,4 +100,21 @@ public:
     void GameCheck(zSGameCheck::EType a_eCheck, zCGameReport& a_rReport) const;
 
     std::vector<zIGameObject*> m_vpGos;
+
+private:
+    void _ForEachContext(void (zIGameSceneContext::*a_pfHook)());
+    void _ForEachGo(void (zIGameAtom::*a_pfStep)());
 };
+
+// What an object's HandleSerializationChange made of a loader's record of a
+// class level, recorded at version 1.1 with no id.
+struct zSTestClassChange
+{
+    bool m_bHandled = false;
+    std::string m_sRecorded;
+    zUInt32 m_uRecordedId = 0;
+    zSClassInfo m_oVersion{1, 1};
+    zInt m_iSkipCount = 0;
+};
+zSTestClassChange zTestClassChange(zISerializable& a_rObject, const char* a_szRecorded,
+                                   const zCTStr<char>& a_sExpected);

@@ -4,7 +4,6 @@
 #include "../Serialization/zSerializationTestRoundTrip.h"
 #include "../Serialization/zSerializationTestScript.h"
 #include "Kernel/zSTime.h"
-#include "Serialization/zCSerializationChangeInfo.h"
 #include "Support/zTestAssert.h"
 #include "zBasisTestClasses.h"
 
@@ -227,20 +226,16 @@ TEST(GameAtom, SyncFieldsAreReadOnlyFromAtomsRecordedAtVersionOneOne)
 TEST(GameAtom, ARecordedSerializableLevelReadsAsTheSynchronizableOne)
 {
     zCTestAtom oAtom;
-    zInt iSkipCount = 0;
-    zSClassInfo oVersion{1, 3};
-    const zCTStr<char> sExpected = zGetMetaClassName<zISynchronizable>();
-    zCTString<char> sRecorded("zISerializable");
-    zCSerializationChangeInfo oInfo(nullptr, &sRecorded, &sExpected, &oVersion, &iSkipCount);
-    EXPECT_TRUE(oAtom.HandleSerializationChange(oInfo));
-    EXPECT_EQ(zToStd(sRecorded), "zISynchronizable");
-    EXPECT_EQ(oVersion.m_uMinor, 0u);
-    EXPECT_EQ(oInfo.m_uRecordedClassId, zISynchronizable::c_uMetaClassId);
-    EXPECT_EQ(iSkipCount, 1);
+    const zCTStr<char>& rsExpected = zGetMetaClassName<zISynchronizable>();
+    const zSTestClassChange oChange = zTestClassChange(oAtom, "zISerializable", rsExpected);
+    EXPECT_TRUE(oChange.m_bHandled);
+    EXPECT_EQ(oChange.m_sRecorded, "zISynchronizable");
+    EXPECT_EQ(oChange.m_oVersion.m_uMinor, 0u);
+    EXPECT_EQ(oChange.m_uRecordedId, zISynchronizable::c_uMetaClassId);
+    EXPECT_EQ(oChange.m_iSkipCount, 1);
 
     // Any other record goes to the serializable base, which does not know it.
-    zCTString<char> sOther("zIUnknown");
-    zCSerializationChangeInfo oOther(nullptr, &sOther, &sExpected, &oVersion, &iSkipCount);
-    EXPECT_FALSE(oAtom.HandleSerializationChange(oOther));
-    EXPECT_EQ(iSkipCount, 1);
+    const zSTestClassChange oOther = zTestClassChange(oAtom, "zIUnknown", rsExpected);
+    EXPECT_FALSE(oOther.m_bHandled);
+    EXPECT_EQ(oOther.m_iSkipCount, 0);
 }

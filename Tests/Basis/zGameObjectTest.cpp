@@ -4,7 +4,6 @@
 #include "Kernel/zErrorStatus.h"
 #include "Kernel/zPlatform.h"
 #include "Reflection/zCMetaClassLister.h"
-#include "Serialization/zCSerializationChangeInfo.h"
 #include "Support/zTestAssert.h"
 #include "zBasisTestClasses.h"
 
@@ -139,22 +138,18 @@ TEST(GameObject, OnlyCreatableClassesOfTheDefaultEditionAreOffered)
 TEST(GameObject, ARecordedAtomLevelReadsAsTheComposite)
 {
     zCTestGameObject oGo;
-    zInt iSkipCount = 0;
-    zSClassInfo oVersion{1, 1};
-    const zCTStr<char> sExpected = zGetMetaClassName<zIGameComposite>();
-    zCTString<char> sRecorded("zIGameAtom");
-    zCSerializationChangeInfo oInfo(nullptr, &sRecorded, &sExpected, &oVersion, &iSkipCount);
-    EXPECT_TRUE(oGo.HandleSerializationChange(oInfo));
-    EXPECT_EQ(zToStd(sRecorded), "zIGameComposite");
-    EXPECT_EQ(oInfo.m_uRecordedClassId, zIGameComposite::c_uMetaClassId);
-    EXPECT_EQ(oVersion.m_uMinor, 0u);
-    EXPECT_EQ(iSkipCount, 1);
+    const zCTStr<char>& rsExpected = zGetMetaClassName<zIGameComposite>();
+    const zSTestClassChange oChange = zTestClassChange(oGo, "zIGameAtom", rsExpected);
+    EXPECT_TRUE(oChange.m_bHandled);
+    EXPECT_EQ(oChange.m_sRecorded, "zIGameComposite");
+    EXPECT_EQ(oChange.m_uRecordedId, zIGameComposite::c_uMetaClassId);
+    EXPECT_EQ(oChange.m_oVersion.m_uMinor, 0u);
+    EXPECT_EQ(oChange.m_iSkipCount, 1);
 
-    zCTString<char> sComposite("zIGameComposite");
-    zCSerializationChangeInfo oKept(nullptr, &sComposite, &sExpected, &oVersion, &iSkipCount);
-    EXPECT_FALSE(oGo.HandleSerializationChange(oKept));
-    EXPECT_EQ(zToStd(sComposite), "zIGameComposite");
-    EXPECT_EQ(iSkipCount, 1);
+    const zSTestClassChange oKept = zTestClassChange(oGo, "zIGameComposite", rsExpected);
+    EXPECT_FALSE(oKept.m_bHandled);
+    EXPECT_EQ(oKept.m_sRecorded, "zIGameComposite");
+    EXPECT_EQ(oKept.m_iSkipCount, 0);
 }
 
 TEST(GameObject, FilesThatRecordedGameObjectsOnTheAtomLoad)
