@@ -39,6 +39,25 @@ TEST_F(zCFreeListTest, ElementsComeFromOnePoolPerSizeAndGoBack)
     EXPECT_TRUE(lNumbers.IsEmpty());
 }
 
+TEST_F(zCFreeListTest, AListOverItsOwnersPoolTakesItsElementsThereOnly)
+{
+    zCFreeAllocator oPool;
+    oPool.Initialize(false);
+    zCTFreeList<zUInt64> lOwn(oPool);
+    zCTFreeList<zUInt64> lShared;
+    EXPECT_FALSE(oPool.IsRequested()); // requested at the first element
+    lOwn.AddLast() = 1;
+    lShared.AddLast() = 2;
+    EXPECT_EQ(lOwn._GetPool(), &oPool);
+    EXPECT_EQ(oPool.GetObjectSize(), zCTFreeList<zUInt64>::c_uElementSize);
+    EXPECT_NE(lShared._GetPool(), &oPool);
+    EXPECT_FALSE(oPool.IsThreadSafe());
+    const zUInt uFree = oPool.GetFreeObjectCount();
+    lOwn.Clear();
+    EXPECT_EQ(oPool.GetFreeObjectCount(), uFree + 1);
+    lShared.Clear();
+}
+
 TEST_F(zCFreeListTest, AddRemoveAndIterate)
 {
     zCTFreeList<zInt> lValues;

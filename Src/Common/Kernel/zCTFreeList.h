@@ -51,6 +51,10 @@ public:
     };
 
     zCTFreeList() = default;
+    // Over a pool of the owner's, which the owner has initialised and keeps beyond
+    // the list's elements; the list requests it for its element size at the first
+    // element. A list used by one thread only saves the shared pools' lock so.
+    explicit zCTFreeList(zCFreeAllocator& a_rOwnPool) : m_pPool(&a_rOwnPool), m_bOwnPool(true) {}
     ~zCTFreeList() { zASSERT(m_lElements.IsEmpty()); }
     zCTFreeList(const zCTFreeList&) = delete;
     zCTFreeList& operator=(const zCTFreeList&) = delete;
@@ -97,6 +101,14 @@ public:
         _DeleteElement(m_lElements.RemoveFirst());
     }
 
+    // Unlinks the first element and hands it over: the caller returns it with
+    // _DeleteElement. Lets the object be used after it left the list.
+    zCElement& _UnlinkFirst()
+    {
+        zASSERT(IsEmpty() == false);
+        return m_lElements.RemoveFirst();
+    }
+
     // Moves the iterator to the next element, then removes the one it was on.
     void Remove(zCIterator& a_rIterator)
     {
@@ -130,7 +142,8 @@ public:
     {
         // Looked up again when the pools were terminated and started anew since.
         if (m_pPool == nullptr || m_pPool->GetObjectSize() != m_uElementSize) [[unlikely]]
-            m_pPool = &zCFreeAllocator::GetOrRequest(m_uElementSize);
+            if (!_FindPool())
+                return _zGetNullRefT<zCElement>();
         void* pBlock = m_pPool->Allocate();
         if (pBlock == nullptr) [[unlikely]]
             return _zGetNullRefT<zCElement>();
@@ -144,6 +157,17 @@ public:
     }
 
 private:
+    // False, after the report, when the own pool serves another size.
+    bool _FindPool()
+    {
+        if (!m_bOwnPool)
+            m_pPool = &zCFreeAllocator::GetOrRequest(m_uElementSize);
+        else if (!m_pPool->IsRequested())
+            m_pPool->Request(m_uElementSize);
+        zASSERT_OP_AS(m_pPool->GetObjectSize(), ==, m_uElementSize, "m_pPool->GetObjectSize()", "m_uElementSize");
+        return m_pPool->GetObjectSize() == m_uElementSize;
+    }
+
     static constexpr zSizeT _GetObjectOffset()
     {
         // The element is not standard-layout (links in a base), but its layout is
@@ -157,4 +181,5 @@ private:
     zCElementList m_lElements;
     zCFreeAllocator* m_pPool = nullptr;
     zUInt m_uElementSize = c_uElementSize;
+    bool m_bOwnPool = false;
 };

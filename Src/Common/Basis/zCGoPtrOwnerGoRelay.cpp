@@ -1,0 +1,8 @@
+#include "Basis/zCGoPtrOwnerGoRelay.h"
+
+#include "Basis/zIGameObject.h"
+
+zIGoPtrOwner* zCGoPtrOwnerGoRelay::GetRelayedOwner() const
+{
+    return m_pRelayedGo;
+}

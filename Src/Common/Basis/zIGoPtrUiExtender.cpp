@@ -1,0 +1,3 @@
+#include "Basis/zIGoPtrUiExtender.h"
+
+zDEFINE_GLOBAL_NODE_LIST(zIGoPtrUiExtender, 0)

@@ -1,0 +1,3 @@
+#include "Basis/zIUniqueNameAccess.h"
+
+zIUniqueNameAccess::~zIUniqueNameAccess() = default;
