@@ -43,7 +43,7 @@ static_assert(sizeof(zSCameraMatrices) == 4 + 2 * 64 + 4 * 4);
 class zCCamera
 {
     zMETA_CLASS(zCCamera, zCNullClass, 5775) public : static void StaticConstructor(zCMetaClass& a_rMetaClass);
-    virtual zUInt32 GetMetaClassId() const { return c_uMetaClassId; }
+    virtual zUInt32 GetMetaClassId() const { return GetMetaClass().GetId(); }
     virtual ~zCCamera() = default;
 
     static constexpr zUInt32 c_uMaskViewProjection = 1;

@@ -34,7 +34,7 @@ class zCCameraModifier
 {
     zMETA_CLASS_ABSTRACT(zCCameraModifier, zCNullClass, 110886456) public
         : static void StaticConstructor(zCMetaClass& a_rMetaClass);
-    virtual zUInt32 GetMetaClassId() const { return c_uMetaClassId; }
+    virtual zUInt32 GetMetaClassId() const { return GetMetaClass().GetId(); }
     virtual ~zCCameraModifier() = default;
 
     zCCameraModifier() = default;

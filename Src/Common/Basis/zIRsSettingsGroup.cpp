@@ -42,8 +42,8 @@ zCStatus zIRsSettingsGroup::Serialize(zISerializer& a_rSerializer)
     zCStatus oStatus = a_rSerializer.SerializeValue(m_vpSettings, "");
     // Loaded in part or from bad data, the settings are each held once.
     _zDropNullAndRepeatedPointers(m_vpSettings);
-    // A setting of another kind is refused, never taken for one of the group's: like
-    // any pointer the loader refuses, it stays with the loader's table.
+    // A setting of another kind is refused, never taken for one of the group's: it
+    // goes back to the loader's table, which the failed load frees.
     for (zUInt uIndex = m_vpSettings.GetLength(); uIndex-- > 0;)
     {
         const zIRsSettings& rSetting = *m_vpSettings[uIndex];
@@ -53,6 +53,7 @@ zCStatus zIRsSettingsGroup::Serialize(zISerializer& a_rSerializer)
             oStatus = _zStartError(zCODE_REF, zCTString<char>("Setting of class {0} where {1} is expected",
                                                               rSetting.GetMetaClass().GetName(),
                                                               GetSettingsBaseMetaClass().GetName()));
+        a_rSerializer.UnmarkObjectHandedOut(&rSetting);
         m_vpSettings.RemoveAt(uIndex);
     }
     if (oStatus.IsFailure())

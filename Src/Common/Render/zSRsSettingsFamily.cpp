@@ -7,6 +7,8 @@
 #include "Render/zILensFlareRsSettings.h"
 #include "Render/zIVisualEffect.h"
 
+#include <cstring>
+
 namespace
 {
 const char* const c_aszVisualEffects[] = {"zCVisualEffectParticle",    "zCVisualEffectTrail",
@@ -115,15 +117,21 @@ bool _Contains(const char* const* a_aszNames, zUInt a_uCount, const zCTStr<char>
 
 bool zSRsSettingsFamily::GetSettingsClassName(const zCTStr<char>& a_sRuntimeName, zCTString<char>& a_rsOut) const
 {
-    const zCTStr<char> sRuntimeEnding(m_szRuntimeEnding);
-    if (!a_sRuntimeName.EndsWith(sRuntimeEnding))
-        return false;
-    const zCTStr<char> sStem(a_sRuntimeName.GetBuffer(), a_sRuntimeName.GetLength() - sRuntimeEnding.GetLength());
-    if (!_Contains(m_aszStems, m_uStemsCount, sStem))
-        return false;
-    a_rsOut = sStem;
-    a_rsOut += _Contains(m_aszSingularStems, m_uSingularStemsCount, sStem) ? "Setting" : m_szSettingsEnding;
-    return true;
+    const zUInt uEndingLength = zStrLen(m_szRuntimeEnding);
+    for (zUInt uIndex = 0; uIndex < m_uStemsCount; ++uIndex)
+    {
+        const char* szStem = m_aszStems[uIndex];
+        const zUInt uStemLength = zStrLen(szStem);
+        if (a_sRuntimeName.GetLength() != uStemLength + uEndingLength ||
+            std::memcmp(a_sRuntimeName.GetBuffer(), szStem, uStemLength) != 0 ||
+            std::memcmp(a_sRuntimeName.GetBuffer() + uStemLength, m_szRuntimeEnding, uEndingLength) != 0)
+            continue;
+        a_rsOut = zCTStr<char>(szStem);
+        a_rsOut +=
+            _Contains(m_aszSingularStems, m_uSingularStemsCount, zCTStr<char>(szStem)) ? "Setting" : m_szSettingsEnding;
+        return true;
+    }
+    return false;
 }
 
 const zSRsSettingsFamily* zSRsSettingsFamily::GetFamilies(zUInt& a_ruCount)
