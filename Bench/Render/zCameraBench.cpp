@@ -103,8 +103,8 @@ const std::vector<zCCamera>& _GetCameras()
     return s_voCameras;
 }
 
-// The planes of a combined matrix as the engine's frustum takes them, on GLM's
-// columns (the engine's rows): left, right, top, bottom, near, far.
+// The planes of a combined matrix as the engine's frustum takes them (left, right,
+// top, bottom, near, far, normalised), from GLM's rows: the engine's columns.
 void _GlmPlanes(const glm::mat4& a_rm4Val, glm::vec4 a_av4Planes[6])
 {
     const glm::vec4& c0 = a_rm4Val[0];
@@ -119,6 +119,9 @@ void _GlmPlanes(const glm::mat4& a_rm4Val, glm::vec4 a_av4Planes[6])
     a_av4Planes[3] = -(v4Y + v4W);
     a_av4Planes[4] = -(v4Z + v4W);
     a_av4Planes[5] = v4Z - v4W;
+    // Unit normals, as the engine's planes have.
+    for (zUInt uPlane = 0; uPlane < 6; ++uPlane)
+        a_av4Planes[uPlane] /= glm::length(glm::vec3(a_av4Planes[uPlane]));
 }
 
 void _CameraViewProjectionAndFrustum(benchmark::State& a_rState)

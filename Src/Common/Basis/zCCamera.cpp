@@ -4,6 +4,7 @@
 #include "Math/zCFrustum.h"
 #include "Math/zCImRenderer.h"
 #include "Math/zImDrawRecords.h"
+#include "Math/zV4.h"
 #include "Reflection/zMetaMemberDeclaration.h"
 
 #include <cstring>
@@ -13,7 +14,7 @@ namespace
 constexpr float c_fDegreesToRadians = 0.017453292f;
 
 // The vector scaled to unit length, or the fallback when it has none.
-zCVec3 _NormalizedOr(const zCVec3& a_rv3Val, const zCVec3& a_rv3Fallback)
+inline zCVec3 _NormalizedOr(const zCVec3& a_rv3Val, const zCVec3& a_rv3Fallback)
 {
     const float fLengthSq = a_rv3Val.GetSquaredNorm();
     return fLengthSq > 0.0f ? a_rv3Val * (1.0f / std::sqrt(fLengthSq)) : a_rv3Fallback;
@@ -38,13 +39,6 @@ float _SeparateFar(float a_fNear, float a_fFar)
     if (zAbs(a_fFar - a_fNear) > zCt::fInvEpsilon * fScale)
         return a_fFar;
     return a_fNear + 1e-3f * fScale;
-}
-
-void _SetTranslation(zCMatrix4& a_rm4Val, const zCVec3& a_rv3Val)
-{
-    a_rm4Val(3, 0) = a_rv3Val.m_fX;
-    a_rm4Val(3, 1) = a_rv3Val.m_fY;
-    a_rm4Val(3, 2) = a_rv3Val.m_fZ;
 }
 
 // The inverse through the determinant, or the identity when there is none.
@@ -149,32 +143,49 @@ zCVec3& zCCamera::ComputeHorizontalDirection(zCVec3& a_rv3Out) const
     return a_rv3Out;
 }
 
+bool zCCamera::_ComputeLookAtAxes(zCVec3& a_rv3Right, zCVec3& a_rv3Up, zCVec3& a_rv3Back) const
+{
+    a_rv3Right = zCVec3::UnitX;
+    a_rv3Up = zCVec3::UnitY;
+    a_rv3Back = zCVec3::UnitZ;
+    if (m_v3LookAt == m_v3Pos)
+        return false;
+    // Back from the target to the eye: the camera looks along its -Z. The three
+    // axes are built from the unscaled back vector and normalised last, each on its
+    // own, so that the three square roots do not wait for one another; the test of
+    // the right axis's length is scaled to match.
+    zCVec3 v3Back = m_v3Pos - m_v3LookAt;
+    float fBackSq = v3Back.GetSquaredNorm();
+    if (!(fBackSq > zCt::fNormalizable3FloatEpsilon))
+    {
+        v3Back = zCVec3::UnitZ;
+        fBackSq = 1.0f;
+    }
+    const zCVec3 v3Right = m_v3RequiredUp.Cross(v3Back);
+    const float fRightSq = v3Right.GetSquaredNorm();
+    // An up along the view keeps the identity axes.
+    if (fRightSq > zCt::fNormalizable3FloatEpsilon * fBackSq)
+    {
+        const zCVec3 v3Up = v3Back.Cross(v3Right);
+        a_rv3Back = v3Back * (1.0f / std::sqrt(fBackSq));
+        a_rv3Right = v3Right * (1.0f / std::sqrt(fRightSq));
+        a_rv3Up = _NormalizedOr(v3Up, zCVec3::UnitY);
+    }
+    m_v3LastComputedUp = a_rv3Up;
+    return true;
+}
+
 zCMatrix4& zCCamera::ComputeWorldMatrix(zCMatrix4& a_rm4Out) const
 {
     if (m_bCustomView)
     {
         _InvertOrIdentity(m_m4CustomView, a_rm4Out);
+        m_v3LastComputedUp = a_rm4Out.GetRow3(1);
+        return a_rm4Out;
     }
-    else
-    {
-        if (m_v3LookAt == m_v3Pos)
-        {
-            a_rm4Out.SetIdentity();
-            _SetTranslation(a_rm4Out, m_v3Pos);
-            return a_rm4Out;
-        }
-        // Back from the target to the eye: the camera looks along its -Z.
-        zCVec3 v3Back = m_v3Pos - m_v3LookAt;
-        if (!v3Back.NormalizeIfPossible())
-            v3Back = zCVec3::UnitZ;
-        a_rm4Out.SetIdentity();
-        zCVec3 v3Right = m_v3RequiredUp.Cross(v3Back);
-        // An up along the view keeps the identity axes.
-        if (v3Right.NormalizeIfPossible())
-            a_rm4Out.SetAxes(v3Right, _NormalizedOr(v3Back.Cross(v3Right), zCVec3::UnitY), v3Back);
-        _SetTranslation(a_rm4Out, m_v3Pos);
-    }
-    m_v3LastComputedUp = a_rm4Out.GetRow3(1);
+    zCVec3 v3Right, v3Up, v3Back;
+    _ComputeLookAtAxes(v3Right, v3Up, v3Back);
+    a_rm4Out.SetAxesAndTranslation(v3Right, v3Up, v3Back, m_v3Pos);
     return a_rm4Out;
 }
 
@@ -187,9 +198,9 @@ zCMatrix4& zCCamera::ComputeViewMatrix(zCMatrix4& a_rm4Out) const
     }
     // The look-at world matrix is orthonormal (determinant 1): its transpose inverts
     // its rotation exactly, at a fraction of a general inverse's cost.
-    zCMatrix4 m4World;
-    ComputeWorldMatrix(m4World);
-    const zCVec3 v3X = m4World.GetRow3(0), v3Y = m4World.GetRow3(1), v3Z = m4World.GetRow3(2), v3T = m4World.GetRow3(3);
+    zCVec3 v3X, v3Y, v3Z;
+    _ComputeLookAtAxes(v3X, v3Y, v3Z);
+    const zCVec3& v3T = m_v3Pos;
     a_rm4Out.SetAxesAndTranslation(zCVec3(v3X.m_fX, v3Y.m_fX, v3Z.m_fX), zCVec3(v3X.m_fY, v3Y.m_fY, v3Z.m_fY),
                                    zCVec3(v3X.m_fZ, v3Y.m_fZ, v3Z.m_fZ),
                                    zCVec3(-v3T.Dot(v3X), -v3T.Dot(v3Y), -v3T.Dot(v3Z)));
@@ -204,47 +215,76 @@ float zCCamera::_ComputeAspectRatio(const zCUInt2& a_ru2Viewport) const
     return zFloatIsValid(fAspect) && fAspect != 0.0f ? fAspect : 1.0f;
 }
 
-void zCCamera::_ComputeProjection(const zCUInt2& a_ru2Viewport, float a_fFar, zCMatrix4& a_rm4Out) const
+zCCamera::zSProjection zCCamera::_ComputeProjection(const zCUInt2& a_ru2Viewport, float a_fFar) const
 {
     const float fAspect = _ComputeAspectRatio(a_ru2Viewport);
     const float fNear = m_fNear, fFar = _SeparateFar(fNear, a_fFar);
-    std::memset(a_rm4Out.m_afValues, 0, sizeof(a_rm4Out.m_afValues));
-    float* afOut = a_rm4Out.m_afValues;
+    zSProjection oProjection;
     if (!m_bOrthographic)
     {
         const float fHalf = m_fFov * c_fDegreesToRadians * 0.5f;
         const float fCot = std::cos(fHalf) / std::sin(fHalf);
-        afOut[0] = fCot / fAspect;
-        afOut[5] = fCot;
-        afOut[10] = -(fNear + fFar) / (fFar - fNear);
-        afOut[11] = -1.0f;
-        afOut[14] = -2.0f * fNear * fFar / (fFar - fNear);
+        oProjection.m_f0 = fCot / fAspect;
+        oProjection.m_f5 = fCot;
+        oProjection.m_f10 = -(fNear + fFar) / (fFar - fNear);
+        oProjection.m_f11 = -1.0f;
+        oProjection.m_f14 = -2.0f * fNear * fFar / (fFar - fNear);
+        oProjection.m_f15 = 0.0f;
     }
     else
     {
         // Depth 0 at the near plane and 1 at the far one.
-        afOut[0] = 2.0f / (m_fOrthographicSize * fAspect);
-        afOut[5] = 2.0f / m_fOrthographicSize;
-        afOut[10] = 1.0f / (fNear - fFar);
-        afOut[14] = fNear / (fNear - fFar);
-        afOut[15] = 1.0f;
+        oProjection.m_f0 = 2.0f / (m_fOrthographicSize * fAspect);
+        oProjection.m_f5 = 2.0f / m_fOrthographicSize;
+        oProjection.m_f10 = 1.0f / (fNear - fFar);
+        oProjection.m_f11 = 0.0f;
+        oProjection.m_f14 = fNear / (fNear - fFar);
+        oProjection.m_f15 = 1.0f;
     }
+    return oProjection;
+}
+
+void zCCamera::zSProjection::Get(zCMatrix4& a_rm4Out) const
+{
+    float* afOut = a_rm4Out.m_afValues;
+    std::memset(afOut, 0, sizeof(a_rm4Out.m_afValues));
+    afOut[0] = m_f0;
+    afOut[5] = m_f5;
+    afOut[10] = m_f10;
+    afOut[11] = m_f11;
+    afOut[14] = m_f14;
+    afOut[15] = m_f15;
+}
+
+void zCCamera::zSProjection::MulAfter(const zCMatrix4& a_rm4View, zCMatrix4& a_rm4Out) const
+{
+    // Row i of view then projection, where the projection's zero elements drop out:
+    // (x f0, y f5, z f10 + w f14, z f11 + w f15).
+    const zV4 v4Scale = _mm_setr_ps(m_f0, m_f5, m_f10, m_f11);
+    const zV4 v4WScale = _mm_setr_ps(0.0f, 0.0f, m_f14, m_f15);
+    zV4 av4Rows[4];
+    for (zUInt uRow = 0; uRow < 4; ++uRow)
+    {
+        const zV4 v4Row = _mm_loadu_ps(a_rm4View.m_afValues + 4 * uRow);
+        const zV4 v4Xyzz = _mm_shuffle_ps(v4Row, v4Row, _MM_SHUFFLE(2, 2, 1, 0));
+        const zV4 v4W = _mm_shuffle_ps(v4Row, v4Row, _MM_SHUFFLE(3, 3, 3, 3));
+        av4Rows[uRow] = _mm_add_ps(_mm_mul_ps(v4Xyzz, v4Scale), _mm_mul_ps(v4W, v4WScale));
+    }
+    for (zUInt uRow = 0; uRow < 4; ++uRow)
+        _mm_storeu_ps(a_rm4Out.m_afValues + 4 * uRow, av4Rows[uRow]);
 }
 
 zCMatrix4& zCCamera::ComputeProjectionMatrix(const zCUInt2& a_ru2Viewport, zCMatrix4& a_rm4Out,
                                              bool a_bClampFarToFog) const
 {
     const float fFar = a_bClampFarToFog && m_oFogSettings.m_bEnabled ? zMin(m_oFogSettings.m_fFar, m_fFar) : m_fFar;
-    _ComputeProjection(a_ru2Viewport, fFar, a_rm4Out);
+    _ComputeProjection(a_ru2Viewport, fFar).Get(a_rm4Out);
     return a_rm4Out;
 }
 
 zCMatrix4& zCCamera::ComputeViewProjectionMatrix(const zCUInt2& a_ru2Viewport, zCMatrix4& a_rm4Out) const
 {
-    zCMatrix4 m4View, m4Projection;
-    ComputeViewMatrix(m4View);
-    _ComputeProjection(a_ru2Viewport, m_fFar, m4Projection);
-    zCMatrix4::Mul(a_rm4Out, m4Projection, m4View);
+    _ComputeProjection(a_ru2Viewport, m_fFar).MulAfter(ComputeViewMatrix(a_rm4Out), a_rm4Out);
     return a_rm4Out;
 }
 
@@ -253,7 +293,7 @@ zCMatrix4& zCCamera::ComputeInverseProjectionMatrix(const zCUInt2& a_ru2Viewport
     if (!m_bOrthographic)
     {
         zCMatrix4 m4Projection;
-        _ComputeProjection(a_ru2Viewport, m_fFar, m4Projection);
+        _ComputeProjection(a_ru2Viewport, m_fFar).Get(m4Projection);
         _InvertOrIdentity(m4Projection, a_rm4Out);
         return a_rm4Out;
     }

@@ -119,9 +119,23 @@ class zCCamera
     float m_fAspectRatio = 0.0f;       // width / height; 0: the viewport's
 
 private:
+    // The elements of a projection that are not always 0: [0], [5], [10], [11], [14], [15].
+    struct zSProjection
+    {
+        void Get(zCMatrix4& a_rm4Out) const;
+        // The view, then this projection; out may be the view.
+        void MulAfter(const zCMatrix4& a_rm4View, zCMatrix4& a_rm4Out) const;
+
+        float m_f0, m_f5, m_f10, m_f11, m_f14, m_f15;
+    };
+
+    // Right, up and back: rows 0 to 2 of the world matrix in look-at mode. False,
+    // with the identity axes and the last computed up left alone, when the camera is
+    // on its look-at point.
+    bool _ComputeLookAtAxes(zCVec3& a_rv3Right, zCVec3& a_rv3Up, zCVec3& a_rv3Back) const;
     float _ComputeAspectRatio(const zCUInt2& a_ru2Viewport) const;
     // The projection with the far distance given.
-    void _ComputeProjection(const zCUInt2& a_ru2Viewport, float a_fFar, zCMatrix4& a_rm4Out) const;
+    zSProjection _ComputeProjection(const zCUInt2& a_ru2Viewport, float a_fFar) const;
 };
 
 // The up vector of a camera at the position looking at the point when rolled by
