@@ -2,10 +2,12 @@
 // reflection records of the camera types.
 
 #include "Basis/zCameraModifiers.h"
+#include "Files/zCMemoryTextStream.h"
 #include "Kernel/zErrorStatus.h"
 #include "Kernel/zUnits.h"
 #include "Math/zCPerlinNoise.h"
 #include "Reflection/zMetaMemberDeclaration.h"
+#include "Serialization/zSTSerialize.h"
 #include "Serialization/zSerializationTestScript.h"
 #include "Support/zTestAssert.h"
 
@@ -68,6 +70,22 @@ class zCTestShakeHolder
     zUInt64 m_uGuardBefore = 0x1111111111111111ull;
     zCNoiseCameraModifier m_oNoise;
     zUInt64 m_uGuardAfter = 0x2222222222222222ull;
+};
+
+// Fog settings and a noise modifier inside a stored object.
+class zCTestShakeFile : public zISerializable
+{
+    zMETA_CLASS(zCTestShakeFile, zISerializable, 4400103) public : zCStatus
+                                                                   Serialize(zISerializer& a_rSerializer) override
+    {
+        if (a_rSerializer.SerializeValue(m_oFog, "fog").IsFailure() ||
+            a_rSerializer.SerializeValue(m_oNoise, "noise").IsFailure())
+            return _zAddMemberErrorLine(a_rSerializer, "shake", zCODE_REF);
+        return zSuccess;
+    }
+
+    zCFogSettings m_oFog;
+    zCNoiseCameraModifier m_oNoise;
 };
 } // namespace
 
@@ -396,4 +414,34 @@ TEST(CameraModifierKindsTest, ANoiseMemberSetFromAVariantTakesItsFourVectorsOnly
     // The typed read itself.
     vValue.SetRef(oSource);
     EXPECT_EQ(&vValue.GetValue<zCNoiseCameraModifier>(), &oSource);
+}
+
+TEST(CameraModifierKindsTest, MistypedFogAndNoiseInAFileFailWithTheirErrorLines)
+{
+    zCTestShakeFile oSaved;
+    oSaved.m_oFog.m_fFar = 321.0f;
+    oSaved.m_oNoise.m_v3RotationFrequencies = zCVec3(4, 5, 6);
+    zCMemoryTextStream oStream;
+    ASSERT_TRUE(zISerializable::SaveContentToTextStream(oSaved, oStream).IsSuccess());
+    const std::string sText = oStream.m_sBuffer.GetBuffer();
+    for (const char* szLine : {"f|=321", "f|=5"})
+    {
+        std::string sBroken = sText;
+        const size_t uLine = sBroken.find(szLine);
+        ASSERT_NE(uLine, std::string::npos) << sText;
+        sBroken.replace(uLine, std::strlen(szLine), "f|=not a number");
+        zCMemoryTextStream oBroken;
+        oBroken.m_sBuffer = zCTString<char>(sBroken.c_str());
+        zCTestShakeFile oLoaded;
+        EXPECT_TRUE(zISerializable::LoadContentFromTextStream(oLoaded, oBroken).IsFailure()) << szLine;
+        const std::string sError = _TakeError();
+        EXPECT_NE(sError.find("Error 0 attribute loading"), std::string::npos) << sError;
+        EXPECT_NE(sError.find("Error \"shake\" attribute loading"), std::string::npos) << sError;
+    }
+    zCMemoryTextStream oWhole;
+    oWhole.m_sBuffer = zCTString<char>(sText.c_str());
+    zCTestShakeFile oLoaded;
+    ASSERT_TRUE(zISerializable::LoadContentFromTextStream(oLoaded, oWhole).IsSuccess());
+    EXPECT_EQ(oLoaded.m_oFog.m_fFar, 321.0f);
+    EXPECT_EQ(oLoaded.m_oNoise.m_v3RotationFrequencies, zCVec3(4, 5, 6));
 }

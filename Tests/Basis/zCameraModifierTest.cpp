@@ -249,6 +249,16 @@ TEST(CameraModifierTest, AddingTwiceIsRefusedRemovingIsHarmlessAndTwoParentsUpda
     EXPECT_EQ(oCopy.m_vpModifiers[0], &oModifier);
 }
 
+TEST(CameraModifierTest, ATransitionStepNeedsADuration)
+{
+    zCRecordingModifier oModifier;
+    oModifier.m_fTransitionDuration = 0.0f;
+    zCExpectAssertions oExpect;
+    oModifier._UpdateTransitionTime(c_oFrame);
+    ASSERT_EQ(oExpect.Count(), 1u);
+    EXPECT_EQ(oExpect[0].m_sWritten, "m_fTransitionDuration > zCt::fInvEpsilon");
+}
+
 TEST(CameraModifierTest, TransitionModeNames)
 {
     const char* const aszNames[] = {"None", "Linear", "EaseIn", "EaseOut", "EaseInOut"};

@@ -365,6 +365,20 @@ TEST_F(zCRuntimeSettingsTest, ALoadedSettingOfAnotherKindIsRefused)
     EXPECT_EQ(&oLoaded.GetSetting(0)->GetMetaClass(), &zGetMetaClass<zCTestSettingsA>());
     EXPECT_EQ(zCTestStraySettings::ms_iLive, 0) << "the failed load frees what the group refused";
 
+    // A count that is no number.
+    std::string sMistyped = oStream.m_sBuffer.GetBuffer();
+    const size_t uCount = sMistyped.find("Vector.Length=2");
+    ASSERT_NE(uCount, std::string::npos);
+    sMistyped.replace(uCount, 15, "Vector.Length=two");
+    zCMemoryTextStream oMistyped;
+    oMistyped.m_sBuffer = zCTString<char>(sMistyped.c_str());
+    zCTestGroup oWrong;
+    const zInt iLive = zCTestRsSettings::ms_iLive;
+    EXPECT_TRUE(zISerializable::LoadContentFromTextStream(oWrong, oMistyped).IsFailure());
+    EXPECT_NE(_TakeError().find("Error 0 attribute loading"), std::string::npos);
+    EXPECT_EQ(oWrong.GetSettingsCount(), 0u);
+    EXPECT_EQ(zCTestRsSettings::ms_iLive, iLive) << "the failed load frees the settings it read";
+
     // Data that ends inside the list keeps what was read, each setting once.
     const std::string sText = oStream.m_sBuffer.GetBuffer();
     zCMemoryTextStream oShort;
