@@ -4,13 +4,13 @@
 
 #include "Basis/zCRsRuntimePool.h"
 #include "Basis/zIRsSettingsGroup.h"
-#include "Files/zCMemoryBinaryStream.h"
 #include "Files/zCMemoryTextStream.h"
 #include "Kernel/zErrorStatus.h"
 #include "Reflection/zCVariant.h"
 #include "Reflection/zICollectionAccess.h"
 #include "Reflection/zMetaMemberDeclaration.h"
 #include "Serialization/zSTSerialize.h"
+#include "Serialization/zSerializationTestRoundTrip.h"
 #include "Support/zTestAssert.h"
 
 #include <gtest/gtest.h>
@@ -327,21 +327,16 @@ TEST_F(zCRuntimeSettingsTest, GroupsKeepTheirSettingsAndClassesThroughBothFormat
         EXPECT_EQ(&a_rLoaded.GetSetting(0)->GetMetaClass(), &zGetMetaClass<zCTestSettingsB>());
         EXPECT_EQ(static_cast<zCTestRsSettings*>(a_rLoaded.GetSetting(1))->m_iValue, 8);
     };
-    {
-        zCMemoryTextStream oStream;
-        ASSERT_TRUE(zISerializable::SaveContentToTextStream(oSaved, oStream).IsSuccess());
-        const std::string sText = oStream.m_sBuffer.GetBuffer();
-        EXPECT_NE(sText.find("Vector.Length=2"), std::string::npos) << sText;
-        zCTestGroup oLoaded;
-        _Add<zCTestSettingsA>(oLoaded, 99);
-        ASSERT_TRUE(zISerializable::LoadContentFromTextStream(oLoaded, oStream).IsSuccess());
-        Check(oLoaded);
-    }
-    zCMemoryBinaryStream oStream;
-    ASSERT_TRUE(zISerializable::SaveContentToBinaryStream(oSaved, oStream).IsSuccess());
+    _zRoundTripBothFormats(oSaved, Check);
+    // Loading into a group that holds settings replaces them.
+    zCMemoryTextStream oStream;
+    ASSERT_TRUE(zISerializable::SaveContentToTextStream(oSaved, oStream).IsSuccess());
+    EXPECT_NE(std::string(oStream.m_sBuffer.GetBuffer()).find("Vector.Length=2"), std::string::npos);
     zCTestGroup oLoaded;
-    ASSERT_TRUE(zISerializable::LoadContentFromBinaryStream(oLoaded, oStream).IsSuccess());
+    _Add<zCTestSettingsA>(oLoaded, 99);
+    ASSERT_TRUE(zISerializable::LoadContentFromTextStream(oLoaded, oStream).IsSuccess());
     Check(oLoaded);
+    EXPECT_EQ(zCTestRsSettings::ms_iLive, 4);
 }
 
 TEST_F(zCRuntimeSettingsTest, ALoadedSettingOfAnotherKindIsRefused)

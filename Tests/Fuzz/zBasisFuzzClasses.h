@@ -23,8 +23,8 @@ class zCFuzzEffector : public zI3dParticleEffector
 
 class zCFuzzEffectorSettings : public zI3dParticleEffectorSetting
 {
-    zMETA_CLASS(zCFuzzEffectorSettings, zI3dParticleEffectorSetting, 4300006) public : zCStatus
-    Serialize(zISerializer& a_rSerializer) override;
+    zMETA_CLASS(zCFuzzEffectorSettings, zI3dParticleEffectorSetting, 4300006) public
+        : zCStatus Serialize(zISerializer& a_rSerializer) override;
     const zIMetaClass& GetRuntimeMetaClass() const override { return zGetMetaClass<zCFuzzEffector>(); }
 
     float m_fStrength = 0.0f;
@@ -32,8 +32,8 @@ class zCFuzzEffectorSettings : public zI3dParticleEffectorSetting
 
 class zCFuzzVisualEffectSetting : public zIVisualEffectSetting
 {
-    zMETA_CLASS(zCFuzzVisualEffectSetting, zIVisualEffectSetting, 4300007) public : zCStatus
-    Serialize(zISerializer& a_rSerializer) override;
+    zMETA_CLASS(zCFuzzVisualEffectSetting, zIVisualEffectSetting, 4300007) public
+        : zCStatus Serialize(zISerializer& a_rSerializer) override;
     const zIMetaClass& GetRuntimeMetaClass() const override { return zGetMetaClass<zIVisualEffect>(); }
 
     zCTString<char> m_sName;
