@@ -56,6 +56,34 @@ TEST(Boxes, Box3ExtendCentreExtentAndContainedPoints)
     EXPECT_TRUE(oExpect.Has("Contains(a_v3OldPoint)"));
 }
 
+TEST(Boxes, EmptyBoxCubeAndAllZeroTest)
+{
+    zCBox3 oBox;
+    EXPECT_TRUE(oBox.IsUnset());
+    oBox.SetEmpty();
+    EXPECT_EQ(oBox.m_v3Min, zCVec3(3.4028235e38f, 3.4028235e38f, 3.4028235e38f));
+    EXPECT_EQ(oBox.m_v3Max, zCVec3(-3.4028235e38f, -3.4028235e38f, -3.4028235e38f));
+    EXPECT_FALSE(oBox.IsUnset());
+    EXPECT_FALSE(oBox.Contains(zCVec3::Null));
+    oBox.Extend(zCVec3(1, 2, 3));
+    EXPECT_EQ(oBox.m_v3Min, zCVec3(1, 2, 3));
+    EXPECT_EQ(oBox.m_v3Max, zCVec3(1, 2, 3));
+
+    oBox.SetCube(zCVec3::Null, 0.0f);
+    EXPECT_TRUE(oBox.IsUnset());
+    oBox.SetCube(zCVec3(1, 2, 3), 0.5f);
+    EXPECT_EQ(oBox.m_v3Min, zCVec3(0.5f, 1.5f, 2.5f));
+    EXPECT_EQ(oBox.m_v3Max, zCVec3(1.5f, 2.5f, 3.5f));
+    // The half size is not checked: a negative one inverts the box.
+    oBox.SetCube(zCVec3::Null, -1.0f);
+    EXPECT_TRUE(oBox.IsInverted());
+    // -0 counts as 0, NaN does not.
+    oBox = zCBox3(zCVec3(-0.0f, 0, 0), zCVec3::Null);
+    EXPECT_TRUE(oBox.IsUnset());
+    oBox.m_v3Max.m_fZ = std::nanf("");
+    EXPECT_FALSE(oBox.IsUnset());
+}
+
 TEST(Boxes, TransformedExtentIsExactForTheCorners)
 {
     for (int iCase = 0; iCase < 200; ++iCase)
@@ -134,6 +162,11 @@ TEST(Boxes, OrientedBoxDistancesAndSegments)
 TEST(RoundShapes, SpheresCylindersAndCones)
 {
     zCSphere oSphere;
+    oSphere.SetRadius(3.0f);
+    EXPECT_EQ(oSphere.GetRadius(), 3.0f);
+    EXPECT_EQ(oSphere.m_fSquaredRadius, 9.0f);
+    oSphere.SetRadius(-2.0f);
+    EXPECT_EQ(oSphere.m_fSquaredRadius, 4.0f);
     oSphere.SetRadius(2.0f);
     EXPECT_EQ(oSphere.m_fSquaredRadius, 4.0f);
     oSphere.SetSquaredRadius(9.0f);

@@ -163,6 +163,37 @@ TEST(Vec3, ToleranceTestsAndComponentQueries)
     EXPECT_EQ(v3Signed, zCVec3(-1.0f, 2.0f, -3.0f));
 }
 
+TEST(Vec3, CrossWithTheXAxisAndValidity)
+{
+    zCVec3 v3Out(9, 9, 9);
+    EXPECT_EQ(&zCVec3(1, 2, 3).CrossUnitX(v3Out), &v3Out);
+    EXPECT_EQ(v3Out, zCVec3(0, 3, -2));
+    EXPECT_EQ(v3Out, zCVec3(1, 2, 3).Cross(zCVec3::UnitX));
+    // The y of 0 gives a z of -0.
+    zCVec3(5, 0, 0).CrossUnitX(v3Out);
+    EXPECT_EQ(v3Out, zCVec3::Null);
+    EXPECT_TRUE(std::signbit(v3Out.m_fZ));
+    // The output may be the input.
+    zCVec3 v3InPlace(1, 2, 3);
+    v3InPlace.CrossUnitX(v3InPlace);
+    EXPECT_EQ(v3InPlace, zCVec3(0, 3, -2));
+
+    EXPECT_TRUE(zVec3IsValid(zCVec3(1e38f, -1e38f, 0)));
+    EXPECT_FALSE(zVec3IsValid(zCVec3(0, INFINITY, 0)));
+    EXPECT_FALSE(zVec3IsValid(zCVec3(0, 0, std::nanf(""))));
+    EXPECT_FALSE(zFloatIsValid(-INFINITY));
+}
+
+TEST(Color, EqualityComparesEveryChannel)
+{
+    const zCColor cColor(0.1f, 0.2f, 0.3f, 0.4f);
+    EXPECT_TRUE(cColor == zCColor(0.1f, 0.2f, 0.3f, 0.4f));
+    EXPECT_FALSE(cColor == zCColor(0.1f, 0.2f, 0.3f, 0.5f));
+    EXPECT_TRUE(zCColor(-0.0f, 0, 0, 1) == zCColor(0, 0, 0, 1));
+    const zCColor cNan(std::nanf(""), 0, 0, 1);
+    EXPECT_FALSE(cNan == cNan);
+}
+
 TEST(Vec3, BasisBuilders)
 {
     zCVec3 v3Normal, v3Binormal;

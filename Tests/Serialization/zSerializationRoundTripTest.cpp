@@ -588,3 +588,32 @@ TEST(SerializationRoundTripTest, AFailedLoadFreesTheObjectsNoPointerTook)
     }
     EXPECT_EQ(zCTestCountedLink::ms_iLive, 0);
 }
+
+namespace
+{
+class zCTestCountedStray : public zISerializable
+{
+    zMETA_CLASS(zCTestCountedStray, zISerializable, 4200501) public : zCTestCountedStray() { ++ms_iLive; }
+    zCTestCountedStray(const zCTestCountedStray&) = delete;
+    ~zCTestCountedStray() override { --ms_iLive; }
+    zCStatus Serialize(zISerializer& a_rSerializer) override { return a_rSerializer.SerializeValue(m_iValue, "value"); }
+
+    static inline zInt32 ms_iLive = 0;
+    zInt32 m_iValue = 0;
+};
+} // namespace
+
+// A table object that a typed pointer refuses (it is of another class) belongs to
+// nobody: the failed load frees it.
+TEST(SerializationRoundTripTest, AnObjectAPointerRefusedIsFreedWithTheFailedLoad)
+{
+    const char* szText = "//ZPROJECT zCTextSaver\n//V1.15\n//FLAGS=0\n*Classes=3\n"
+                         "*Class0=zISerializable[1941868](1.0)\n*Class1=zCTestCountedLink[4200500](1.0)<[1941868]\n"
+                         "*Class2=zCTestCountedStray[4200501](1.0)<[1941868]\n*Objects=1\n*SingleObject0=C2\n"
+                         "SingleObject0=C2\n{\ni|value=5\n}\nObject=C1\n{\ni|value=0\nnext=&0\n}\n";
+    zCTestCountedLink oLoaded;
+    EXPECT_TRUE(zISerializable::PasteInstanceFromString(zCTStr<char>(szText), oLoaded).IsFailure());
+    EXPECT_NE(_TakeError().find("of class zCTestCountedStray where zCTestCountedLink is expected"), std::string::npos);
+    EXPECT_EQ(oLoaded.m_pNext, nullptr);
+    EXPECT_EQ(zCTestCountedStray::ms_iLive, 0);
+}

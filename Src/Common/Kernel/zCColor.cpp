@@ -10,11 +10,6 @@
 
 namespace
 {
-bool zFloatIsValid(float a_fVal)
-{
-    return std::isfinite(a_fVal);
-}
-
 constexpr float c_f2Pi = 6.2831855f;    // 2 pi as a float
 constexpr float c_fInvPi = 0.31830987f; // 1 / pi
 constexpr float c_fThird = 0.33333334f;

@@ -87,6 +87,12 @@ constexpr bool zIsClamped01(const T& a_rtVal)
     return T(0) <= a_rtVal && a_rtVal <= T(1);
 }
 
+// Neither NaN nor infinite.
+inline bool zFloatIsValid(float a_fVal)
+{
+    return std::isfinite(a_fVal);
+}
+
 // The value clamped to [-max, max].
 inline float zClampAround0(float a_fVal, float a_fMax)
 {

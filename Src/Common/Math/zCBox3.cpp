@@ -4,6 +4,8 @@
 #include "Math/zCBox2.h"
 #include "Math/zCMatrix4.h"
 
+#include <limits>
+
 void zCBox3::Extend(const zCVec3* a_av3Vals, zUInt a_uValsCount)
 {
     zASSERT((a_uValsCount == 0) || (a_av3Vals != NULL));
@@ -25,6 +27,19 @@ void zCBox3::Extend(const zCVec3& a_rv3A, const zCVec3& a_rv3B)
     fMin = zMinMax(a_rv3A.m_fZ, a_rv3B.m_fZ, fMax);
     m_v3Min.m_fZ = zMin(m_v3Min.m_fZ, fMin);
     m_v3Max.m_fZ = zMax(m_v3Max.m_fZ, fMax);
+}
+
+void zCBox3::SetEmpty()
+{
+    constexpr float c_fFloatMax = std::numeric_limits<float>::max();
+    m_v3Min = zCVec3(c_fFloatMax, c_fFloatMax, c_fFloatMax);
+    m_v3Max = zCVec3(-c_fFloatMax, -c_fFloatMax, -c_fFloatMax);
+}
+
+void zCBox3::SetCube(const zCVec3& a_rv3Center, float a_fHalfSize)
+{
+    m_v3Min = zCVec3(a_rv3Center.m_fX - a_fHalfSize, a_rv3Center.m_fY - a_fHalfSize, a_rv3Center.m_fZ - a_fHalfSize);
+    m_v3Max = zCVec3(a_rv3Center.m_fX + a_fHalfSize, a_rv3Center.m_fY + a_fHalfSize, a_rv3Center.m_fZ + a_fHalfSize);
 }
 
 void zCBox3::SetCenter(const zCVec3& a_rv3Center)

@@ -28,6 +28,19 @@ public:
     // Each axis of the two points is ordered first, then merged.
     void Extend(const zCVec3& a_rv3A, const zCVec3& a_rv3B);
 
+    // The largest finite float as minimum and its negation as maximum: a box that
+    // holds no point, from which one Extend makes the box that point.
+    void SetEmpty();
+    // Each corner component one float subtraction or addition of the half size,
+    // whose sign is not tested.
+    void SetCube(const zCVec3& a_rv3Center, float a_fHalfSize);
+    // All six components equal to 0 (-0 included, NaN not).
+    bool IsUnset() const
+    {
+        return m_v3Min.m_fX == 0.0f && m_v3Min.m_fY == 0.0f && m_v3Min.m_fZ == 0.0f && m_v3Max.m_fX == 0.0f &&
+               m_v3Max.m_fY == 0.0f && m_v3Max.m_fZ == 0.0f;
+    }
+
     // Bounds included.
     bool Contains(const zCVec3& a_rv3Val) const { return m_v3Min <= a_rv3Val && a_rv3Val <= m_v3Max; }
     // One axis, bounds included; NaN is outside.

@@ -17,7 +17,17 @@ public:
 
     // Normalises (a, b, c) and divides d by the same length; a length below
     // zCt::fNormalizable3FloatEpsilon fails the check and leaves the plane unchanged.
-    void Set(float a_fA, float a_fB, float a_fC, float a_fD);
+    // Inline: frustums set six planes a frame per camera.
+    void Set(float a_fA, float a_fB, float a_fC, float a_fD)
+    {
+        const float fOldNorm = std::sqrt(a_fA * a_fA + a_fB * a_fB + a_fC * a_fC);
+        zASSERT(fOldNorm >= zCt::fNormalizable3FloatEpsilon);
+        if (!(fOldNorm >= zCt::fNormalizable3FloatEpsilon))
+            return;
+        const float fInvNorm = 1.0f / fOldNorm;
+        m_v3Normal = zCVec3(a_fA, a_fB, a_fC) * fInvNorm;
+        m_fDistance = a_fD * fInvNorm;
+    }
     void Set(const zCVec3& a_rv3Normal, float a_fDistance);
     // The plane through three points, normal (p1 - p0) x (p2 - p0); false, with the
     // plane unchanged, for degenerate points.

@@ -87,6 +87,14 @@ public:
                       m_fX * a_rv3Val.m_fY - m_fY * a_rv3Val.m_fX);
     }
 
+    // this x (1, 0, 0) = (0, z, -y) into the output, answered; -y flips the sign
+    // bit, so a y of 0 gives -0.
+    zCVec3& CrossUnitX(zCVec3& a_rv3Out) const
+    {
+        a_rv3Out = zCVec3(0.0f, m_fZ, -m_fY);
+        return a_rv3Out;
+    }
+
     float GetSquaredNorm() const { return Dot(*this); }
     float GetNorm() const { return std::sqrt(GetSquaredNorm()); }
     // Squared length above zCt::fNormalizable3FloatEpsilon.
@@ -185,6 +193,12 @@ public:
 };
 
 static_assert(sizeof(zCVec3) == 12 && alignof(zCVec3) == 4);
+
+// Every component finite.
+inline bool zVec3IsValid(const zCVec3& a_rv3Val)
+{
+    return zFloatIsValid(a_rv3Val.m_fX) && zFloatIsValid(a_rv3Val.m_fY) && zFloatIsValid(a_rv3Val.m_fZ);
+}
 
 // normal = normalised(b x a), binormal = a x normal: with a a unit At and b an up
 // vector, the X and Y axes of the frame built from them.

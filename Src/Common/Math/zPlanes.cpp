@@ -7,17 +7,6 @@
 
 #include <cmath>
 
-void zCPlane::Set(float a_fA, float a_fB, float a_fC, float a_fD)
-{
-    const float fOldNorm = std::sqrt(a_fA * a_fA + a_fB * a_fB + a_fC * a_fC);
-    zASSERT(fOldNorm >= zCt::fNormalizable3FloatEpsilon);
-    if (!(fOldNorm >= zCt::fNormalizable3FloatEpsilon))
-        return;
-    const float fInvNorm = 1.0f / fOldNorm;
-    m_v3Normal = zCVec3(a_fA, a_fB, a_fC) * fInvNorm;
-    m_fDistance = a_fD * fInvNorm;
-}
-
 void zCPlane::Set(const zCVec3& a_rv3Normal, float a_fDistance)
 {
     const float fNorm = a_rv3Normal.GetNorm();

@@ -2,25 +2,11 @@
 
 #include "Math/zIntersect.h"
 
-namespace
-{
-bool _IsAllZero(const zCBox3& a_rBox)
-{
-    return a_rBox.m_v3Min == zCVec3::Null && a_rBox.m_v3Max == zCVec3::Null;
-}
-
-void _SetEmpty(zCBox3& a_rBox)
-{
-    a_rBox.m_v3Min = zCVec3(-zCt::fMin, -zCt::fMin, -zCt::fMin);
-    a_rBox.m_v3Max = zCVec3(zCt::fMin, zCt::fMin, zCt::fMin);
-}
-} // namespace
-
 bool zIPick3dAccess::_GetPickableBox(const zCSubject& a_rSubject, zCOBox3& a_rBox) const
 {
     a_rBox = zCOBox3();
     GetBoundingBox(a_rSubject, a_rBox);
-    return !_IsAllZero(a_rBox.m_b3Box) && !a_rBox.m_b3Box.IsInverted();
+    return !a_rBox.m_b3Box.IsUnset() && !a_rBox.m_b3Box.IsInverted();
 }
 
 zSPickResult::EType zIPick3dAccess::_ClipSegment(const zCOBox3& a_rBox, const zCVec3& a_rv3Start,
@@ -60,7 +46,7 @@ void zCFuncPick3dAccess::GetBoundingBox(const zCSubject& a_rSubject, zCOBox3& a_
 
 void zCNoPick3dAdapter::GetBoundingBox(const zCSubject&, zCOBox3& a_rBox) const
 {
-    _SetEmpty(a_rBox.m_b3Box);
+    a_rBox.m_b3Box.SetEmpty();
 }
 
 void zComputeSelectionBox(const zCSubject* a_aSubjects, zUInt a_uCount, zCOBox3& a_rBox)
@@ -68,7 +54,7 @@ void zComputeSelectionBox(const zCSubject* a_aSubjects, zUInt a_uCount, zCOBox3&
     if (a_uCount == 0)
     {
         a_rBox.m_m4Transform.SetIdentity();
-        _SetEmpty(a_rBox.m_b3Box);
+        a_rBox.m_b3Box.SetEmpty();
         return;
     }
     if (a_uCount == 1)
@@ -89,7 +75,7 @@ void zComputeSelectionBox(const zCSubject* a_aSubjects, zUInt a_uCount, zCOBox3&
             continue;
         zCBox3 oWorld;
         zBoxFromTransformedExtent(oWorld, oBox.m_m4Transform, oBox.m_b3Box.m_v3Min, oBox.m_b3Box.m_v3Max);
-        if (_IsAllZero(oMerged))
+        if (oMerged.IsUnset())
         {
             oMerged = oWorld;
             continue;

@@ -36,6 +36,8 @@
 //   kind meta-class, always abstract, without size, object routines or members.
 // - zMETA_CLASS_NAMED(Class, Base, Id, Name): zMETA_CLASS with a registered name
 //   given as a constant C string, for the instances of a class template.
+// - zMETA_CLASS_ABSTRACT(Class, Base, Id): zMETA_CLASS registered as abstract
+//   although code builds objects of the class: reflection creates none by name.
 // Base is the reflected class that Class derives from, as its first base (objects
 // are reached by their address), or zCNullClass for a root class. Id is the fixed
 // 32-bit type id, distinct from every other type's. Whether the class is abstract
@@ -128,7 +130,7 @@ struct _zSTMetaClassDeclaration
         a_rMetaClass.SetName(zGetMetaClassName<T>());
         a_rMetaClass.SetId(T::c_uMetaClassId);
         a_rMetaClass.SetNative(false);
-        a_rMetaClass.SetAbstract(std::is_abstract_v<T> || T::c_bMetaKindOnly);
+        a_rMetaClass.SetAbstract(std::is_abstract_v<T> || T::c_bMetaKindOnly || T::c_bMetaRegisteredAbstract);
         a_rMetaClass.SetCodeRef(zCCodeRef("", T::_GetMetaClassFile(), T::_GetMetaClassLine()));
         zCMetaClassLister::GrabInstance().RegisterMetaClass(a_rMetaClass, a_pfStaticConstructor);
     }
@@ -202,12 +204,13 @@ private:
     static const zIMetaClass& _GetStaticMetaClass(const void*) { return *T::ms_pMetaClass; }
 };
 
-#define _zMETA_DECLARATION(Class, Base, Id, NameText, Getter, KindOnly)                                                \
+#define _zMETA_DECLARATION(Class, Base, Id, NameText, Getter, KindOnly, RegisteredAbstract)                            \
 public:                                                                                                                \
     using zTMetaClassBase = Base;                                                                                      \
     using zTMetaThis = Class;                                                                                          \
     static constexpr zUInt32 c_uMetaClassId = Id;                                                                      \
     static constexpr bool c_bMetaKindOnly = KindOnly;                                                                  \
+    static constexpr bool c_bMetaRegisteredAbstract = RegisteredAbstract;                                              \
     static inline zIMetaClass* ms_pMetaClass = nullptr;                                                                \
     static const zIMetaClass& MetaClass()                                                                              \
     {                                                                                                                  \
@@ -247,18 +250,24 @@ public:                                                                         
     }                                                                                                                  \
     static inline const zSMetaClassRegistration ms_oMetaClassRegistration{&Class::InitializeMetaClass, &ms_pMetaClass};
 
-#define zMETA_CLASS_NAMED(Class, Base, Id, Name)                                                                       \
-    _zMETA_DECLARATION(Class, Base, Id, Name, InitializeClass, false) virtual const zIMetaClass& GetMetaClass() const  \
+#define _zMETA_CLASS_DECLARATION(Class, Base, Id, Name, RegisteredAbstract)                                            \
+    _zMETA_DECLARATION(Class, Base, Id, Name, InitializeClass, false, RegisteredAbstract) virtual const zIMetaClass&   \
+    GetMetaClass() const                                                                                               \
     {                                                                                                                  \
         return *ms_pMetaClass;                                                                                         \
     }
 
+#define zMETA_CLASS_NAMED(Class, Base, Id, Name) _zMETA_CLASS_DECLARATION(Class, Base, Id, Name, false)
+
 #define zMETA_CLASS(Class, Base, Id) zMETA_CLASS_NAMED(Class, Base, Id, #Class)
 
-#define zMETA_VALUE_CLASS(Class, Base, Id) _zMETA_DECLARATION(Class, Base, Id, #Class, InitializeClass, false)
+#define zMETA_CLASS_ABSTRACT(Class, Base, Id) _zMETA_CLASS_DECLARATION(Class, Base, Id, #Class, true)
+
+#define zMETA_VALUE_CLASS(Class, Base, Id) _zMETA_DECLARATION(Class, Base, Id, #Class, InitializeClass, false, false)
 
 #define zMETA_KIND(Class, Base, Id)                                                                                    \
-    _zMETA_DECLARATION(Class, Base, Id, #Class, InitializeKind, true) virtual const zIMetaClass& GetMetaClass() const  \
+    _zMETA_DECLARATION(Class, Base, Id, #Class, InitializeKind, true, false) virtual const zIMetaClass& GetMetaClass() \
+        const                                                                                                          \
     {                                                                                                                  \
         return *ms_pMetaClass;                                                                                         \
     }

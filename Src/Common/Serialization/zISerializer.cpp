@@ -133,6 +133,13 @@ void zISerializer::MarkObjectHandedOut(zUInt a_uIndex)
     m_vuHandedOut[a_uIndex] = 1;
 }
 
+void zISerializer::UnmarkObjectHandedOut(const zISerializable* a_pObject)
+{
+    zUInt uIndex = 0;
+    if (m_vpExistingObjects.Find(const_cast<zISerializable*>(a_pObject), &uIndex) && uIndex < m_vuHandedOut.GetLength())
+        m_vuHandedOut[uIndex] = 0;
+}
+
 void zISerializer::DeleteObjectsNotHandedOut()
 {
     for (zUInt uIndex = 0; uIndex < m_vpExistingObjects.GetLength(); ++uIndex)

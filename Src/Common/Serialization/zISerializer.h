@@ -101,6 +101,8 @@ public:
     void ClearLoadedObjects();
     // A loaded pointer took object a_uIndex of the table.
     void MarkObjectHandedOut(zUInt a_uIndex);
+    // The pointer that took the table object refused it: a failed load deletes it.
+    void UnmarkObjectHandedOut(const zISerializable* a_pObject);
     // After a failed load: deletes the table's objects that no pointer took (nothing
     // else can reach them) and empties the table; the others belong to the graph.
     void DeleteObjectsNotHandedOut();

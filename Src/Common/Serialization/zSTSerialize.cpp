@@ -12,6 +12,7 @@ zCStatus _zSerializeObjectPointer(zISerializer& a_rSerializer, zISerializable*& 
     if (a_rSerializer.IsLoading() && a_rpObject != nullptr && !a_rpObject->GetMetaClass().IsKindOf(a_rExpectedClass))
     {
         const zIMetaClass& rFound = a_rpObject->GetMetaClass();
+        a_rSerializer.UnmarkObjectHandedOut(a_rpObject);
         a_rpObject = nullptr;
         return _zStartError(zCODE_REF, zCTString<char>("Pointer '{0}' to an object of class {1} where {2} is expected",
                                                        a_szName != nullptr ? a_szName : "", rFound.GetName(),

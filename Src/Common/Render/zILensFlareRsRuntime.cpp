@@ -1,0 +1,3 @@
+#include "Render/zILensFlareRsRuntime.h"
+
+zILensFlareRsRuntime::~zILensFlareRsRuntime() = default;

@@ -1,0 +1,3 @@
+#include "Render/zILensFlareRsSettings.h"
+
+zILensFlareRsSettings::~zILensFlareRsSettings() = default;
