@@ -168,6 +168,15 @@ TEST(Log, DeliveryFiltersByChannelLevelAndConsoleOnly)
     oCounter.Reset();
     EXPECT_EQ(oCounter.GetCount(zSLogLevel::Warn), 0u);
 
+    // Of the default outputters, only the console takes the console-only records.
+    EXPECT_FALSE(zCDebuggerLogOutputter().AcceptsConsoleOnly());
+    zCConsoleLogOutputter oConsole;
+    oConsole.EnableSelectedRecords();
+    EXPECT_TRUE(oConsole.AcceptsConsoleOnly());
+    EXPECT_FALSE(oConsole.HasTimeStamp());
+    oConsole.SetTimeStamp(true);
+    EXPECT_TRUE(oConsole.HasTimeStamp());
+
     zCExpectAssertions oExpect;
     zCLogData oNoChannel(nullptr);
     oNoChannel.SetLevel(zSLogLevel::Fatal);

@@ -158,6 +158,7 @@ TEST(MathObjectsRegistration, IdsNamesLabelsAndBases)
         bool m_bAbstract;
         zUInt32 m_uSuperId;
         const char* m_szFile;
+        zSMetaClassVersion m_oVersion = {1, 0};
     };
     const zSCase aCases[] = {
         {8620, "zI3dShape", "zI3dShape", true, 1941868, "zI3dShape.h"},
@@ -184,6 +185,8 @@ TEST(MathObjectsRegistration, IdsNamesLabelsAndBases)
         const zIMetaClass* pSuper = pClass->GetSuperClass();
         EXPECT_EQ(pSuper != nullptr ? pSuper->GetId() : 0u, rCase.m_uSuperId);
         EXPECT_EQ(std::string(pClass->GetCodeRef().GetFile()), std::string("Src/Common/MathObjects/") + rCase.m_szFile);
+        EXPECT_EQ(pClass->GetVersion().m_u16Major, rCase.m_oVersion.m_u16Major);
+        EXPECT_EQ(pClass->GetVersion().m_u16Minor, rCase.m_oVersion.m_u16Minor);
         // Abstract classes build no objects.
         EXPECT_EQ(static_cast<const zCMetaClass*>(pClass)->GetDefaultConstructFunction() != nullptr,
                   !rCase.m_bAbstract);

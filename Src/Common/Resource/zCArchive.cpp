@@ -93,7 +93,7 @@ zCArchive::~zCArchive()
 
 void zCArchive::StaticConstructor(zCMetaClass& a_rMetaClass)
 {
-    a_rMetaClass.SetVersion(1, 0);
+    a_rMetaClass.SetVersion(0, 1);
 }
 
 zCStatus zCArchive::Serialize(zISerializer& a_rSerializer)
