@@ -170,6 +170,8 @@ TEST(MathObjectsRegistration, IdsNamesLabelsAndBases)
         {109157984, "zIEventTrackKey", "Event track key", true, 1941868, "zCEventTrack.h"},
         {109161293, "zCEventTrackKeyString", "String key", false, 109157984, "zCEventTrack.h"},
         {109158001, "zCEventTrack", "Event track", false, 1941868, "zCEventTrack.h"},
+        {264420754, "zCDebugDrawFlag", "DebugDraw Flag", false, 1941868, "zCDebugDrawFlag.h"},
+        {264420752, "zCDebugDrawFlagsMgr", "Debug Draw flag manager", false, 1941868, "zCDebugDrawFlagsMgr.h"},
     };
     zCMetaClassLister& rLister = zCMetaClassLister::GrabInstance();
     for (const zSCase& rCase : aCases)
