@@ -5,12 +5,11 @@
 // rewriting it. Nothing is cached: every call opens the file, scans it from the
 // top and closes it. Names and values are 8-bit C strings; sections and keys
 // compare without regard to ASCII letter case. A null or empty section is the
-// unnamed section before the first header.
+// unnamed section before the first header. Lines may be of any length; a line
+// that cannot be read ends the scan with an error line naming the file and the
+// line.
 
 #include "Kernel/zTypes.h"
-
-// Lines are read into a buffer of this size, line end included.
-constexpr zInt32 c_iIniLineBufferSize = 512;
 
 // The value of the key, else the default, cut to a_iBufferSize - 1 characters; the
 // length in the buffer. 0, the buffer untouched, for a null buffer, a size below 1
