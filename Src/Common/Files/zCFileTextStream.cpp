@@ -123,6 +123,24 @@ zUInt32 zCFileTextStream::ReadLine(char* a_pBuffer, zUInt32 a_uSize)
     return zUInt32(stLength);
 }
 
+zUInt32 zCFileTextStream::ReadLine(zCTString<char>& a_rsLine)
+{
+    a_rsLine.Clear();
+    if (!_CheckRead())
+        return c_uReadLineError;
+    bool bEof = false;
+    if (zFile::ReadFileTextLine(m_hFile, a_rsLine, &bEof).IsFailure())
+    {
+        _zSilentError();
+        if (!bEof)
+            return c_uReadLineError;
+    }
+    const zUInt uLength = zUInt(std::strcspn(a_rsLine.GetBuffer(), "\r\n"));
+    if (uLength < a_rsLine.GetLength())
+        a_rsLine.Truncate(uLength);
+    return a_rsLine.GetLength();
+}
+
 bool zCFileTextStream::ReadHexValue(zInt32& a_riValue)
 {
     if (!_CheckRead())
