@@ -118,6 +118,29 @@ TEST_F(zCIniTest, MissingFilesAndBrokenLinesGiveTheDefault)
     EXPECT_EQ(Get("T", "t", "bracket.ini"), "<none>");
 }
 
+TEST_F(zCIniTest, StreamsInMemoryReadAsFiles)
+{
+    std::string sText = "; " + std::string(2000, 'c') + "\n[First]\nkey = \"quoted\" ; note\n[Second]\nother=2\n";
+    FILE* pFile = ::fmemopen(sText.data(), sText.size(), "r");
+    ASSERT_NE(pFile, nullptr);
+    char acBuffer[32];
+    EXPECT_EQ(z_ini_getsectionname_from(pFile, "memory", 1, acBuffer, 32), 6);
+    EXPECT_STREQ(acBuffer, "Second");
+    std::rewind(pFile);
+    EXPECT_EQ(z_ini_getkeyname_from(pFile, "memory", "Second", 0, acBuffer, 32), 5);
+    EXPECT_STREQ(acBuffer, "other");
+    std::rewind(pFile);
+    EXPECT_EQ(z_ini_getstring_from(pFile, "memory", "first", "KEY", "<none>", acBuffer, 32), 6);
+    EXPECT_STREQ(acBuffer, "quoted");
+    std::rewind(pFile);
+    EXPECT_EQ(z_ini_getstring_from(pFile, "memory", "Third", "key", "<none>", acBuffer, 32), 6);
+    EXPECT_STREQ(acBuffer, "<none>");
+    std::fclose(pFile);
+    // No stream reads as nothing found.
+    EXPECT_EQ(z_ini_getstring_from(nullptr, "none", "S", "k", "d", acBuffer, 32), 1);
+    EXPECT_STREQ(acBuffer, "d");
+}
+
 TEST_F(zCIniTest, WritesRoundTripAndNormaliseTheFile)
 {
     // A missing file is created with the header and the entry.

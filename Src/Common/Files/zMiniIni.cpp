@@ -304,17 +304,27 @@ bool _z_ini_findentry(zCIniLines& a_rLines, const char* a_szSection, const char*
     return true;
 }
 
-// Runs the scan over the file; false when it cannot be opened or nothing is found.
-bool _FindInFile(const char* a_szFileName, const char* a_szSection, const char* a_szKey, zInt32 a_iSectionIndex,
-                 zInt32 a_iKeyIndex, zCTString<char>& a_rsFound)
+// Runs the scan over an open stream; false when there is none or nothing is found.
+bool _FindInStream(FILE* a_pFile, const char* a_szName, const char* a_szSection, const char* a_szKey,
+                   zInt32 a_iSectionIndex, zInt32 a_iKeyIndex, zCTString<char>& a_rsFound)
+{
+    if (a_pFile == nullptr)
+        return false;
+    zCIniLines oLines(a_pFile, a_szName != nullptr ? a_szName : "");
+    return _z_ini_findentry(oLines, a_szSection, a_szKey, a_iSectionIndex, a_iKeyIndex, a_rsFound);
+}
+
+// One read of a stream over the file; a file that cannot be opened (reported)
+// reads as one without the entry.
+template <class t_Read>
+zInt32 _ReadFile(const char* a_szFileName, const t_Read& a_fRead)
 {
     FILE* pFile = nullptr;
-    if (!_z_ini_openread(a_szFileName, &pFile))
-        return false;
-    zCIniLines oLines(pFile, a_szFileName);
-    const bool bFound = _z_ini_findentry(oLines, a_szSection, a_szKey, a_iSectionIndex, a_iKeyIndex, a_rsFound);
-    _z_ini_close(&pFile);
-    return bFound;
+    _z_ini_openread(a_szFileName, &pFile);
+    const zInt32 iLength = a_fRead(pFile);
+    if (pFile != nullptr)
+        _z_ini_close(&pFile);
+    return iLength;
 }
 
 // What the scan found, or an empty buffer, cut to the caller's buffer; its length.
@@ -422,9 +432,22 @@ zInt32 z_ini_getstring(const char* a_szSection, const char* a_szKey, const char*
 {
     if (a_acBuffer == nullptr || a_iBufferSize <= 0 || a_szKey == nullptr)
         return 0;
-    assert(a_szDefault != nullptr && a_szFileName != nullptr);
+    assert(a_szFileName != nullptr);
+    return _ReadFile(a_szFileName,
+                     [&](FILE* a_pFile) {
+                         return z_ini_getstring_from(a_pFile, a_szFileName, a_szSection, a_szKey, a_szDefault,
+                                                     a_acBuffer, a_iBufferSize);
+                     });
+}
+
+zInt32 z_ini_getstring_from(FILE* a_pFile, const char* a_szName, const char* a_szSection, const char* a_szKey,
+                            const char* a_szDefault, char* a_acBuffer, zInt32 a_iBufferSize)
+{
+    if (a_acBuffer == nullptr || a_iBufferSize <= 0 || a_szKey == nullptr)
+        return 0;
+    assert(a_szDefault != nullptr);
     zCTString<char> sFound;
-    if (!_FindInFile(a_szFileName, a_szSection, a_szKey, -1, -1, sFound))
+    if (!_FindInStream(a_pFile, a_szName, a_szSection, a_szKey, -1, -1, sFound))
         sFound = zCTStr<char>(a_szDefault != nullptr ? a_szDefault : "");
     return _GiveFound(true, sFound, a_acBuffer, a_iBufferSize);
 }
@@ -443,8 +466,17 @@ zInt32 z_ini_getsectionname(zInt32 a_iIndex, char* a_acBuffer, zInt32 a_iBufferS
     if (a_acBuffer == nullptr || a_iBufferSize <= 0 || a_iIndex < 0)
         return 0;
     assert(a_szFileName != nullptr);
+    return _ReadFile(a_szFileName, [&](FILE* a_pFile)
+                     { return z_ini_getsectionname_from(a_pFile, a_szFileName, a_iIndex, a_acBuffer, a_iBufferSize); });
+}
+
+zInt32 z_ini_getsectionname_from(FILE* a_pFile, const char* a_szName, zInt32 a_iIndex, char* a_acBuffer,
+                                 zInt32 a_iBufferSize)
+{
+    if (a_acBuffer == nullptr || a_iBufferSize <= 0 || a_iIndex < 0)
+        return 0;
     zCTString<char> sFound;
-    const bool bFound = _FindInFile(a_szFileName, nullptr, nullptr, a_iIndex, -1, sFound);
+    const bool bFound = _FindInStream(a_pFile, a_szName, nullptr, nullptr, a_iIndex, -1, sFound);
     return _GiveFound(bFound, sFound, a_acBuffer, a_iBufferSize);
 }
 
@@ -454,8 +486,18 @@ zInt32 z_ini_getkeyname(const char* a_szSection, zInt32 a_iIndex, char* a_acBuff
     if (a_acBuffer == nullptr || a_iBufferSize <= 0 || a_iIndex < 0)
         return 0;
     assert(a_szFileName != nullptr);
+    return _ReadFile(
+        a_szFileName, [&](FILE* a_pFile)
+        { return z_ini_getkeyname_from(a_pFile, a_szFileName, a_szSection, a_iIndex, a_acBuffer, a_iBufferSize); });
+}
+
+zInt32 z_ini_getkeyname_from(FILE* a_pFile, const char* a_szName, const char* a_szSection, zInt32 a_iIndex,
+                             char* a_acBuffer, zInt32 a_iBufferSize)
+{
+    if (a_acBuffer == nullptr || a_iBufferSize <= 0 || a_iIndex < 0)
+        return 0;
     zCTString<char> sFound;
-    const bool bFound = _FindInFile(a_szFileName, a_szSection, nullptr, -1, a_iIndex, sFound);
+    const bool bFound = _FindInStream(a_pFile, a_szName, a_szSection, nullptr, -1, a_iIndex, sFound);
     return _GiveFound(bFound, sFound, a_acBuffer, a_iBufferSize);
 }
 
