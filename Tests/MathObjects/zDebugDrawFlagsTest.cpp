@@ -1,13 +1,13 @@
 #include "MathObjects/zCDebugDrawFlagsMgr.h"
 
 #include "../Serialization/zSerializationTestRoundTrip.h"
-#include "Kernel/zErrorStatus.h"
 #include "Reflection/zCRecSubject.h"
 #include "Reflection/zIBufferMetaClass.h"
 #include "Reflection/zICollectionAccess.h"
 #include "Reflection/zIMetaAdapter.h"
 #include "Reflection/zIMetaAttribute.h"
 #include "Support/zTestAssert.h"
+#include "Support/zTestErrorText.h"
 
 #include <gtest/gtest.h>
 
@@ -63,19 +63,14 @@ std::string _SavedSettings(zCTVector<zUInt8>* a_pvBinary = nullptr)
     oSaved.RegisterFlag(c_iA, zCTStr<char>("A"), zCTStr<char>("a.png")).m_bActive = true;
     oSaved.RegisterFlag(c_iB, zCTStr<char>("B"), zCTStr<char>("b.png"));
     if (a_pvBinary != nullptr)
+    {
         EXPECT_TRUE(zISerializable::CopyInstanceToMemory(oSaved, *a_pvBinary).IsSuccess());
+    }
     zCTString<char> sText;
     EXPECT_TRUE(zISerializable::CopyInstanceToString(oSaved, sText).IsSuccess());
     return sText.GetBuffer();
 }
 
-std::string _TakeErrorText()
-{
-    zCTString<char> sError;
-    zErrorStatus::AppendErrorText(sError);
-    _zSilentError();
-    return sError.GetBuffer();
-}
 } // namespace
 
 TEST(DebugDrawFlags, LoadedStatesMergeWithTheRegistrationsBeforeOrAfter)
@@ -135,7 +130,7 @@ TEST(DebugDrawFlags, DataThatPairsNoFlagWithAnIdIsRefusedWhole)
     zCDebugDrawFlagsMgr oMgr;
     oMgr.RegisterFlag(c_iB, zCTStr<char>("B"), zCTStr<char>("")).m_bActive = true;
     EXPECT_TRUE(zISerializable::PasteInstanceFromString(zCTStr<char>(sText.c_str()), oMgr).IsFailure());
-    EXPECT_NE(_TakeErrorText().find("Debug draw flags: 2 ids for 1 flags"), std::string::npos);
+    EXPECT_NE(zTakeErrorText().find("Debug draw flags: 2 ids for 1 flags"), std::string::npos);
     EXPECT_EQ(oMgr.m_vFlags.GetLength(), 1u);
     EXPECT_TRUE(oMgr.IsFlagActive(c_iB));
 

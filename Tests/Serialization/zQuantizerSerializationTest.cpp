@@ -3,26 +3,15 @@
 
 #include "zSerializationTestRoundTrip.h"
 
-#include "Kernel/zErrorStatus.h"
 #include "Math/zCA16B15NormalQuantizer.h"
 #include "Math/zCVecLinearQuantizer.h"
 #include "Serialization/zISerializer.h"
+#include "Support/zTestErrorText.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
-
-namespace
-{
-std::string _TakeErrorText()
-{
-    zCTString<char> sError;
-    zErrorStatus::AppendErrorText(sError);
-    _zSilentError();
-    return sError.GetBuffer();
-}
-} // namespace
 
 // The three quantizers, each on its own.
 class zCTestQuantizers : public zISerializable
@@ -235,7 +224,7 @@ TEST(QuantizerSerialization, DataThatNoQuantizerCouldWriteIsRefused)
     ASSERT_TRUE(zISerializable::SaveContentToBinaryStream(oLayout, oForged).IsSuccess());
     zCTestAutoCodes16 oLoaded;
     EXPECT_TRUE(zISerializable::LoadContentFromBinaryStream(oLoaded, oForged).IsFailure());
-    const std::string sError = _TakeErrorText();
+    const std::string sError = zTakeErrorText();
     EXPECT_NE(sError.find("Quantized code 65534 above the largest code 99 of its axis"), std::string::npos) << sError;
     EXPECT_NE(sError.find("Error loading buffer"), std::string::npos) << sError;
 
@@ -249,7 +238,7 @@ TEST(QuantizerSerialization, DataThatNoQuantizerCouldWriteIsRefused)
     oText.m_sBuffer = sText.c_str();
     zCTestQuantizers oLoadedQuantizers;
     EXPECT_TRUE(zISerializable::LoadContentFromTextStream(oLoadedQuantizers, oText).IsFailure());
-    const std::string sNormalError = _TakeErrorText();
+    const std::string sNormalError = zTakeErrorText();
     EXPECT_NE(sNormalError.find("Normal quantizer components 0 and 0 are not two of x, y, z"), std::string::npos)
         << sNormalError;
     EXPECT_EQ(oLoadedQuantizers.m_oNormal.GetBComponent(), 1u);
@@ -269,7 +258,7 @@ TEST(QuantizerSerialization, AMissingBlockLeavesTheBufferAsItWas)
     oStream._SetContentLength(zUInt32(stCodes + 6));
     zCTestAutoCodes16 oLoaded;
     EXPECT_TRUE(zISerializable::LoadContentFromBinaryStream(oLoaded, oStream).IsFailure());
-    EXPECT_NE(_TakeErrorText().find("Error loading buffer"), std::string::npos);
+    EXPECT_NE(zTakeErrorText().find("Error loading buffer"), std::string::npos);
     ASSERT_EQ(oLoaded.m_vVectors.GetLength(), 2u);
     EXPECT_EQ(oLoaded.m_vVectors[0], zCVec2(0.0f, 0.0f));
     EXPECT_EQ(oLoaded.m_vVectors[1], zCVec2(0.0f, 0.0f));
