@@ -139,6 +139,15 @@ TEST_F(zCIniTest, StreamsInMemoryReadAsFiles)
     // No stream reads as nothing found.
     EXPECT_EQ(z_ini_getstring_from(nullptr, "none", "S", "k", "d", acBuffer, 32), 1);
     EXPECT_STREQ(acBuffer, "d");
+
+    // A line that cannot be read ends the scan, reported with the source and the line.
+    zCStoppedErrors oStopped;
+    WriteRaw("folder/x.txt", "");
+    FILE* pFolder = std::fopen(SystemPath("folder").c_str(), "r");
+    ASSERT_NE(pFolder, nullptr);
+    EXPECT_EQ(z_ini_getstring_from(pFolder, "folder.ini", "S", "k", "d", acBuffer, 32), 1);
+    std::fclose(pFolder);
+    EXPECT_TRUE(oStopped.Has("Error reading line 1 of ini file folder.ini")) << oStopped.Errors().size();
 }
 
 TEST_F(zCIniTest, WritesRoundTripAndNormaliseTheFile)
