@@ -37,7 +37,12 @@ for name in "${targets[@]}"; do
     mkdir -p "$corpus"
     [[ -d "$seeds" ]] || seeds=""
     log="$build/$name.log"
-    if "$build/bin/$name" -max_total_time="$seconds" -print_final_stats=1 \
+    # Options of one target (a larger -max_len...) in Tests/Fuzz/<target>.options.
+    options=()
+    if [[ -f "$root/Tests/Fuzz/$name.options" ]]; then
+        read -r -a options <"$root/Tests/Fuzz/$name.options"
+    fi
+    if "$build/bin/$name" -max_total_time="$seconds" -print_final_stats=1 "${options[@]}" \
         -artifact_prefix="$build/artifacts/$name-" "$corpus" ${seeds:+"$seeds"} >"$log" 2>&1; then
         runs="$(sed -n 's/^stat::number_of_executed_units: *//p' "$log")"
         echo "$name: clean, ${runs:-?} executions in ${seconds} s"

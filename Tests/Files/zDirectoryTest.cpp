@@ -1,8 +1,10 @@
 #include "Files/zDirectory.h"
+#include "../Kernel/zLogTestSupport.h"
 #include "Files/zFile.h"
 #include "zFilesTestSupport.h"
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace
 {
@@ -77,6 +79,33 @@ TEST_F(zCDirectoryTest, ListingsAppendFilesOrSubDirectories)
     zCExpectAssertions oExpect;
     zDirectoryHasFiles(_S(Path("Data\\a.txt")));
     EXPECT_EQ(oExpect.Count(), 1u);
+}
+
+TEST_F(zCDirectoryTest, WalksFollowLinksButNeverEnterAFolderOnTheirPath)
+{
+    // Two loops: A/toB leads to B, B/toA back to A, and A/self to A itself.
+    WriteRaw("Root/A/a.txt", "a");
+    WriteRaw("Root/B/b.txt", "b");
+    WriteRaw("Root/C/c.txt", "c");
+    ASSERT_EQ(::symlink("../B", SystemPath("Root/A/toB").c_str()), 0);
+    ASSERT_EQ(::symlink("../A", SystemPath("Root/B/toA").c_str()), 0);
+    ASSERT_EQ(::symlink(".", SystemPath("Root/A/self").c_str()), 0);
+    // A link to a folder outside the loop is walked like a folder.
+    ASSERT_EQ(::symlink("../C", SystemPath("Root/B/toC").c_str()), 0);
+    zCLogRecorder oLog;
+    zCDirectoryContent oContent;
+    zGetDirectoryFilesRecursive(_S(Path("Root\\A\\")), oContent, zCTStrLiteral<char>("*"), false);
+    EXPECT_EQ(_Relative(oContent), (std::vector<std::string>{"a.txt", "b.txt", "c.txt"}));
+    const std::vector<std::string> vTexts = oLog.Texts();
+    ASSERT_EQ(vTexts.size(), 2u);
+    EXPECT_EQ(vTexts[0], "Directory '" + Path("Root\\A\\self\\") +
+                             "' leads back to a directory on its own path: it is not walked again");
+    EXPECT_EQ(vTexts[1], "Directory '" + Path("Root\\A\\toB\\toA\\") +
+                             "' leads back to a directory on its own path: it is not walked again");
+
+    // A copy of a tree with a loop fails instead of running on.
+    EXPECT_TRUE(zCopyDirectory(_S(Path("Root\\A\\")), _S(Path("Copy\\"))).IsFailure());
+    TakeError();
 }
 
 TEST_F(zCDirectoryTest, CreateCopyMoveAndDelete)

@@ -2,8 +2,10 @@
 #include "Files/zFilePathHelpers.h"
 #include "zFilesTestSupport.h"
 
+#include <cerrno>
 #include <cstring>
 #include <sys/stat.h>
+#include <vector>
 
 namespace
 {
@@ -222,6 +224,74 @@ TEST_F(zCFileTest, TextLinesKeepTheirLineFeed)
     EXPECT_STREQ(acLine, "b\n");
     EXPECT_TRUE(zFile::ReadFileTextLine(pFile, acLine, 0, &bEof).IsSuccess());
     EXPECT_TRUE(zFile::CloseFile(pFile).IsSuccess());
+}
+
+TEST_F(zCFileTest, TextLinesOfAnyLength)
+{
+    const std::string sLong(3000, 'l');
+    const std::string sExact(1023, 'e');
+    WriteRaw("long.txt", sLong + "\n\n" + sExact + "\n" + sExact);
+    FILE* pFile = nullptr;
+    ASSERT_TRUE(
+        zFile::OpenFile(pFile, Path("long.txt").c_str(),
+                        _Open(zSFileOpenTarget::Existing, zSFileOpenRights::Read, zSFileOpenPosition::Begin, false))
+            .IsSuccess());
+    zCTString<char> sLine;
+    bool bEof = true;
+    const std::vector<std::string> vExpected = {sLong + "\n", "\n", sExact + "\n", sExact};
+    for (const std::string& rsExpected : vExpected)
+    {
+        ASSERT_TRUE(zFile::ReadFileTextLine(pFile, sLine, &bEof).IsSuccess()) << TakeError();
+        EXPECT_EQ(std::string(sLine.GetBuffer()), rsExpected);
+    }
+    EXPECT_TRUE(bEof);
+    EXPECT_TRUE(zFile::ReadFileTextLine(pFile, sLine, &bEof).IsFailure());
+    EXPECT_NE(TakeError().find("End of file encountered before any character could be read"), std::string::npos);
+    EXPECT_TRUE(zFile::CloseFile(pFile).IsSuccess());
+}
+
+TEST_F(zCFileTest, WhatIsNoRegularFileIsNeverOpenedForReading)
+{
+    WriteRaw("file.txt", "x");
+    WriteRaw("Folder/inside.txt", "x");
+    ASSERT_EQ(::mkfifo(SystemPath("pipe").c_str(), 0600), 0);
+    const struct
+    {
+        const char* m_szName;
+        int m_iError;
+        const char* m_szReason;
+    } aCases[] = {
+        {"file.txt", 0, ""},
+        {"none.txt", ENOENT, "File does not exists"},
+        {"file.txt\\below", ENOTDIR, "File does not exists"},
+        {"pipe", EINVAL, "Not a regular file"},
+        {"Folder", EINVAL, "Not a regular file"},
+    };
+    for (const auto& rCase : aCases)
+    {
+        EXPECT_EQ(zFile::GetFileReadError(zCTStr<char>(Path(rCase.m_szName).c_str())), rCase.m_iError)
+            << rCase.m_szName;
+        zCTString<char> sReason;
+        if (rCase.m_iError != 0)
+            zFile::AppendFileReadErrorText(sReason, rCase.m_iError);
+        EXPECT_EQ(std::string(sReason.GetBuffer()), rCase.m_szReason);
+    }
+    zCTString<char> sReason;
+    zFile::AppendFileReadErrorText(sReason, EACCES);
+    EXPECT_EQ(std::string(sReason.GetBuffer()), "Permission denied");
+
+    // A pipe without a writer would hold the open: it is refused at once. Writing
+    // to one without a reader fails at once as well.
+    FILE* pFile = nullptr;
+    EXPECT_TRUE(zFile::OpenFile(pFile, Path("pipe").c_str(),
+                                _Open(zSFileOpenTarget::Existing, zSFileOpenRights::Read, zSFileOpenPosition::Begin))
+                    .IsFailure());
+    EXPECT_NE(TakeError().find(" : not a regular file"), std::string::npos);
+    EXPECT_EQ(pFile, nullptr);
+    EXPECT_TRUE(zFile::OpenFile(pFile, Path("pipe").c_str(),
+                                _Open(zSFileOpenTarget::Existing, zSFileOpenRights::Write, zSFileOpenPosition::Begin))
+                    .IsFailure());
+    TakeError();
 }
 
 TEST_F(zCFileTest, DatesAreSecondsSince1970)

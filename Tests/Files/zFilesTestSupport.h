@@ -6,6 +6,7 @@
 
 #include "Kernel/zCFreeAllocator.h"
 #include "Kernel/zErrorStatus.h"
+#include "Support/zCTestTempFolder.h"
 #include "Support/zTestAssert.h"
 
 #include <gtest/gtest.h>
@@ -13,6 +14,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -76,18 +78,15 @@ protected:
     {
         zCFreeAllocator::InitializeAll();
         zErrorStatus::ThreadInitialize();
-        const char* szTemp = std::getenv("TMPDIR");
-        std::string sTemplate =
-            std::string(szTemp != nullptr && szTemp[0] != 0 ? szTemp : "/tmp") + "/zFilesTest.XXXXXX";
-        ASSERT_NE(::mkdtemp(sTemplate.data()), nullptr);
-        m_sSystemRoot = sTemplate + "/";
+        m_pFolder = std::make_unique<zCTestTempFolder>("zFilesTest");
+        ASSERT_FALSE(m_pFolder->Path().empty());
+        m_sSystemRoot = m_pFolder->Path() + "/";
         m_sRoot = ToEngine(m_sSystemRoot);
     }
     void TearDown() override
     {
         EXPECT_TRUE(zErrorStatus::IsErrorStackEmpty()) << TakeError();
-        std::error_code oError;
-        std::filesystem::remove_all(m_sSystemRoot, oError);
+        m_pFolder.reset();
         zErrorStatus::ThreadTerminate();
         zCFreeAllocator::TerminateAll();
     }
@@ -122,6 +121,7 @@ protected:
         return std::string(sText.GetBuffer(), sText.GetLength());
     }
 
+    std::unique_ptr<zCTestTempFolder> m_pFolder;
     std::string m_sSystemRoot;
     std::string m_sRoot;
 };

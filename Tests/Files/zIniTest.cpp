@@ -1,3 +1,4 @@
+#include "../Kernel/zLogTestSupport.h"
 #include "Files/zCConfigFile.h"
 #include "Files/zCConfigFileSet.h"
 #include "Files/zMiniIni.h"
@@ -96,14 +97,57 @@ TEST_F(zCIniTest, MissingFilesAndBrokenLinesGiveTheDefault)
     EXPECT_EQ(Get("S", "k", "none.ini"), "<none>");
     EXPECT_TRUE(oStopped.Has("Error opening ini file " + Path("none.ini")));
 
-    // An overlong line ends the scan; a line starting with "[" ends a section even
-    // without its closing bracket, and is no header.
-    WriteRaw("long.ini", "[S]\nlong = " + std::string(600, 'x') + "\nk = after\n[T\nt = 1\n");
-    EXPECT_EQ(Get("S", "k", "long.ini"), "<none>");
-    EXPECT_TRUE(oStopped.Has("Error reading line from ini file"));
+    // Lines of any length: keys after them, long values (cut to the buffer), long
+    // section names and keys are all found.
+    const std::size_t stErrors = oStopped.Errors().size();
+    const std::string sLong(5000, 'x');
+    WriteRaw("long.ini",
+             "; " + sLong + "\n[" + sLong + "]\n" + sLong + " = 1\n[S]\nlong = v" + sLong + "\nk = after\n[T\nt = 1\n");
+    EXPECT_EQ(Get("S", "k", "long.ini"), "after");
+    EXPECT_EQ(Get("S", "long", "long.ini", 8000), "v" + sLong);
+    EXPECT_EQ(Get("S", "long", "long.ini", 4), "vxx");
+    EXPECT_EQ(Get(sLong.c_str(), sLong.c_str(), "long.ini"), "1");
+    char acName[16];
+    EXPECT_EQ(z_ini_getsectionname(0, acName, 16, Path("long.ini").c_str()), 15);
+    EXPECT_EQ(std::string(acName), sLong.substr(0, 15));
+    EXPECT_EQ(oStopped.Errors().size(), stErrors);
+    // A line starting with "[" ends a section even without its closing bracket,
+    // and is no header.
     WriteRaw("bracket.ini", "[S]\n[T\nt = 1\n");
     EXPECT_EQ(Get("S", "t", "bracket.ini"), "<none>");
     EXPECT_EQ(Get("T", "t", "bracket.ini"), "<none>");
+}
+
+TEST_F(zCIniTest, StreamsInMemoryReadAsFiles)
+{
+    std::string sText = "; " + std::string(2000, 'c') + "\n[First]\nkey = \"quoted\" ; note\n[Second]\nother=2\n";
+    FILE* pFile = ::fmemopen(sText.data(), sText.size(), "r");
+    ASSERT_NE(pFile, nullptr);
+    char acBuffer[32];
+    EXPECT_EQ(z_ini_getsectionname_from(pFile, "memory", 1, acBuffer, 32), 6);
+    EXPECT_STREQ(acBuffer, "Second");
+    std::rewind(pFile);
+    EXPECT_EQ(z_ini_getkeyname_from(pFile, "memory", "Second", 0, acBuffer, 32), 5);
+    EXPECT_STREQ(acBuffer, "other");
+    std::rewind(pFile);
+    EXPECT_EQ(z_ini_getstring_from(pFile, "memory", "first", "KEY", "<none>", acBuffer, 32), 6);
+    EXPECT_STREQ(acBuffer, "quoted");
+    std::rewind(pFile);
+    EXPECT_EQ(z_ini_getstring_from(pFile, "memory", "Third", "key", "<none>", acBuffer, 32), 6);
+    EXPECT_STREQ(acBuffer, "<none>");
+    std::fclose(pFile);
+    // No stream reads as nothing found.
+    EXPECT_EQ(z_ini_getstring_from(nullptr, "none", "S", "k", "d", acBuffer, 32), 1);
+    EXPECT_STREQ(acBuffer, "d");
+
+    // A line that cannot be read ends the scan, reported with the source and the line.
+    zCStoppedErrors oStopped;
+    WriteRaw("folder/x.txt", "");
+    FILE* pFolder = std::fopen(SystemPath("folder").c_str(), "r");
+    ASSERT_NE(pFolder, nullptr);
+    EXPECT_EQ(z_ini_getstring_from(pFolder, "folder.ini", "S", "k", "d", acBuffer, 32), 1);
+    std::fclose(pFolder);
+    EXPECT_TRUE(oStopped.Has("Error reading line 1 of ini file folder.ini")) << oStopped.Errors().size();
 }
 
 TEST_F(zCIniTest, WritesRoundTripAndNormaliseTheFile)
@@ -147,15 +191,18 @@ TEST_F(zCIniTest, WritesRoundTripAndNormaliseTheFile)
     EXPECT_FALSE(Exists("c.in~"));
 }
 
-TEST_F(zCIniTest, ARewriteThatCannotReadTheWholeFileKeepsIt)
+TEST_F(zCIniTest, ARewriteKeepsLongLinesWhole)
 {
     zCStoppedErrors oStopped;
-    const std::string sContent = "[S]\nk=1\nlong=" + std::string(600, 'x') + "\nafter=2\n";
-    WriteRaw("a.ini", sContent);
-    EXPECT_EQ(Set("S", "k", "3"), 0);
-    EXPECT_EQ(ReadRaw("a.ini"), sContent);
+    const std::string sLong = "long=" + std::string(5000, 'x') + "\n";
+    WriteRaw("a.ini", "[S]\nk=1\n" + sLong + "after=2\n");
+    EXPECT_EQ(Set("S", "k", "3"), 1);
+    EXPECT_EQ(ReadRaw("a.ini"), "[S]\nk=3\n" + sLong + "after=2\n");
+    const std::string sValue(3000, 'v');
+    EXPECT_EQ(Set("S", "w", sValue.c_str()), 1);
+    EXPECT_EQ(Get("S", "w", "a.ini", 4000), sValue);
     EXPECT_FALSE(Exists("a.in~"));
-    EXPECT_TRUE(oStopped.Has("Error reading line from ini file"));
+    EXPECT_TRUE(oStopped.Errors().empty());
 
     // A read-only file is not replaced.
     WriteRaw("ro.ini", "[S]\nk=1\n");
@@ -168,7 +215,7 @@ TEST_F(zCIniTest, ARewriteThatCannotReadTheWholeFileKeepsIt)
 TEST_F(zCConfigFileTest, TypedReadsOfOneFile)
 {
     WriteRaw("cfg.ini", "[Game]\nTwo = 3 4\nOne = 5\nBig = 4000000000\nNeg = -3\nOn = 2\nOff = 0\nWord = true\n"
-                        "Pi = 3.5\nRange = 1 2\nPoint = 0.5\nLong = " +
+                        "Pi = 3.5\nRange = 1 2\nPoint = 0.5\nNo = FALSE\nMaybe = maybe\nLong = " +
                             std::string(130, 'y') + "\nMarker = ~*NOT~FOUND*~\n[Other]\nOnly = here\n");
     zCConfigFile oFile;
     EXPECT_EQ(oFile.GetString("Game", "One", zCTStrLiteral<char>("closed")), zCTStrLiteral<char>("closed"));
@@ -194,8 +241,24 @@ TEST_F(zCConfigFileTest, TypedReadsOfOneFile)
     EXPECT_TRUE(bValue);
     EXPECT_TRUE(oFile.ReadBool("Game", "Off", bValue).IsSuccess());
     EXPECT_FALSE(bValue);
-    EXPECT_TRUE(oFile.ReadBool("Game", "Word", bValue).IsFailure());
-    TakeError();
+    // The words true and false, in any letter case; anything else that is no
+    // number is refused and logged with its file, entry and value.
+    EXPECT_TRUE(oFile.ReadBool("Game", "Word", bValue).IsSuccess());
+    EXPECT_TRUE(bValue);
+    EXPECT_TRUE(oFile.ReadBool("Game", "No", bValue).IsSuccess());
+    EXPECT_FALSE(bValue);
+    {
+        zCLogRecorder oLog;
+        bValue = true;
+        EXPECT_TRUE(oFile.ReadBool("Game", "Maybe", bValue).IsFailure());
+        TakeError();
+        EXPECT_TRUE(bValue);
+        EXPECT_TRUE(oFile.ReadInt("Game", "Maybe", iValue).IsFailure());
+        TakeError();
+        const std::string sWarning = "Value 'maybe' of entry 'Maybe' in section 'Game' of file '" + Path("cfg.ini") +
+                                     "' is not a number: the default is kept";
+        EXPECT_EQ(oLog.Texts(), (std::vector<std::string>{sWarning, sWarning}));
+    }
     float fValue = 0.0f;
     EXPECT_TRUE(oFile.ReadFloat("Game", "Pi", fValue).IsSuccess());
     EXPECT_EQ(fValue, 3.5f);

@@ -100,6 +100,14 @@ TEST_F(zCStreamsTest, OpenFailuresNameTheirCause)
               std::string::npos);
     EXPECT_TRUE(oText.OpenAsRead(Path("held.txt").c_str()).IsFailure());
     EXPECT_NE(TakeError().find("Error opening read binary stream on '" + Path("held.txt") + "'"), std::string::npos);
+    // Something that is no file says so, whatever the kind of stream.
+    ::mkfifo(SystemPath("pipe").c_str(), 0600);
+    EXPECT_TRUE(oText.OpenAsRead(Path("pipe").c_str()).IsFailure());
+    EXPECT_NE(TakeError().find("Error opening as read file '" + Path("pipe") + "' : Not a regular file"),
+              std::string::npos);
+    zCFileBinaryStream oPipe;
+    EXPECT_TRUE(oPipe.OpenAsRead(Path("pipe").c_str()).IsFailure());
+    EXPECT_NE(TakeError().find("' : Not a regular file"), std::string::npos);
     EXPECT_TRUE(oText.OpenAsWriteCreate(Path("readonly.txt").c_str()).IsFailure());
     EXPECT_NE(TakeError().find("File '" + Path("readonly.txt") + "' exists and is read-only"), std::string::npos);
 

@@ -6,11 +6,22 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <vector>
 
 namespace
 {
 std::vector<const char*> g_vAccepted;
+std::vector<std::string> g_vTempFolders;
+
+void _RemoveTempFolders()
+{
+    for (const std::string& rsFolder : g_vTempFolders)
+    {
+        std::error_code oError;
+        std::filesystem::remove_all(rsFolder, oError);
+    }
+}
 
 bool _Failure(const zCAssertParam& a_rParam)
 {
@@ -37,6 +48,20 @@ zSizeT zFuzzTextEnd(const zUInt8* a_pData, zSizeT a_stBegin, zSizeT a_stSize)
     while (stEnd < a_stSize && a_pData[stEnd] != 0)
         ++stEnd;
     return stEnd;
+}
+
+std::string zFuzzMakeTempFolder(const char* a_szPrefix)
+{
+    const char* szTemp = std::getenv("TMPDIR");
+    std::string sFolder =
+        std::string(szTemp != nullptr && szTemp[0] == '/' ? szTemp : "/tmp") + "/" + a_szPrefix + ".XXXXXX";
+    if (::mkdtemp(sFolder.data()) == nullptr)
+        zFuzzFail("no temporary folder");
+    // libFuzzer ends a run through exit: the folders go then.
+    if (g_vTempFolders.empty())
+        std::atexit(&_RemoveTempFolders);
+    g_vTempFolders.push_back(sFolder);
+    return sFolder + "/";
 }
 
 void zFuzzFail(const char* a_szWhat)

@@ -1,6 +1,7 @@
 // The ini reader and writer on fuzzed files: every read of a section, a key or an
 // index stays within its buffer, and a value written with a plain section and key
-// reads back unchanged whenever the write reports success.
+// reads back unchanged whenever the write reports success. The reads go over the
+// input in memory; only the write works on a file.
 
 #include "zFuzzSupport.h"
 
@@ -12,7 +13,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
-#include <unistd.h>
 
 namespace
 {
@@ -42,11 +42,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
     zFuzzSetUp({});
     zCFreeAllocator::InitializeAll();
     zErrorStatus::ThreadInitialize();
-    const char* szTemp = std::getenv("TMPDIR");
-    std::string sFolder = std::string(szTemp != nullptr && szTemp[0] == '/' ? szTemp : "/tmp") + "/zIniFuzz.XXXXXX";
-    if (::mkdtemp(sFolder.data()) == nullptr)
-        zFuzzFail("no temporary folder");
-    g_sSystemFile = sFolder + "/fuzz.ini";
+    g_sSystemFile = zFuzzMakeTempFolder("zIniFuzz") + "fuzz.ini";
     g_sEngineFile = g_sSystemFile;
     for (char& rcChar : g_sEngineFile)
         rcChar = rcChar == '/' ? '\\' : rcChar;
@@ -58,38 +54,55 @@ extern "C" int LLVMFuzzerTestOneInput(const zUInt8* a_pData, zSizeT a_stSize)
     // The file is the input up to its first zero byte; the bytes after it choose
     // the names and the value of the reads and the write.
     const zSizeT stEnd = zFuzzTextEnd(a_pData, 0, a_stSize);
+    const zUInt8* pRest = a_pData + (stEnd < a_stSize ? stEnd + 1 : stEnd);
+    const zUInt8* pEnd = a_pData + a_stSize;
+    const char* szFile = g_sEngineFile.c_str();
+
+    char acBuffer[6000];
+    if (stEnd != 0)
+    {
+        FILE* pText = ::fmemopen(const_cast<zUInt8*>(a_pData), stEnd, "r");
+        if (pText == nullptr)
+            zFuzzFail("cannot read the input from memory");
+        auto Rewind = [pText] { std::rewind(pText); };
+        for (zInt32 iIndex = 0; iIndex < 4; ++iIndex)
+        {
+            Rewind();
+            const zInt32 iSection = z_ini_getsectionname_from(pText, "fuzz", iIndex, acBuffer, 64);
+            _CheckBuffer(acBuffer, iSection, 64);
+            const std::string sSection(acBuffer);
+            for (zInt32 iKey = 0; iKey < 4; ++iKey)
+            {
+                Rewind();
+                const zInt32 iLength = z_ini_getkeyname_from(pText, "fuzz", sSection.c_str(), iKey, acBuffer, 32);
+                _CheckBuffer(acBuffer, iLength, 32);
+                if (iLength == 0)
+                    break;
+                const std::string sKey(acBuffer);
+                Rewind();
+                _CheckBuffer(acBuffer,
+                             z_ini_getstring_from(pText, "fuzz", sSection.c_str(), sKey.c_str(), "", acBuffer, 16), 16);
+            }
+        }
+        Rewind();
+        _CheckBuffer(acBuffer, z_ini_getkeyname_from(pText, "fuzz", nullptr, 0, acBuffer, 1), 1);
+        std::fclose(pText);
+    }
+
+    // The write works on the input as a file.
     FILE* pFile = std::fopen(g_sSystemFile.c_str(), "wb");
     if (pFile == nullptr)
         zFuzzFail("cannot write the input file");
     std::fwrite(a_pData, 1, stEnd, pFile);
     std::fclose(pFile);
-    const zUInt8* pRest = a_pData + (stEnd < a_stSize ? stEnd + 1 : stEnd);
-    const zUInt8* pEnd = a_pData + a_stSize;
-    const char* szFile = g_sEngineFile.c_str();
-
-    char acBuffer[600];
-    for (zInt32 iIndex = 0; iIndex < 4; ++iIndex)
-    {
-        const zInt32 iSection = z_ini_getsectionname(iIndex, acBuffer, 64, szFile);
-        _CheckBuffer(acBuffer, iSection, 64);
-        const std::string sSection(acBuffer);
-        for (zInt32 iKey = 0; iKey < 4; ++iKey)
-        {
-            const zInt32 iLength = z_ini_getkeyname(sSection.c_str(), iKey, acBuffer, 32, szFile);
-            _CheckBuffer(acBuffer, iLength, 32);
-            if (iLength == 0)
-                break;
-            const std::string sKey(acBuffer);
-            _CheckBuffer(acBuffer, z_ini_getstring(sSection.c_str(), sKey.c_str(), "", acBuffer, 16, szFile), 16);
-        }
-    }
-    _CheckBuffer(acBuffer, z_ini_getkeyname(nullptr, 0, acBuffer, 1, szFile), 1);
     z_ini_getinteger(nullptr, "k", 0, szFile);
 
     const std::string sSection = _Name(pRest, pEnd);
     const std::string sKey = _Name(pRest, pEnd);
     std::string sValue;
-    while (pRest < pEnd && sValue.size() < 64)
+    // Long values as well: a written line of any length reads back.
+    const zSizeT stValueMax = pRest < pEnd && (*pRest & 1) != 0 ? 5000 : 64;
+    while (pRest < pEnd && sValue.size() < stValueMax)
     {
         const char cChar = char(*pRest++);
         // Printable text; leading blanks are not kept by the format.
@@ -100,8 +113,8 @@ extern "C" int LLVMFuzzerTestOneInput(const zUInt8* a_pData, zSizeT a_stSize)
     const char* szSection = bSection ? sSection.c_str() : nullptr;
     if (z_ini_setstring(szSection, sKey.c_str(), sValue.c_str(), szFile) == 1)
     {
-        const zInt32 iLength = z_ini_getstring(szSection, sKey.c_str(), "<absent>", acBuffer, 600, szFile);
-        _CheckBuffer(acBuffer, iLength, 600);
+        const zInt32 iLength = z_ini_getstring(szSection, sKey.c_str(), "<absent>", acBuffer, 6000, szFile);
+        _CheckBuffer(acBuffer, iLength, 6000);
         if (sValue != acBuffer)
         {
             std::fprintf(stderr, "wrote '%s', read '%s'\n", sValue.c_str(), acBuffer);

@@ -35,17 +35,14 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
     zFuzzSetUp({});
     zCFreeAllocator::InitializeAll();
     zErrorStatus::ThreadInitialize();
-    const char* szTemp = std::getenv("TMPDIR");
-    std::string sFolder = std::string(szTemp != nullptr && szTemp[0] == '/' ? szTemp : "/tmp") + "/zPpFuzz.XXXXXX";
-    if (::mkdtemp(sFolder.data()) == nullptr)
-        zFuzzFail("no temporary folder");
+    const std::string sFolder = zFuzzMakeTempFolder("zPpFuzz");
     // Outside the include folder: a file that no include may reach.
-    FILE* pSecret = std::fopen((sFolder + "/secret.h").c_str(), "wb");
+    FILE* pSecret = std::fopen((sFolder + "secret.h").c_str(), "wb");
     if (pSecret == nullptr)
         zFuzzFail("cannot write the outside file");
     std::fputs("SECRET_CONTENT\n", pSecret);
     std::fclose(pSecret);
-    g_sSystemFolder = sFolder + "/src/";
+    g_sSystemFolder = sFolder + "src/";
     ::mkdir(g_sSystemFolder.c_str(), 0700);
     ::mkdir((g_sSystemFolder + "sub").c_str(), 0700);
     std::string sEngine = g_sSystemFolder;

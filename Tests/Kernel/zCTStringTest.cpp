@@ -1,5 +1,5 @@
-#include "Kernel/zCTBuffer.h"
 #include "Kernel/zCTString.h"
+#include "Kernel/zCTBuffer.h"
 #include "Support/zTestAssert.h"
 
 #include <gtest/gtest.h>

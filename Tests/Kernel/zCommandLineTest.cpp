@@ -97,10 +97,13 @@ TEST(CommandLine, MisuseIsAsserted)
     zCCommandLine oCommandLine;
     const char* aszMany[13] = {"a", "b", "c", "d", "e", "f", "g", "h", "i", "j", "k", "l", "m"};
     {
-        zCExpectAssertions oExpect;
+        // Too many switches: the program and the first ten are kept, and the user is
+        // told on standard error.
+        ::testing::internal::CaptureStderr();
         oCommandLine.Build(13, aszMany);
-        EXPECT_TRUE(oExpect.Has("a_iArgc < int(ms_uArgCountMax)"));
-        EXPECT_EQ(oCommandLine.GetArgCount(), 11u); // the first eleven are kept, no slot overrun
+        EXPECT_EQ(::testing::internal::GetCapturedStderr(),
+                  "At most 10 switches are taken: the 2 after \"k\" are left out\n");
+        EXPECT_EQ(oCommandLine.GetArgCount(), 11u);
         EXPECT_STREQ(oCommandLine[10], "k");
     }
     {

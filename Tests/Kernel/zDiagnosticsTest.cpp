@@ -5,6 +5,7 @@
 #include "Kernel/zIInfoFeed.h"
 #include "Kernel/zPlatform.h"
 #include "Kernel/zWindows.h"
+#include "Support/zCTestTempFolder.h"
 #include "Support/zTestAssert.h"
 #include "zLogTestSupport.h"
 
@@ -117,10 +118,12 @@ TEST_F(zCConsoleTest, WindowIcon)
     EXPECT_EQ(TopErrorText(), "Can't get console window handle\n"); // tests write to a file
     _zSilentError();
 
+    const zCTestTempFolder oFolder("zConsoleTest");
+    const std::string sIcon = oFolder.Item("zConsoleTest.ICO");
     EXPECT_EXIT(
         {
             MakeStdoutATerminal();
-            const char* const szIcon = "/tmp/zConsoleTest.ICO";
+            const char* const szIcon = sIcon.c_str();
             std::fclose(std::fopen(szIcon, "w"));
             const bool bIco = zConsole::SetWindowIcon(zCTStr<char>(szIcon)).IsSuccess();
             const bool bPng =

@@ -1,9 +1,11 @@
 #include "Kernel/zCMd5Context.h"
 #include "Kernel/zCTString.h"
 #include "Kernel/zSha256.h"
+#include "Support/zCTestTempFolder.h"
 #include "Support/zTestAssert.h"
 
 #include <cstdio>
+#include <fstream>
 #include <gtest/gtest.h>
 #include <random>
 #include <string>
@@ -140,14 +142,11 @@ TEST(Digests, MatchCoreutilsOnALargeBuffer)
     for (char& rcChar : sData)
         rcChar = char(oRandom());
 
-    char acPath[] = "/tmp/zDigestTestXXXXXX";
-    const int iFile = mkstemp(acPath);
-    ASSERT_GE(iFile, 0);
-    ASSERT_EQ(write(iFile, sData.data(), sData.size()), ssize_t(sData.size()));
-    close(iFile);
-    const std::string sMd5 = _RunDigestCommand("md5sum", acPath);
-    const std::string sSha256 = _RunDigestCommand("sha256sum", acPath);
-    unlink(acPath);
+    const zCTestTempFolder oFolder("zDigestTest");
+    const std::string sPath = oFolder.Item("data.bin");
+    std::ofstream(sPath, std::ios::binary) << sData;
+    const std::string sMd5 = _RunDigestCommand("md5sum", sPath);
+    const std::string sSha256 = _RunDigestCommand("sha256sum", sPath);
 
     EXPECT_EQ(_Md5(sData), sMd5);
     EXPECT_EQ(_Sha256(sData), sSha256);

@@ -105,6 +105,20 @@ TEST(KernelMainDeathTest, PlainApplicationStartsAndStopsWithoutAStep)
         ::testing::ExitedWithCode(0), "");
 }
 
+TEST(KernelMainDeathTest, TheApplicationsExitStatusIsTheProcesss)
+{
+    EXPECT_EXIT(
+        {
+            zCCountingApplication oApplication;
+            oApplication.m_uStepsWanted = 1;
+            EXPECT_EQ(oApplication.GetExitCode(), 0);
+            oApplication.SetExitCode(3);
+            const int iExitCode = RunMain({});
+            ExitWith(iExitCode == 3 && oApplication.m_uSteps == 1);
+        },
+        ::testing::ExitedWithCode(0), "");
+}
+
 TEST(KernelMainDeathTest, WithoutApplicationMainReturnsZero)
 {
     EXPECT_EXIT(

@@ -4,6 +4,7 @@
 #include "Kernel/zLogChannels.h"
 #include "Kernel/zLogOutputters.h"
 #include "Kernel/zWindows.h"
+#include "Support/zCTestTempFolder.h"
 #include "Support/zTestAssert.h"
 #include "zLogTestSupport.h"
 
@@ -44,19 +45,12 @@ std::string ReadFile(const std::string& a_sPath)
     return oText.str();
 }
 
-// A fresh folder for files the test writes.
-std::string MakeTempDir()
-{
-    char acPath[] = "/tmp/zLogTestXXXXXX";
-    const char* szPath = mkdtemp(acPath);
-    return szPath ? szPath : "/tmp";
-}
-
 // What stdout receives while the callable runs.
 template <class t_Func>
 std::string CaptureStdout(t_Func a_fRun)
 {
-    const std::string sPath = MakeTempDir() + "/stdout.txt";
+    const zCTestTempFolder oFolder("zLogTest");
+    const std::string sPath = oFolder.Item("stdout.txt");
     std::fflush(stdout);
     const int iSaved = dup(1);
     const int iFile = open(sPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
@@ -167,6 +161,15 @@ TEST(Log, DeliveryFiltersByChannelLevelAndConsoleOnly)
     EXPECT_EQ(oCounter.GetCount(zSLogLevel::Error), 0u);
     oCounter.Reset();
     EXPECT_EQ(oCounter.GetCount(zSLogLevel::Warn), 0u);
+
+    // Of the default outputters, only the console takes the console-only records.
+    EXPECT_FALSE(zCDebuggerLogOutputter().AcceptsConsoleOnly());
+    zCConsoleLogOutputter oConsole;
+    oConsole.EnableSelectedRecords();
+    EXPECT_TRUE(oConsole.AcceptsConsoleOnly());
+    EXPECT_FALSE(oConsole.HasTimeStamp());
+    oConsole.SetTimeStamp(true);
+    EXPECT_TRUE(oConsole.HasTimeStamp());
 
     zCExpectAssertions oExpect;
     zCLogData oNoChannel(nullptr);
@@ -321,7 +324,8 @@ TEST(Log, ConsoleOutputterAddsTheCodeReferenceFromErrorsOn)
 
 TEST(Log, TextFileGrowsAcrossRuns)
 {
-    const std::string sPath = MakeTempDir() + "/zLog.txt";
+    const zCTestTempFolder oFolder("zLogTest");
+    const std::string sPath = oFolder.Item("zLog.txt");
     {
         zCTextFileLogOutputter oFirst(zCTStr<char>(sPath.c_str()));
         oFirst.Log(MakeRecord(zSLogLevel::Info, "first run"), 0);
@@ -381,7 +385,8 @@ void LogFromTemplate(zCL4jFileLogOutputter& a_rOutputter, const char* a_szText)
 
 TEST(Log, L4jFileIsWellFormedWhateverTheMessages)
 {
-    const std::string sPath = MakeTempDir() + "/zLog4J.txt";
+    const zCTestTempFolder oFolder("zLogTest");
+    const std::string sPath = oFolder.Item("zLog4J.txt");
     zCL4jFileLogOutputter oL4j(zCTStr<char>(sPath.c_str()));
     struct zSCase
     {
@@ -487,7 +492,8 @@ TEST(LogDeathTest, CommandLineChoosesTheDefaultOutputters)
         {{"-logl4j", "-logcsl", "-logtxt=n", "-logdbg=n"}, {pCsl, pL4j}},
         {{"-logcsl=yes", "-logl4j=Y"}, {pDbg, pCsl, pTxt, pL4j}},
     };
-    const std::string sDir = MakeTempDir();
+    const zCTestTempFolder oFolder("zLogTest");
+    const std::string sDir = oFolder.Path();
     for (const zSCase& rCase : aCases)
     {
         EXPECT_EXIT(
@@ -505,7 +511,8 @@ TEST(LogDeathTest, CommandLineChoosesTheDefaultOutputters)
 
 TEST(LogDeathTest, TimeStampsAndFilesFromTheCommandLine)
 {
-    const std::string sDir = MakeTempDir();
+    const zCTestTempFolder oFolder("zLogTest");
+    const std::string sDir = oFolder.Path();
     EXPECT_EXIT(
         {
             if (chdir(sDir.c_str()) != 0)

@@ -263,7 +263,9 @@ TEST(BasicAllocator, AlignedBlocksKeepTheirContentsWhenResized)
             pcBlock[i] = char(i);
         char* const pcGrown = static_cast<char*>(zCBasicAllocator::Reallocate(pcBlock, 40, 4000, stAlign));
         EXPECT_TRUE(zIsAligned(pcGrown, stAlign)) << stAlign;
-        char* const pcShrunk = static_cast<char*>(zCBasicAllocator::Reallocate(pcGrown, 4000, 20, stAlign));
+        char* const pcMiddle = static_cast<char*>(zCBasicAllocator::Reallocate(pcGrown, 1000, stAlign));
+        EXPECT_TRUE(zIsAligned(pcMiddle, stAlign)) << stAlign;
+        char* const pcShrunk = static_cast<char*>(zCBasicAllocator::Reallocate(pcMiddle, 1000, 20, stAlign));
         EXPECT_TRUE(zIsAligned(pcShrunk, stAlign)) << stAlign;
         for (int i = 0; i < 20; ++i)
             EXPECT_EQ(pcShrunk[i], char(i)) << stAlign;
@@ -276,6 +278,9 @@ TEST(BasicAllocator, AlignedBlocksKeepTheirContentsWhenResized)
     char* const pcMoved = static_cast<char*>(zCBasicAllocator::Reallocate(pcBlock, 0, 128, 32));
     EXPECT_EQ(pcMoved[63], 7);
     zCBasicAllocator::Free(pcMoved);
+    char* const pcFresh = static_cast<char*>(zCBasicAllocator::Reallocate(nullptr, 16, 8));
+    ASSERT_NE(pcFresh, nullptr);
+    zCBasicAllocator::Free(pcFresh);
     zCBasicAllocator::Free(nullptr);
 
     const zSBasicAllocation oAllocation(100, 16);
@@ -297,6 +302,12 @@ TEST(BasicAllocator, InvalidAlignmentIsReported)
     ASSERT_EQ(oExpect.Count(), 2u);
     EXPECT_EQ(oExpect[1].Operand("a_stOldSize"), "16");
     EXPECT_EQ(oExpect[1].Operand("a_stNewSize"), "32");
+    // The form without the old size reports what it has.
+    EXPECT_EQ(zCBasicAllocator::Reallocate(pBlock, 48, 12), nullptr);
+    ASSERT_EQ(oExpect.Count(), 3u);
+    EXPECT_EQ(oExpect[2].Operand("a_stNewSize"), "48");
+    EXPECT_EQ(oExpect[2].Operand("a_stAlign"), "12");
+    EXPECT_EQ(oExpect[2].Operand("a_stOldSize"), "<missing>");
     zCBasicAllocator::Free(pBlock);
 }
 

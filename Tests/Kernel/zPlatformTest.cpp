@@ -1,4 +1,5 @@
 #include "Kernel/zPlatform.h"
+#include "Kernel/zColorScheme.h"
 #include "Support/zTestAssert.h"
 #include "zLogTestSupport.h"
 #include "zPlatformTestSupport.h"
@@ -417,11 +418,19 @@ TEST(Platform, CallbacksPalettesAndModes)
     EXPECT_TRUE(zPlatform::CallUserCallback(&iArg, nullptr, nullptr));
     zPlatform::SetUserCallback(nullptr);
 
+    // The palettes are the colour-scheme presets, every role filled.
+    for (zUInt uIndex = 0; uIndex < 30; ++uIndex)
+    {
+        EXPECT_EQ(&zPlatform::GetDarkPaletteColor(uIndex), &zColorSchemeGetDarkPreset(uIndex)) << uIndex;
+        EXPECT_EQ(&zPlatform::GetLightPaletteColor(uIndex), &zColorSchemeGetLightPreset(uIndex)) << uIndex;
+    }
     EXPECT_EQ(zPlatform::GetDarkPaletteColor(0), zCColor(0.15f, 0.15f, 0.15f, 0.75f));
-    EXPECT_EQ(zPlatform::GetDarkPaletteColor(2), zCColor(0.0f, 0.0f, 0.0f, 0.0f));
+    EXPECT_EQ(zPlatform::GetDarkPaletteColor(2), zCColor(0.25f, 0.25f, 0.25f, 1.0f));
+    EXPECT_EQ(zPlatform::GetDarkPaletteColor(17), zCColor(1.0f, 1.0f, 1.0f, 1.0f));
     EXPECT_EQ(zPlatform::GetDarkPaletteColor(27), zCColor(0.15f, 0.25f, 0.25f, 1.0f));
     EXPECT_EQ(zPlatform::GetLightPaletteColor(2), zCColor(0.7f, 0.9f, 0.9f, 1.0f));
-    EXPECT_EQ(zPlatform::GetLightPaletteColor(10), zCColor(0.0f, 0.0f, 0.0f, 0.0f));
+    EXPECT_EQ(zPlatform::GetLightPaletteColor(10), zCColor(0.75f, 0.75f, 0.75f, 1.0f));
+    EXPECT_EQ(zPlatform::GetLightPaletteColor(17), zCColor(0.0f, 0.0f, 0.0f, 1.0f));
     EXPECT_EQ(zPlatform::GetLightPaletteColor(28), zCColor(1.0f, 0.0f, 1.0f, 1.0f));
     EXPECT_EQ(zPlatform::GetDarkPaletteColor(1000), zCColor(1.0f, 0.0f, 1.0f, 1.0f));
 

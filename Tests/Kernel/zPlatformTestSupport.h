@@ -4,6 +4,7 @@
 // engine's form, and a scratch folder that goes with the test.
 
 #include "Kernel/zErrorStatus.h"
+#include "Support/zCTestTempFolder.h"
 
 #include <climits>
 #include <cstdlib>
@@ -42,27 +43,9 @@ inline std::string zTakeError()
     return sText.GetBuffer();
 }
 
-// A fresh folder under /tmp (its real path), removed with the object.
-class zCScratchFolder
+// A fresh folder for the files of a platform test, removed with the object.
+class zCScratchFolder : public zCTestTempFolder
 {
 public:
-    zCScratchFolder()
-    {
-        char acTemplate[] = "/tmp/zPlatformTestXXXXXX";
-        const char* szFolder = ::mkdtemp(acTemplate);
-        char acReal[PATH_MAX];
-        m_sPath = szFolder != nullptr && ::realpath(szFolder, acReal) != nullptr ? acReal : "";
-    }
-    ~zCScratchFolder()
-    {
-        const std::string sCommand = "rm -rf '" + m_sPath + "'";
-        [[maybe_unused]] const int iResult = std::system(sCommand.c_str());
-    }
-    zCScratchFolder(const zCScratchFolder&) = delete;
-    zCScratchFolder& operator=(const zCScratchFolder&) = delete;
-
-    const std::string& Path() const { return m_sPath; }
-
-private:
-    std::string m_sPath;
+    zCScratchFolder() : zCTestTempFolder("zPlatformTest") {}
 };

@@ -49,6 +49,25 @@ TEST(StartUpGlobals, ClampTableClampsEveryOffsetToAByte)
         ASSERT_EQ(g_pClampTo255[iOffset], zUInt8(iOffset < 0 ? 0 : (iOffset > 255 ? 255 : iOffset)));
 }
 
+TEST(StartUpGlobals, DeviceChangeSignalCallsItsListenersWithBothParameters)
+{
+    EXPECT_EQ(g_oDeviceChangeSignal.m_vCalls.GetLength(), 0u);
+    zUInt64 u64Sum = 0;
+    auto oAdd = [&u64Sum](zUInt64 a_u64Param, zInt64 a_i64Param) { u64Sum += a_u64Param + zUInt64(a_i64Param); };
+    auto oDouble = [&u64Sum](zUInt64, zInt64) { u64Sum *= 2; };
+    const auto oAddCall = zCTCall2<zUInt64, zInt64, void>::FromFunctor(oAdd);
+    const auto oDoubleCall = zCTCall2<zUInt64, zInt64, void>::FromFunctor(oDouble);
+    g_oDeviceChangeSignal.Add(oAddCall);
+    g_oDeviceChangeSignal.Add(oDoubleCall);
+    g_oDeviceChangeSignal.Call(0x8000, 3);
+    EXPECT_EQ(u64Sum, 2u * 0x8003u);
+    g_oDeviceChangeSignal.Remove(oDoubleCall);
+    g_oDeviceChangeSignal.Call(1, 1);
+    EXPECT_EQ(u64Sum, 2u * 0x8003u + 2u);
+    g_oDeviceChangeSignal.Remove(oAddCall);
+    EXPECT_EQ(g_oDeviceChangeSignal.m_vCalls.GetLength(), 0u);
+}
+
 TEST(StartUpGlobals, SkipEntryMatchesFilePathsWithoutCaseAtItsLine)
 {
     const zCAssertParam oRender("x", "x", zCCodeRef("f", "Src/Common/RENDER/zCView.cpp", 13));

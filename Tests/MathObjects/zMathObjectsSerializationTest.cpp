@@ -158,6 +158,7 @@ TEST(MathObjectsRegistration, IdsNamesLabelsAndBases)
         bool m_bAbstract;
         zUInt32 m_uSuperId;
         const char* m_szFile;
+        zSMetaClassVersion m_oVersion = {1, 0};
     };
     const zSCase aCases[] = {
         {8620, "zI3dShape", "zI3dShape", true, 1941868, "zI3dShape.h"},
@@ -169,6 +170,8 @@ TEST(MathObjectsRegistration, IdsNamesLabelsAndBases)
         {109157984, "zIEventTrackKey", "Event track key", true, 1941868, "zCEventTrack.h"},
         {109161293, "zCEventTrackKeyString", "String key", false, 109157984, "zCEventTrack.h"},
         {109158001, "zCEventTrack", "Event track", false, 1941868, "zCEventTrack.h"},
+        {264420754, "zCDebugDrawFlag", "DebugDraw Flag", false, 1941868, "zCDebugDrawFlag.h"},
+        {264420752, "zCDebugDrawFlagsMgr", "Debug Draw flag manager", false, 1941868, "zCDebugDrawFlagsMgr.h"},
     };
     zCMetaClassLister& rLister = zCMetaClassLister::GrabInstance();
     for (const zSCase& rCase : aCases)
@@ -184,6 +187,8 @@ TEST(MathObjectsRegistration, IdsNamesLabelsAndBases)
         const zIMetaClass* pSuper = pClass->GetSuperClass();
         EXPECT_EQ(pSuper != nullptr ? pSuper->GetId() : 0u, rCase.m_uSuperId);
         EXPECT_EQ(std::string(pClass->GetCodeRef().GetFile()), std::string("Src/Common/MathObjects/") + rCase.m_szFile);
+        EXPECT_EQ(pClass->GetVersion().m_u16Major, rCase.m_oVersion.m_u16Major);
+        EXPECT_EQ(pClass->GetVersion().m_u16Minor, rCase.m_oVersion.m_u16Minor);
         // Abstract classes build no objects.
         EXPECT_EQ(static_cast<const zCMetaClass*>(pClass)->GetDefaultConstructFunction() != nullptr,
                   !rCase.m_bAbstract);

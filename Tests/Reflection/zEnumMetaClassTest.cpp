@@ -1,6 +1,6 @@
 #include "Reflection/zCMetaClassLister.h"
 #include "Reflection/zIEnumSuperType.h"
-#include "Reflection/zIMetaFacet.h"
+#include "Reflection/zIMetaAspect.h"
 #include "Reflection/zRegisteredEnums.h"
 #include "Support/zTestAssert.h"
 #include "zReflectionTestUtils.h"

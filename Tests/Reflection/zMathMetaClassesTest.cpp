@@ -5,7 +5,7 @@
 #include "Reflection/zMemberDeclarationRoutines.h"
 
 #include "Reflection/zCVariant.h"
-#include "Reflection/zIMetaFacet.h"
+#include "Reflection/zIMetaAspect.h"
 #include "Reflection/zIMetaAttribute.h"
 #include "Reflection/zIMetaMethod.h"
 #include "Reflection/zIMetaProperty.h"
@@ -50,6 +50,7 @@ struct zSClassCase
     bool m_bAbstract;
     const char* m_szLabel;
     zUInt32 m_uSuperId; // 0: none
+    zSMetaClassVersion m_oVersion = {1, 0};
 };
 } // namespace
 
@@ -77,7 +78,14 @@ TEST(MathMetaClassesTest, EveryTypeIsRegisteredWithItsIdNameLayoutAndLabel)
         {36421566, "zCFloatRamp", sizeof(zCFloatRamp), alignof(zCFloatRamp), false, "Float ramp", 0},
         {263908461, "zCVec2Ramp", sizeof(zCVec2Ramp), alignof(zCVec2Ramp), false, "Float ramp", 0},
         {34440114, "zCColorRamp", sizeof(zCColorRamp), alignof(zCColorRamp), false, "Color ramp", 0},
-        {262701147, "zCBezierSpline", sizeof(zCBezierSpline), alignof(zCBezierSpline), false, "Bezier spline", 0},
+        {262701147,
+         "zCBezierSpline",
+         sizeof(zCBezierSpline),
+         alignof(zCBezierSpline),
+         false,
+         "Bezier spline",
+         0,
+         {1, 2}},
         {285782611, "zCControlPoint", sizeof(zCControlPoint), alignof(zCControlPoint), false, "Control point", 0},
         {285497498, "zCControlPointCurve", sizeof(zCControlPointCurve), alignof(zCControlPointCurve), false,
          "Control point curve", 0},
@@ -108,6 +116,8 @@ TEST(MathMetaClassesTest, EveryTypeIsRegisteredWithItsIdNameLayoutAndLabel)
         EXPECT_FALSE(pClass->IsNative());
         const zIMetaClass* pSuper = pClass->GetSuperClass();
         EXPECT_EQ(pSuper != nullptr ? pSuper->GetId() : 0u, rCase.m_uSuperId);
+        EXPECT_EQ(pClass->GetVersion().m_u16Major, rCase.m_oVersion.m_u16Major);
+        EXPECT_EQ(pClass->GetVersion().m_u16Minor, rCase.m_oVersion.m_u16Minor);
         zCMetaTypeFullId oFullId;
         pClass->AppendFullId(oFullId);
         zCMetaTypeFullId oExpected;

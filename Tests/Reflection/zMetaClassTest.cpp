@@ -1,4 +1,4 @@
-#include "Reflection/zCBasicMetaFacet.h"
+#include "Reflection/zCBasicMetaAspect.h"
 #include "Reflection/zCMetaClass.h"
 #include "Reflection/zCTNativeMetaClass.h"
 #include "Support/zTestAssert.h"

@@ -1,11 +1,15 @@
-#include "Reflection/zCBasicMetaFacet.h"
+#include "Reflection/zCBasicMetaAspect.h"
 #include "Reflection/zCMetaClass.h"
 #include "Reflection/zCTNativeMetaClass.h"
+#include "Reflection/zSMetaEntry.h"
 #include "Reflection/zSSyncMode.h"
 #include "Support/zTestAssert.h"
 #include "zReflectionTestUtils.h"
 
 #include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
 
 namespace
 {
@@ -164,4 +168,33 @@ TEST(MetaItemUserData, AnIconFileNameMustNotBeEmpty)
     oIcon.SetFileName(zCTStrLiteral<char>(""));
     ASSERT_EQ(oExpect.Count(), 1u);
     EXPECT_EQ(oExpect[0].m_sWritten, "a_sVal.IsNotEmpty()");
+}
+
+TEST(MetaEntry, BuiltInPlaceAndAppendedWithOrWithoutAColour)
+{
+    zConstructMetaEntryInPlace(nullptr);
+    alignas(zSMetaEntry) unsigned char acStorage[sizeof(zSMetaEntry)];
+    std::memset(acStorage, 0xAB, sizeof(acStorage));
+    zConstructMetaEntryInPlace(acStorage);
+    zSMetaEntry& rEntry = *reinterpret_cast<zSMetaEntry*>(acStorage);
+    EXPECT_TRUE(rEntry.m_sName.IsEmpty());
+    EXPECT_TRUE(rEntry.m_sText.IsEmpty());
+    EXPECT_EQ(rEntry.m_oColor, zCColor(1.0f, 1.0f, 1.0f, 1.0f));
+    EXPECT_EQ(rEntry.m_iLevel, 2);
+    rEntry.~zSMetaEntry();
+
+    zCTVector<zSMetaEntry> vEntries;
+    zAddMetaEntry(vEntries, zCTStr<char>("Red"), zCColor(1.0f, 0.0f, 0.0f, 1.0f), zCTStr<char>("first"), 0);
+    const zCColor oDefault = g_oMetaEntryDefaultColor;
+    g_oMetaEntryDefaultColor = zCColor(0.5f, 0.5f, 0.5f, 1.0f);
+    // The entry's own name as the argument: the list may move while it grows.
+    for (int iIndex = 0; iIndex < 20; ++iIndex)
+        zAddMetaEntry(vEntries, vEntries[0].m_sName, vEntries[0].m_sText, iIndex);
+    g_oMetaEntryDefaultColor = oDefault;
+    ASSERT_EQ(vEntries.GetLength(), 21u);
+    EXPECT_EQ(vEntries[0].m_oColor, zCColor(1.0f, 0.0f, 0.0f, 1.0f));
+    EXPECT_EQ(vEntries[20].m_oColor, zCColor(0.5f, 0.5f, 0.5f, 1.0f));
+    EXPECT_EQ(std::string(vEntries[20].m_sName.GetBuffer()), "Red");
+    EXPECT_EQ(std::string(vEntries[20].m_sText.GetBuffer()), "first");
+    EXPECT_EQ(vEntries[20].m_iLevel, 19);
 }

@@ -145,11 +145,15 @@ TEST_F(zCArchiveTest, OverrideSwitchesAreParsedAndLinkedInAnyFolderOrder)
 
 TEST_F(zCArchiveTest, TheCacheBuildsArchivesFromItsRecords)
 {
-    WriteRaw("UsedRscCache.ot.PC", "Maps\nstart.level.ot\n@Maps\\start.level.ot.[RSCTYPE].gen\n"
-                                   ">DEFARCHIVE\nx.png\nDefault\\x.png\n"
-                                   "Maps\nstart.level.ot\nignored\n"
-                                   "Evil\n..\\..\\x\nEvil\\x\n"
-                                   "Short\nonly.two\n");
+    // Lines of any length: a long one does not lose the records after it.
+    const std::string sLong = "deep\\" + std::string(3000, 'd') + ".ot";
+    WriteRaw("UsedRscCache.ot.PC", "Maps\n" + sLong +
+                                       "\n@Maps\\long.gen\n"
+                                       "Maps\nstart.level.ot\n@Maps\\start.level.ot.[RSCTYPE].gen\n"
+                                       ">DEFARCHIVE\nx.png\nDefault\\x.png\n"
+                                       "Maps\nstart.level.ot\nignored\n"
+                                       "Evil\n..\\..\\x\nEvil\\x\n"
+                                       "Short\nonly.two\n");
     const char* aszArgs[] = {"krumbs", "-usenocache", "-usecache"};
     {
         zCCommandLine oCommandLine(3, aszArgs);
@@ -171,7 +175,8 @@ TEST_F(zCArchiveTest, TheCacheBuildsArchivesFromItsRecords)
     EXPECT_NE(Manager().GetDefaultArchive().FindEntry(zCTStrLiteral<char>("x.png")), nullptr);
     EXPECT_EQ(Manager().FindArchive(zCTStrLiteral<char>("Evil"), false), nullptr);
     EXPECT_EQ(Manager().FindArchive(zCTStrLiteral<char>("Short"), false), nullptr);
-    EXPECT_EQ(rMaps.m_lResourceEntries.GetLength(), 1u);
+    EXPECT_EQ(rMaps.m_lResourceEntries.GetLength(), 2u);
+    EXPECT_NE(rMaps.FindEntry(_Str(sLong)), nullptr);
 
     // Without a cache file: an error line and no archives, still a success.
     std::filesystem::remove(SystemPath("UsedRscCache.ot.PC"));
@@ -192,6 +197,18 @@ TEST_F(zCArchiveTest, TheRootSearchReportsAMissingFolder)
     EXPECT_EQ(zToStd(zCArchiveManager::GetCommonDirectory()),
               zCFilesTest::ToEngine(std::filesystem::path(m_sSystemRoot).parent_path().parent_path().string()) +
                   "\\CommonResources");
+}
+
+TEST_F(zCArchiveTest, AnAbsoluteRootIsTakenAsItIs)
+{
+    WriteRaw("Elsewhere/Archive/a.txt", "a");
+    zCTString<char> sRoot;
+    zCArchiveManager::ComputeResourceRootDirectory(_Str(Path("Elsewhere/")), sRoot);
+    EXPECT_EQ(zToStd(sRoot), Path("Elsewhere\\"));
+    EXPECT_FALSE(Logged("Cannot find resource directory"));
+    zCArchiveManager::ComputeResourceRootDirectory(_Str(Path("Nowhere/")), sRoot);
+    EXPECT_EQ(zToStd(sRoot), Path("Nowhere\\"));
+    EXPECT_TRUE(Logged("Cannot find resource directory " + Path("Nowhere\\")));
 }
 
 TEST_F(zCArchiveTest, FilePathsAndReferencesConvertBothWays)
@@ -318,9 +335,9 @@ TEST_F(zCArchiveTest, NamesThatWouldClimbOutOfTheRootAreRefused)
     EXPECT_TRUE(sPath.IsEmpty());
 }
 
-// Stream ids are told apart by their hash: of two names with one hash the first
-// scanned is kept and the other is reported as unreachable.
-TEST_F(zCArchiveTest, TwoNamesWithOneIdAreReported)
+// Stream ids are told apart by their hash, and by their names where two share
+// one: both files are resources; a lookup by the hash alone finds the first.
+TEST_F(zCArchiveTest, TwoNamesWithOneIdAreBothReachable)
 {
     // Names of one length never share a CRC; this pair was found by search.
     const std::string sFirst = "n2683599.ot";
@@ -332,10 +349,38 @@ TEST_F(zCArchiveTest, TwoNamesWithOneIdAreReported)
     ScanArchives();
     zCArchive& rClash = _Archive("Clash");
     rClash.LoadIfNeeded();
-    EXPECT_EQ(rClash.m_lResourceEntries.GetLength(), 1u);
-    const zCArchiveEntry* pEntry = rClash.FindEntry(_Str(sSecond));
-    ASSERT_NE(pEntry, nullptr);
-    const std::string sKept = zToStd(pEntry->GetStreamId());
-    const std::string sLost = sKept == sFirst ? sSecond : sFirst;
-    EXPECT_TRUE(Logged("Stream id " + sLost + " has the same id as " + sKept + " and cannot be reached"));
+    EXPECT_EQ(rClash.m_lResourceEntries.GetLength(), 2u);
+    for (const std::string& rsName : {sFirst, sSecond})
+    {
+        const zCArchiveEntry* pEntry = rClash.FindEntry(_Str(rsName));
+        ASSERT_NE(pEntry, nullptr) << rsName;
+        EXPECT_EQ(zToStd(pEntry->GetStreamId()), rsName);
+    }
+    EXPECT_EQ(rClash.FindEntry(_Str("N2683599.OT")), rClash.FindEntry(_Str(sFirst)));
+    const zCArchiveEntry* const* ppIndexed =
+        rClash.m_vEntryIndex.FindByKey(zCHashId::BuildId(_Str(sFirst), zCHashId::c_uFlagCaseInsensitive));
+    ASSERT_NE(ppIndexed, nullptr);
+    const std::string sKept = zToStd((*ppIndexed)->GetStreamId());
+    const std::string sOther = sKept == sFirst ? sSecond : sFirst;
+    EXPECT_TRUE(Logged("Stream id " + sOther + " has the same id as " + sKept +
+                       ": it is found by its name; where only the id is known, " + sKept + " is the one found"));
+}
+
+// Names that differ only in letter case are one resource, and one archive.
+TEST_F(zCArchiveTest, NamesDifferingOnlyInLetterCaseAreReported)
+{
+    WriteRaw("Gui/Menu.txt", "upper");
+    WriteRaw("Gui/menu.TXT", "lower");
+    WriteRaw("gui/Other.txt", "other");
+    ScanArchives();
+    zCArchive& rGui = _Archive("Gui");
+    rGui.LoadIfNeeded();
+    EXPECT_EQ(rGui.m_lResourceEntries.GetLength(), 1u);
+    const zCArchiveEntry* pMenu = rGui.FindEntry(_Str("MENU.txt"));
+    ASSERT_NE(pMenu, nullptr);
+    EXPECT_TRUE(Logged("Files " + zToStd(pMenu->GetFilePath()) + " and "));
+    EXPECT_TRUE(Logged(" differ only in letter case: " + zToStd(pMenu->GetFilePath()) + " is the resource " +
+                       zToStd(pMenu->GetStreamId())));
+    EXPECT_TRUE(Logged("Archive folders "));
+    EXPECT_TRUE(Logged(" are one archive: "));
 }

@@ -62,6 +62,23 @@ TEST_F(zCResourceRefTest, ResourceClassesHaveTheirFixedIdentities)
     EXPECT_EQ(zGetMetaClass<zCResourceUniqueId>().GetSuperClass(), nullptr);
     EXPECT_EQ(zGetMetaClass<zCArchive>().GetId(), 5904u);
     EXPECT_EQ(zGetMetaClass<zCGameLevelIdentifier>().GetId(), 105465426u);
+    // Class versions as the class tables of saved files record them.
+    const struct
+    {
+        const zIMetaClass& m_rClass;
+        zUInt16 m_u16Major;
+        zUInt16 m_u16Minor;
+    } aVersions[] = {{rResource, 1, 1},
+                     {zGetMetaClass<zCArchive>(), 0, 1},
+                     {zGetMetaClass<zCGameLevelIdentifier>(), 1, 3},
+                     {zGetMetaClass<zCResourceRef>(), 1, 0},
+                     {zGetMetaClass<zCResourceUniqueId>(), 1, 0},
+                     {zGetMetaClass<zCResourceDbInfo>(), 1, 0}};
+    for (const auto& rCase : aVersions)
+    {
+        EXPECT_EQ(rCase.m_rClass.GetVersion().m_u16Major, rCase.m_u16Major) << zToStd(rCase.m_rClass.GetName());
+        EXPECT_EQ(rCase.m_rClass.GetVersion().m_u16Minor, rCase.m_u16Minor) << zToStd(rCase.m_rClass.GetName());
+    }
     EXPECT_EQ(zGetMetaClass<zCGameLevelIdentifier>().GetSuperClass(), &zGetMetaClass<zISerializable>());
     EXPECT_EQ(zToStd(*static_cast<const zCMetaClass&>(zGetMetaClass<zIResource>()).GetFileExtensions()), "*.*");
 

@@ -67,11 +67,9 @@ void zCTestResource::Unload()
 
 void zCResourceTest::SetUp()
 {
-    const char* szTemp = std::getenv("TMPDIR");
-    std::string sTemplate =
-        std::string(szTemp != nullptr && szTemp[0] != 0 ? szTemp : "/tmp") + "/zResourceTest.XXXXXX";
-    ASSERT_NE(::mkdtemp(sTemplate.data()), nullptr);
-    m_sSystemRoot = sTemplate + "/KrumbsResources/";
+    m_pFolder = std::make_unique<zCTestTempFolder>("zResourceTest");
+    ASSERT_FALSE(m_pFolder->Path().empty());
+    m_sSystemRoot = m_pFolder->Item("KrumbsResources/");
     std::filesystem::create_directories(m_sSystemRoot);
     m_sRoot = zCFilesTest::ToEngine(m_sSystemRoot);
     zCTestResource::ms_bFailInstall = false;
@@ -86,8 +84,7 @@ void zCResourceTest::TearDown()
     Manager().m_vOverrides.Clear();
     EXPECT_EQ(zCTestResource::ms_uLiving, 0u);
     EXPECT_TRUE(zErrorStatus::IsErrorStackEmpty()) << TakeError();
-    std::error_code oError;
-    std::filesystem::remove_all(std::filesystem::path(m_sSystemRoot).parent_path().parent_path(), oError);
+    m_pFolder.reset();
 }
 
 void zCResourceTest::WriteRaw(const std::string& a_sRelative, const std::string& a_sContent) const

@@ -69,6 +69,7 @@ protected:
     static zCTResourcePtr<zCTestResource> Load(const std::string& a_sArchive, const std::string& a_sStream,
                                                zUInt32 a_uRequest = zCRscRequest::InstallAfterLoad);
 
+    std::unique_ptr<zCTestTempFolder> m_pFolder;
     std::string m_sSystemRoot;
     std::string m_sRoot;
     zCLogRecorder m_oLog;

@@ -3,7 +3,10 @@
 #include "Files/zCSystemPath.h"
 #include "Files/zFile.h"
 #include "Files/zMiniIni.h"
+#include "Kernel/zLog.h"
+#include "Kernel/zString.h"
 
+#include <cerrno>
 #include <cstring>
 #include <sys/stat.h>
 
@@ -22,8 +25,16 @@ zCConfigFile::~zCConfigFile()
 zCStatus zCConfigFile::Open(const zCTStr<char>& a_sFileName)
 {
     zASSERT(IsOpen() == false);
-    if (!zFile::GetFileExists(a_sFileName))
-        return _zStartError(zCODE_REF, zCTString<char>("File {0} does not exists", a_sFileName));
+    // The entries are read later, one open each: a file that cannot be read, or a
+    // pipe that would hold every read, is refused now.
+    if (const int iError = zFile::GetFileReadError(a_sFileName); iError != 0)
+    {
+        if (iError == ENOENT || iError == ENOTDIR)
+            return _zStartError(zCODE_REF, zCTString<char>("File {0} does not exists", a_sFileName));
+        zCTString<char> sReason;
+        zFile::AppendFileReadErrorText(sReason, iError);
+        return _zStartError(zCODE_REF, zCTString<char>("File {0} cannot be read : {1}", a_sFileName, sReason));
+    }
     m_sFileName = a_sFileName;
     return zSuccess;
 }
@@ -126,11 +137,37 @@ zCStatus zCConfigFile::ReadBool(const char* a_szSection, const char* a_szEntry, 
 {
     if (!IsOpen())
         return _zStartError(zCODE_REF, "File is not open");
-    zInt32 iValue = 0;
-    if (_ReadType(a_szSection, a_szEntry, "%d", &iValue).IsFailure())
+    char acBuffer[c_uTypedBufferLength];
+    if (_ReadValueFromIniFile(a_szSection, a_szEntry, acBuffer, c_uTypedBufferLength).IsFailure())
         return _zAddErrorLine(zCODE_REF, "Cannot read bool");
+    for (const bool bWord : {true, false})
+        if (zStrICmp(acBuffer, bWord ? "true" : "false") == 0)
+        {
+            a_rbValue = bWord;
+            return zSuccess;
+        }
+    zInt32 iValue = 0;
+    if (zStrScan(acBuffer, "%d", &iValue) != 1)
+    {
+        _StartScanError(a_szSection, a_szEntry, acBuffer, 0, 1);
+        return _zAddErrorLine(zCODE_REF, "Cannot read bool");
+    }
     a_rbValue = iValue != 0;
     return zSuccess;
+}
+
+zCStatus zCConfigFile::_StartScanError(const char* a_szSection, const char* a_szEntry, const char* a_szValue,
+                                       zInt32 a_iScanned, zInt32 a_iExpected) const
+{
+    if (a_iExpected == 1)
+        zLOG_WARN("Value '{0}' of entry '{1}' in section '{2}' of file '{3}' is not a number: the default is kept",
+                  a_szValue, a_szEntry, a_szSection, m_sFileName);
+    else
+        zLOG_WARN("Value '{0}' of entry '{1}' in section '{2}' of file '{3}' is not {4} numbers: the default is kept",
+                  a_szValue, a_szEntry, a_szSection, m_sFileName, a_iExpected);
+    return _zStartError(
+        zCODE_REF, zStringPrint("Error scanning values (%d/%d) at entry '%s' in section '%s' of file '%s'",
+                                int(a_iScanned), int(a_iExpected), a_szEntry, a_szSection, m_sFileName.GetBuffer()));
 }
 
 zCStatus zCConfigFile::ReadUInt(const char* a_szSection, const char* a_szEntry, zUInt32& a_ruValue) const

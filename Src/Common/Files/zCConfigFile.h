@@ -29,7 +29,7 @@ public:
     const zCTString<char>& GetFileName() const { return m_sFileName; }
 
     zCStatus ReadString(const char* a_szSection, const char* a_szEntry, zCTString<char>& a_rsValue) const;
-    // An integer, true when it is not 0 (words such as true fail).
+    // "true" or "false" (any letter case), or an integer, true when it is not 0.
     zCStatus ReadBool(const char* a_szSection, const char* a_szEntry, bool& a_rbValue) const;
     zCStatus ReadUInt(const char* a_szSection, const char* a_szEntry, zUInt32& a_ruValue) const;
     zCStatus ReadInt(const char* a_szSection, const char* a_szEntry, zInt32& a_riValue) const;
@@ -45,6 +45,9 @@ public:
 
     // Scans the entry with the format into the pointers; as many values are
     // expected as pointers are given. Values scanned before a mismatch are stored.
+    // A value that does not scan is also logged as a warning naming the file, the
+    // entry and the value: callers keep their default, which would hide a typing
+    // slip in the file.
     template <class T>
     zCStatus _ReadType(const char* a_szSection, const char* a_szEntry, const char* a_szFormat, T* a_pt1,
                        T* a_pt2 = nullptr, T* a_pt3 = nullptr, T* a_pt4 = nullptr) const;
@@ -55,6 +58,9 @@ public:
     zCStatus __ReadValueFromIniFile(const char* a_szSection, const char* a_szEntry, char* a_acBuffer,
                                     zUInt a_uLength) const;
     zCStatus _WriteValueToIniFile(const char* a_szSection, const char* a_szEntry, const char* a_szValue);
+    // The warning and the error of a value that does not scan.
+    zCStatus _StartScanError(const char* a_szSection, const char* a_szEntry, const char* a_szValue, zInt32 a_iScanned,
+                             zInt32 a_iExpected) const;
 
 private:
     zCTString<char> m_sFileName;
@@ -81,8 +87,6 @@ zCStatus zCConfigFile::_ReadType(const char* a_szSection, const char* a_szEntry,
     const zInt32 iScanned = zStrScan(acBuffer, a_szFormat, a_pt1, a_pt2, a_pt3, a_pt4);
 #pragma GCC diagnostic pop
     if (iScanned != iExpected)
-        return _zStartError(
-            zCODE_REF, zStringPrint("Error scanning values (%d/%d) at entry '%s' in section '%s' of file '%s'",
-                                    int(iScanned), int(iExpected), a_szEntry, a_szSection, m_sFileName.GetBuffer()));
+        return _StartScanError(a_szSection, a_szEntry, acBuffer, iScanned, iExpected);
     return zSuccess;
 }

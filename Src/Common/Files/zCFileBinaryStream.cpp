@@ -29,11 +29,7 @@ zCStatus zCFileBinaryStream::OpenAsRead(const char* a_szFileName)
     const zCStatus oStatus = _Open(a_szFileName, _GetReadOpen());
     if (oStatus.IsSuccess() || a_szFileName == nullptr)
         return oStatus;
-    const zCTStr<char> sFileName(a_szFileName);
-    if (zFile::GetFileExists(sFileName))
-        return _zAddErrorLine(zCODE_REF, zCTString<char>("Error opening read binary stream on '{}'", sFileName));
-    return _zAddErrorLine(zCODE_REF,
-                          zCTString<char>("Error opening as read file '{}' : File does not exists", sFileName));
+    return _AddReadOpenErrorLine(a_szFileName);
 }
 
 zCStatus zCFileBinaryStream::OpenAsWriteCreate(const char* a_szFileName)

@@ -75,3 +75,14 @@ bool zCFileStreamBase::_CheckWrite() const
     _FailRights("zSFileOpenRights::HasWrite(m_eRights)", m_eRights, zCODE_REF);
     return false;
 }
+
+zCStatus zCFileStreamBase::_AddReadOpenErrorLine(const char* a_szFileName)
+{
+    const zCTStr<char> sFileName(a_szFileName);
+    const int iError = sFileName.IsEmpty() ? 0 : zFile::GetFileReadError(sFileName);
+    if (iError == 0)
+        return _zAddErrorLine(zCODE_REF, zCTString<char>("Error opening read binary stream on '{}'", sFileName));
+    zCTString<char> sReason;
+    zFile::AppendFileReadErrorText(sReason, iError);
+    return _zAddErrorLine(zCODE_REF, zCTString<char>("Error opening as read file '{}' : {}", sFileName, sReason));
+}

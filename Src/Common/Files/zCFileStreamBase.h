@@ -36,6 +36,9 @@ protected:
     // Closes an open file first; on failure the stream is closed and the caller
     // adds its line to the error.
     zCStatus _Open(const char* a_szFileName, const zCFileOpen& a_rOpen);
+    // The line a failed open for reading adds: why the file cannot be read (it is
+    // missing, refused, no regular file), else that the stream failed.
+    static zCStatus _AddReadOpenErrorLine(const char* a_szFileName);
     // The assertions of every operation; false when it cannot go on.
     bool _CheckOpen() const;
     bool _CheckRead() const;

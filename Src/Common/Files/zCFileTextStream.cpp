@@ -36,11 +36,7 @@ zCStatus zCFileTextStream::OpenAsRead(const char* a_szFileName)
     const zCStatus oStatus = _Open(a_szFileName, _GetReadOpen());
     if (oStatus.IsSuccess() || a_szFileName == nullptr)
         return oStatus;
-    const zCTStr<char> sFileName(a_szFileName);
-    if (sFileName.IsEmpty() || zFile::GetFileExists(sFileName))
-        return _zAddErrorLine(zCODE_REF, zCTString<char>("Error opening read binary stream on '{}'", sFileName));
-    return _zAddErrorLine(zCODE_REF,
-                          zCTString<char>("Error opening as read file '{}' : File does not exists", sFileName));
+    return _AddReadOpenErrorLine(a_szFileName);
 }
 
 zCStatus zCFileTextStream::OpenAsWriteCreate(const char* a_szFileName)
@@ -125,6 +121,24 @@ zUInt32 zCFileTextStream::ReadLine(char* a_pBuffer, zUInt32 a_uSize)
     const zSizeT stLength = std::strcspn(a_pBuffer, "\r\n");
     a_pBuffer[stLength] = 0;
     return zUInt32(stLength);
+}
+
+zUInt32 zCFileTextStream::ReadLine(zCTString<char>& a_rsLine)
+{
+    a_rsLine.Clear();
+    if (!_CheckRead())
+        return c_uReadLineError;
+    bool bEof = false;
+    if (zFile::ReadFileTextLine(m_hFile, a_rsLine, &bEof).IsFailure())
+    {
+        _zSilentError();
+        if (!bEof)
+            return c_uReadLineError;
+    }
+    const zUInt uLength = zUInt(std::strcspn(a_rsLine.GetBuffer(), "\r\n"));
+    if (uLength < a_rsLine.GetLength())
+        a_rsLine.Truncate(uLength);
+    return a_rsLine.GetLength();
 }
 
 bool zCFileTextStream::ReadHexValue(zInt32& a_riValue)

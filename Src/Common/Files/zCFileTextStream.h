@@ -28,6 +28,9 @@ public:
     // c_uReadLineError for a line that does not fit the buffer (its start is then
     // consumed) or a read error; 0 with an empty buffer at the end.
     zUInt32 ReadLine(char* a_pBuffer, zUInt32 a_uSize) override;
+    // The next line of any length without its line end, replacing the string's
+    // content: its length, or c_uReadLineError.
+    zUInt32 ReadLine(zCTString<char>& a_rsLine);
     bool ReadHexValue(zInt32& a_riValue) override;
     bool IsEof() const override;
 };

@@ -19,10 +19,13 @@ namespace
 {
 constexpr zUInt c_uCopyNameLengthMax = 258;
 
-// A system failure as two lines, the code first; the error is left to the caller.
+// A system failure as two lines, the code and the system's reason first; the
+// error is left to the caller.
 zCStatus _StartSystemError(int a_iErrno, const zCCodeRef& a_rCodeRef, const zCTStr<char>& a_sMessage)
 {
-    _zStartError(a_rCodeRef, zStringPrint("code %d", a_iErrno));
+    zCTString<char> sCode(zCTStrLiteral<char>("code "));
+    zWindows::AppendErrorText(sCode, a_iErrno);
+    _zStartError(a_rCodeRef, sCode);
     return _zAddErrorLine(a_rCodeRef, a_sMessage);
 }
 // The same, reported at once by the functions that have no status to return.
@@ -206,31 +209,66 @@ void zGetDirectorySubDirectories(const zCTStr<char>& a_sDirectoryName, zCDirecto
 
 namespace
 {
-// Links to folders are followed; a loop of them stops at this depth.
+// Links to folders are followed, so a walk could come back to a folder it is in:
+// it never enters a folder already on its path, told by device and inode. Deeper
+// trees than this are not walked either.
 constexpr zUInt c_uTreeDepthMax = 128;
 
-void _GetDirectoryFilesRecursive(const zCTStr<char>& a_sDirectoryName, zCDirectoryContent& a_rContent,
-                                 const zCTStr<char>& a_sPattern, bool a_bAbsolute, zUInt a_uDepth)
+struct zSFolderId
 {
-    zGetDirectoryFiles(a_sDirectoryName, a_rContent, a_sPattern, a_bAbsolute);
-    if (a_uDepth >= c_uTreeDepthMax)
+    dev_t m_uDevice;
+    ino_t m_uInode;
+};
+using zCFolderPath = zCTVector<zSFolderId>;
+
+// Enters the folder unless it is on the path already (warned about); false when
+// it is not to be walked. A folder that cannot be looked at is entered: its
+// listing reports why.
+bool _EnterFolder(const char* a_szSystemFolder, const zCTStr<char>& a_sName, zCFolderPath& a_rvPath)
+{
+    struct stat oStat;
+    if (::stat(a_szSystemFolder, &oStat) != 0)
     {
+        a_rvPath.AddCopy(zSFolderId{0, 0});
+        return true;
+    }
+    for (zUInt uIndex = 0; uIndex < a_rvPath.GetLength(); ++uIndex)
+        if (a_rvPath[uIndex].m_uDevice == oStat.st_dev && a_rvPath[uIndex].m_uInode == oStat.st_ino)
+        {
+            zLOG_WARN("Directory '{}' leads back to a directory on its own path: it is not walked again", a_sName);
+            return false;
+        }
+    a_rvPath.AddCopy(zSFolderId{oStat.st_dev, oStat.st_ino});
+    return true;
+}
+
+void _GetDirectoryFilesRecursive(const zCTStr<char>& a_sDirectoryName, zCDirectoryContent& a_rContent,
+                                 const zCTStr<char>& a_sPattern, bool a_bAbsolute, zCFolderPath& a_rvPath)
+{
+    const zCSystemPath oPath(a_sDirectoryName);
+    if (!_EnterFolder(oPath.Get(), a_sDirectoryName, a_rvPath))
+        return;
+    zGetDirectoryFiles(a_sDirectoryName, a_rContent, a_sPattern, a_bAbsolute);
+    if (a_rvPath.GetLength() > c_uTreeDepthMax)
         zLOG_ERROR("Directory tree deeper than {} levels at '{}': its sub-directories are not listed", c_uTreeDepthMax,
                    a_sDirectoryName);
-        return;
+    else
+    {
+        zCDirectoryContent oSubDirectories;
+        zGetDirectorySubDirectories(a_sDirectoryName, oSubDirectories, zCTStrLiteral<char>("*"), true);
+        for (zUInt uIndex = 0; uIndex < oSubDirectories.GetLength(); ++uIndex)
+            _GetDirectoryFilesRecursive(oSubDirectories.GetAbsolute(uIndex), a_rContent, a_sPattern, a_bAbsolute,
+                                        a_rvPath);
     }
-    zCDirectoryContent oSubDirectories;
-    zGetDirectorySubDirectories(a_sDirectoryName, oSubDirectories, zCTStrLiteral<char>("*"), true);
-    for (zUInt uIndex = 0; uIndex < oSubDirectories.GetLength(); ++uIndex)
-        _GetDirectoryFilesRecursive(oSubDirectories.GetAbsolute(uIndex), a_rContent, a_sPattern, a_bAbsolute,
-                                    a_uDepth + 1);
+    a_rvPath.RemoveAt(a_rvPath.GetLength() - 1);
 }
 } // namespace
 
 void zGetDirectoryFilesRecursive(const zCTStr<char>& a_sDirectoryName, zCDirectoryContent& a_rContent,
                                  const zCTStr<char>& a_sPattern, bool a_bAbsolute)
 {
-    _GetDirectoryFilesRecursive(a_sDirectoryName, a_rContent, a_sPattern, a_bAbsolute, 0);
+    zCFolderPath vPath;
+    _GetDirectoryFilesRecursive(a_sDirectoryName, a_rContent, a_sPattern, a_bAbsolute, vPath);
 }
 
 bool zDirectoryExists(const zCTStr<char>& a_sDirectoryName)
@@ -240,6 +278,13 @@ bool zDirectoryExists(const zCTStr<char>& a_sDirectoryName)
     const zCSystemPath oPath(a_sDirectoryName);
     struct stat oStat;
     return ::stat(oPath.Get(), &oStat) == 0 && S_ISDIR(oStat.st_mode);
+}
+
+int zGetDirectoryReadError(const zCTStr<char>& a_sDirectoryName)
+{
+    const zCSystemPath oPath(a_sDirectoryName);
+    const zCFolderReader oReader(_GetSystemFolder(oPath));
+    return oReader.IsOpen() ? 0 : oReader.GetOpenError();
 }
 
 bool _zWinDirectoryHasSubItem(const zCTStr<char>& a_sDirectoryName, bool a_bDirectories)
@@ -393,13 +438,18 @@ namespace
 {
 // Copies a system folder's tree into another, creating folders as needed; 0 or
 // the errno of the first failure.
-int _CopyTree(const zCTString<char>& a_sSrc, const zCTString<char>& a_sDst, zUInt a_uDepth)
+int _CopyTree(const zCTString<char>& a_sSrc, const zCTString<char>& a_sDst, zCFolderPath& a_rvPath)
 {
-    if (a_uDepth >= c_uTreeDepthMax)
+    if (a_rvPath.GetLength() >= c_uTreeDepthMax)
         return ELOOP;
     struct stat oStat;
     if (::stat(a_sSrc.GetBuffer(), &oStat) != 0)
         return errno;
+    // A link back to a folder being copied has no end.
+    for (zUInt uIndex = 0; uIndex < a_rvPath.GetLength(); ++uIndex)
+        if (a_rvPath[uIndex].m_uDevice == oStat.st_dev && a_rvPath[uIndex].m_uInode == oStat.st_ino)
+            return ELOOP;
+    a_rvPath.AddCopy(zSFolderId{oStat.st_dev, oStat.st_ino});
     if (::mkdir(a_sDst.GetBuffer(), oStat.st_mode & 07777) != 0 && errno != EEXIST)
         return errno;
     zCFolderReader oReader(a_sSrc);
@@ -410,12 +460,13 @@ int _CopyTree(const zCTString<char>& a_sSrc, const zCTString<char>& a_sDst, zUIn
     {
         const zCTString<char> sSrc(a_sSrc, oItem.m_sName);
         const zCTString<char> sDst(a_sDst, oItem.m_sName);
-        const int iError = oItem.m_bDirectory ? _CopyTree(sSrc + zCTStrLiteral<char>("/"),
-                                                          sDst + zCTStrLiteral<char>("/"), a_uDepth + 1)
-                                              : zCSystemPath::CopyFileContent(sSrc.GetBuffer(), sDst.GetBuffer(), true);
+        const int iError = oItem.m_bDirectory
+                               ? _CopyTree(sSrc + zCTStrLiteral<char>("/"), sDst + zCTStrLiteral<char>("/"), a_rvPath)
+                               : zCSystemPath::CopyFileContent(sSrc.GetBuffer(), sDst.GetBuffer(), true);
         if (iError != 0)
             return iError;
     }
+    a_rvPath.RemoveAt(a_rvPath.GetLength() - 1);
     return oReader.GetReadError();
 }
 } // namespace
@@ -433,7 +484,8 @@ zCStatus zCopyDirectory(const zCTStr<char>& a_sSrcDirectoryName, const zCTStr<ch
     if (zCreateDirectory(a_sDstDirectoryName, zSDirectoryCreate::AllowExisting, true).IsFailure())
         _zSilentError();
     // A copy into its own tree would never end.
-    const int iError = sDst.StartsWith(sSrc) ? EINVAL : _CopyTree(sSrc, sDst, 0);
+    zCFolderPath vPath;
+    const int iError = sDst.StartsWith(sSrc) ? EINVAL : _CopyTree(sSrc, sDst, vPath);
     if (iError != 0)
     {
         zCTString<char> sError;

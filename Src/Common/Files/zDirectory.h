@@ -31,6 +31,9 @@ void zGetDirectoryFilesRecursive(const zCTStr<char>& a_sDirectoryName, zCDirecto
                                  const zCTStr<char>& a_sPattern, bool a_bAbsolute);
 
 bool zDirectoryExists(const zCTStr<char>& a_sDirectoryName);
+// Why a directory cannot be listed: 0 when it can, else the system's error number
+// (ENOENT when it is missing, ENOTDIR for no directory, EACCES when refused).
+int zGetDirectoryReadError(const zCTStr<char>& a_sDirectoryName);
 bool zDirectoryHasFiles(const zCTStr<char>& a_sDirectoryName);
 bool zDirectoryHasSubDirectories(const zCTStr<char>& a_sDirectoryName);
 bool _zWinDirectoryHasSubItem(const zCTStr<char>& a_sDirectoryName, bool a_bDirectories);

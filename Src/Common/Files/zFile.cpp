@@ -7,6 +7,7 @@
 #include "Kernel/zWindows.h"
 
 #include <cerrno>
+#include <cstring>
 #include <fcntl.h>
 #include <immintrin.h>
 #include <stdio.h>
@@ -72,10 +73,14 @@ int _GetOpenFlags(const zCFileOpen& a_rOpen)
 }
 
 // The system side of an open: an exclusive descriptor with the creation rule
-// applied; -1 with errno set on failure.
-int _OpenDescriptor(const char* a_szSystemPath, const zCFileOpen& a_rOpen)
+// applied; -1 with errno set on failure, or with a_rbNotRegular set for a file
+// read as data that is not a regular file.
+int _OpenDescriptor(const char* a_szSystemPath, const zCFileOpen& a_rOpen, bool& a_rbNotRegular)
 {
-    const int iFile = ::open(a_szSystemPath, _GetOpenFlags(a_rOpen), 0666);
+    a_rbNotRegular = false;
+    // Never waits in the open: a pipe without a writer or a reader, or a device,
+    // answers at once.
+    const int iFile = ::open(a_szSystemPath, _GetOpenFlags(a_rOpen) | O_NONBLOCK, 0666);
     if (iFile < 0)
         return -1;
     int iError = 0;
@@ -84,6 +89,14 @@ int _OpenDescriptor(const char* a_szSystemPath, const zCFileOpen& a_rOpen)
         iError = errno;
     else if (S_ISDIR(oStat.st_mode))
         iError = EISDIR;
+    // What is read as data is a file: a pipe or a device could block or never end.
+    else if (!S_ISREG(oStat.st_mode) && !zSFileOpenRights::HasWrite(a_rOpen.GetAccess()))
+    {
+        a_rbNotRegular = true;
+        iError = EINVAL;
+    }
+    else if (::fcntl(iFile, F_SETFL, ::fcntl(iFile, F_GETFL) & ~O_NONBLOCK) != 0)
+        iError = errno;
     else if (zSFileOpenRights::HasWrite(a_rOpen.GetAccess()) && zCSystemPath::IsReadOnly(oStat.st_mode))
         iError = EACCES;
     // Devices are shared; plain files are exclusive.
@@ -159,7 +172,11 @@ zCStatus zFile::OpenFile(FILE*& a_rFileHandle, const char* a_szFileName, const z
     if (szMode[0] == 0) [[unlikely]]
         return _zStartError(zCODE_REF,
                             zCTString<char>("No open mode to open file '{}' for {}", oPath.GetNormalized(), a_rOpen));
-    const int iFile = _OpenDescriptor(oPath.Get(), a_rOpen);
+    bool bNotRegular = false;
+    const int iFile = _OpenDescriptor(oPath.Get(), a_rOpen, bNotRegular);
+    if (bNotRegular)
+        return _zStartError(zCODE_REF, zCTString<char>("Could not open file '{}' for {} : not a regular file",
+                                                       oPath.GetNormalized(), a_rOpen));
     if (iFile < 0)
         return _StartWindowsError(
             zCODE_REF,
@@ -290,6 +307,66 @@ zCStatus zFile::ReadFileTextLine(FILE* const& a_rFileHandle, char* a_acBuffer, z
     zASSERT_OP_AS(pWrite, ==, pEnd, "pWrite", "pEnd");
     *pEnd = 0;
     return _zStartError(zCODE_REF, zCTString<char>("Given buffer is too small with length {}", a_u64Length));
+}
+
+zCStatus zFile::ReadFileTextLine(FILE* const& a_rFileHandle, zCTString<char>& a_rsLine, bool* a_pbEof)
+{
+    a_rsLine.Clear();
+    // In pieces of a stack buffer; each piece that ends without its line feed is
+    // followed by the next one.
+    char acPiece[1024];
+    for (;;)
+    {
+        bool bEof = false;
+        const zCStatus oStatus = ReadFileTextLine(a_rFileHandle, acPiece, sizeof(acPiece), &bEof);
+        if (a_pbEof != nullptr)
+            *a_pbEof = bEof;
+        if (oStatus.IsFailure())
+        {
+            // A full buffer is not a failure here: the line goes on.
+            if (!bEof && a_rFileHandle != nullptr && !::ferror(a_rFileHandle) && !::feof(a_rFileHandle) &&
+                std::strlen(acPiece) == sizeof(acPiece) - 1)
+            {
+                _zSilentError();
+                a_rsLine += zCTStr<char>(acPiece, sizeof(acPiece) - 1);
+                continue;
+            }
+            // The end of the file after a piece of the last line ends that line.
+            if (bEof && a_rsLine.IsNotEmpty())
+            {
+                _zSilentError();
+                return zSuccess;
+            }
+            return zFailure;
+        }
+        a_rsLine += zCTStr<char>(static_cast<const char*>(acPiece));
+        if (bEof || a_rsLine.GetLast() == '\n')
+            return zSuccess;
+    }
+}
+
+int zFile::GetFileReadError(const zCTStr<char>& a_sFileName)
+{
+    const zCSystemPath oPath(a_sFileName);
+    const int iFile = ::open(oPath.Get(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (iFile < 0)
+        return errno;
+    struct stat oStat;
+    const int iError = ::fstat(iFile, &oStat) != 0 ? errno : (S_ISREG(oStat.st_mode) ? 0 : EINVAL);
+    ::close(iFile);
+    return iError;
+}
+
+void zFile::AppendFileReadErrorText(zCTString<char>& a_rsOut, int a_iError)
+{
+    if (a_iError == ENOENT || a_iError == ENOTDIR)
+        a_rsOut += zCTStrLiteral<char>("File does not exists");
+    else if (a_iError == EINVAL || a_iError == EISDIR)
+        a_rsOut += zCTStrLiteral<char>("Not a regular file");
+    else if (const char* szText = ::strerrordesc_np(a_iError))
+        a_rsOut += zCTStr<char>(szText);
+    else
+        a_rsOut.AddPrint("system error %d", a_iError);
 }
 
 zCStatus zFile::WriteFile(FILE* const& a_rFileHandle, const void* a_pBuffer, zUInt64 a_u64Size)

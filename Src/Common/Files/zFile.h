@@ -49,6 +49,8 @@ zCStatus ReadFileAvailable(FILE* const& a_rFileHandle, void* a_pBuffer, zUInt64 
 // One line with its '\n' and a terminator; a last line without '\n' succeeds with
 // the end-of-file flag set.
 zCStatus ReadFileTextLine(FILE* const& a_rFileHandle, char* a_acBuffer, zUInt64 a_u64Length, bool* a_pbEof = nullptr);
+// The same for a line of any length, which replaces the string's content.
+zCStatus ReadFileTextLine(FILE* const& a_rFileHandle, zCTString<char>& a_rsLine, bool* a_pbEof = nullptr);
 zCStatus WriteFile(FILE* const& a_rFileHandle, const void* a_pBuffer, zUInt64 a_u64Size);
 zCStatus SeekFileToPosition(FILE* const& a_rFileHandle, zUInt64 a_u64Position);
 zCStatus SeekFileToBeginning(FILE* const& a_rFileHandle);
@@ -64,6 +66,14 @@ zCStatus TouchFile(const char* a_szFileName);
 
 // False for a directory, a missing file and a path that cannot be read.
 bool GetFileExists(const zCTStr<char>& a_sFileName);
+// Why a file cannot be read as data: 0 for a regular file this process may read,
+// else the system's error number (ENOENT when it is missing, EACCES when it or a
+// folder on its path is refused) or EINVAL for what is no regular file (a folder,
+// a pipe, a device). Nothing is read and nothing waits.
+int GetFileReadError(const zCTStr<char>& a_sFileName);
+// The reason of such an error: "File does not exists" for a missing file, "Not a
+// regular file", or the system's text.
+void AppendFileReadErrorText(zCTString<char>& a_rsOut, int a_iError);
 zCStatus CopyFile(const zCTStr<char>& a_sSrcFileName, const zCTStr<char>& a_sDstFileName, bool a_bOverwrite);
 // Never replaces an existing destination.
 zCStatus MoveFile(const zCTStr<char>& a_sSrcFileName, const zCTStr<char>& a_sDstFileName);

@@ -16,15 +16,6 @@
 
 namespace
 {
-constexpr zInt32 c_iNameLengthMax = 508;
-
-enum class EQuote
-{
-    None,
-    Dequote,
-    Enquote
-};
-
 // The glue to the file operations. Each reports its own failures (the error is
 // stopped, so it is logged at once).
 bool _z_ini_openread(const char* a_szFileName, FILE** a_ppFile)
@@ -48,19 +39,25 @@ bool _z_ini_openwrite(const char* a_szFileName, FILE** a_ppFile)
     return false;
 }
 
-// False at the end of the file (silently) and on a failure, which a_pbError then
-// marks: a line too long for the buffer, an input error.
-bool _z_ini_read(char* a_acBuffer, zInt32 a_iSize, FILE** a_ppFile, bool* a_pbError = nullptr)
+// One line of any length, its end-of-line characters kept; false at the end of the
+// file (silently) and on a failure, which names the file and the line and which
+// a_pbError then marks.
+bool _z_ini_read(zCTString<char>& a_rsLine, FILE** a_ppFile, const char* a_szFileName, zUInt& a_ruLineNumber,
+                 bool* a_pbError = nullptr)
 {
     bool bEof = false;
-    if (zFile::ReadFileTextLine(*a_ppFile, a_acBuffer, zUInt64(a_iSize), &bEof).IsSuccess())
+    if (zFile::ReadFileTextLine(*a_ppFile, a_rsLine, &bEof).IsSuccess())
+    {
+        ++a_ruLineNumber;
         return true;
+    }
     if (bEof)
     {
         _zSilentError();
         return false;
     }
-    _zAddErrorLine(zCODE_REF, "Error reading line from ini file");
+    _zAddErrorLine(zCODE_REF,
+                   zCTString<char>("Error reading line {} of ini file {}", a_ruLineNumber + 1, a_szFileName));
     _zStopError();
     if (a_pbError != nullptr)
         *a_pbError = true;
@@ -105,6 +102,29 @@ char* _SkipLeading(char* a_szText)
     return a_szText;
 }
 
+// The lines of one open file, counted for the error lines.
+class zCIniLines
+{
+public:
+    zCIniLines(FILE* a_pFile, const char* a_szFileName) : m_pFile(a_pFile), m_szFileName(a_szFileName) {}
+
+    // The next line, its leading blanks skipped and writable in place; null at the
+    // end of the file or on a failure.
+    char* Next(bool* a_pbError = nullptr)
+    {
+        if (!_z_ini_read(m_sLine, &m_pFile, m_szFileName, m_uLineNumber, a_pbError))
+            return nullptr;
+        return _SkipLeading(m_sLine.GrabBuffer());
+    }
+    FILE* GetFile() const { return m_pFile; }
+
+private:
+    FILE* m_pFile;
+    const char* m_szFileName;
+    zUInt m_uLineNumber = 0;
+    zCTString<char> m_sLine;
+};
+
 // The end of the text once trailing blanks are left out.
 const char* _SkipTrailing(const char* a_szEnd, const char* a_szBase)
 {
@@ -118,42 +138,40 @@ void _StripTrailing(char* a_szText)
     *const_cast<char*>(_SkipTrailing(a_szText + std::strlen(a_szText), a_szText)) = 0;
 }
 
-void _Copy(char* a_acDest, const char* a_szSource, zSizeT a_stSize, EQuote a_eQuote)
+// At most a_stSize - 1 characters and the terminator.
+void _Copy(char* a_acDest, const char* a_szSource, zSizeT a_stSize)
 {
-    if (a_eQuote == EQuote::Enquote && a_stSize < 3)
-        a_eQuote = EQuote::None;
     zSizeT stDest = 0;
-    switch (a_eQuote)
-    {
-    case EQuote::None:
-        for (; a_szSource[stDest] != 0 && stDest + 1 < a_stSize; ++stDest)
-            a_acDest[stDest] = a_szSource[stDest];
-        break;
-    case EQuote::Dequote:
-        for (zSizeT stSource = 0; a_szSource[stSource] != 0 && stDest + 1 < a_stSize; ++stSource)
-        {
-            if ((a_szSource[stSource] == '"' || a_szSource[stSource] == '\\') && a_szSource[stSource + 1] == '"')
-                ++stSource;
-            a_acDest[stDest++] = a_szSource[stSource];
-        }
-        break;
-    case EQuote::Enquote:
-        a_acDest[stDest++] = '"';
-        for (zSizeT stSource = 0; a_szSource[stSource] != 0 && stDest < a_stSize - 2; ++stSource)
-        {
-            if (a_szSource[stSource] == '"')
-            {
-                // The backslash needs its own room.
-                if (stDest >= a_stSize - 3)
-                    break;
-                a_acDest[stDest++] = '\\';
-            }
-            a_acDest[stDest++] = a_szSource[stSource];
-        }
-        a_acDest[stDest++] = '"';
-        break;
-    }
+    for (; a_szSource[stDest] != 0 && stDest + 1 < a_stSize; ++stDest)
+        a_acDest[stDest] = a_szSource[stDest];
     a_acDest[stDest] = 0;
+}
+
+// The inside of a quoted value: two double quotes, or a backslash and a double
+// quote, stand for one double quote.
+zCTString<char> _Dequote(const char* a_szSource)
+{
+    zCTString<char> sResult;
+    for (zSizeT stSource = 0; a_szSource[stSource] != 0; ++stSource)
+    {
+        if ((a_szSource[stSource] == '"' || a_szSource[stSource] == '\\') && a_szSource[stSource + 1] == '"')
+            ++stSource;
+        sResult += a_szSource[stSource];
+    }
+    return sResult;
+}
+
+// The value between double quotes, each inner double quote after a backslash.
+void _AppendQuoted(zCTString<char>& a_rsOut, const char* a_szSource)
+{
+    a_rsOut += '"';
+    for (const char* pChar = a_szSource; *pChar != 0; ++pChar)
+    {
+        if (*pChar == '"')
+            a_rsOut += '\\';
+        a_rsOut += *pChar;
+    }
+    a_rsOut += '"';
 }
 
 // Cuts the value at its comment (outside quotes) and its trailing blanks, and
@@ -231,20 +249,20 @@ bool _HasSection(const char* a_szSection)
 }
 
 // The scan shared by all reads: finds the section (by name or index), then the
-// key (by name or index), and copies what was asked for.
-bool _z_ini_findentry(FILE* a_pFile, const char* a_szSection, const char* a_szKey, zInt32 a_iSectionIndex,
-                      zInt32 a_iKeyIndex, char* a_acBuffer, zInt32 a_iBufferSize)
+// key (by name or index), and gives what was asked for: a section's name, a key,
+// or a value without its quotes.
+bool _z_ini_findentry(zCIniLines& a_rLines, const char* a_szSection, const char* a_szKey, zInt32 a_iSectionIndex,
+                      zInt32 a_iKeyIndex, zCTString<char>& a_rsFound)
 {
     assert(a_szKey != nullptr || a_iKeyIndex >= 0 || a_iSectionIndex >= 0);
-    char acLine[c_iIniLineBufferSize];
     if (_HasSection(a_szSection) || a_iSectionIndex >= 0)
     {
         zInt32 iIndex = -1;
         while (true)
         {
-            if (!_z_ini_read(acLine, c_iIniLineBufferSize, &a_pFile))
+            const char* szStart = a_rLines.Next();
+            if (szStart == nullptr)
                 return false;
-            const char* szStart = _SkipLeading(acLine);
             const char* szName = nullptr;
             zSizeT stLength = 0;
             if (!_GetHeaderName(szStart, szName, stLength))
@@ -253,10 +271,7 @@ bool _z_ini_findentry(FILE* a_pFile, const char* a_szSection, const char* a_szKe
             {
                 if (++iIndex != a_iSectionIndex)
                     continue;
-                char acName[c_iIniLineBufferSize];
-                std::memcpy(acName, szName, stLength);
-                acName[stLength] = 0;
-                _Copy(a_acBuffer, acName, zSizeT(a_iBufferSize), EQuote::None);
+                a_rsFound = zCTStr<char>(szName, zUInt(stLength), 0, 1);
                 return true;
             }
             if (_IsHeaderOf(szStart, a_szSection))
@@ -268,10 +283,8 @@ bool _z_ini_findentry(FILE* a_pFile, const char* a_szSection, const char* a_szKe
     char* szStart = nullptr;
     while (true)
     {
-        if (!_z_ini_read(acLine, c_iIniLineBufferSize, &a_pFile))
-            return false;
-        szStart = _SkipLeading(acLine);
-        if (*szStart == '[')
+        szStart = a_rLines.Next();
+        if (szStart == nullptr || *szStart == '[')
             return false;
         szSeparator = _FindSeparator(szStart);
         if (szSeparator == nullptr)
@@ -282,26 +295,43 @@ bool _z_ini_findentry(FILE* a_pFile, const char* a_szSection, const char* a_szKe
     if (a_szKey == nullptr)
     {
         *const_cast<char*>(_SkipTrailing(szSeparator, szStart)) = 0;
-        _Copy(a_acBuffer, szStart, zSizeT(a_iBufferSize), EQuote::None);
+        a_rsFound = zCTStr<char>(static_cast<const char*>(szStart));
         return true;
     }
     bool bQuoted = false;
     const char* szValue = _CleanValue(_SkipLeading(szSeparator + 1), bQuoted);
-    _Copy(a_acBuffer, szValue, zSizeT(a_iBufferSize), bQuoted ? EQuote::Dequote : EQuote::None);
+    a_rsFound = bQuoted ? _Dequote(szValue) : zCTString<char>(zCTStr<char>(szValue));
     return true;
 }
 
-// Runs the scan over the file; false when it cannot be opened or nothing is found.
-bool _FindInFile(const char* a_szFileName, const char* a_szSection, const char* a_szKey, zInt32 a_iSectionIndex,
-                 zInt32 a_iKeyIndex, char* a_acBuffer, zInt32 a_iBufferSize)
+// Runs the scan over an open stream; false when there is none or nothing is found.
+bool _FindInStream(FILE* a_pFile, const char* a_szName, const char* a_szSection, const char* a_szKey,
+                   zInt32 a_iSectionIndex, zInt32 a_iKeyIndex, zCTString<char>& a_rsFound)
+{
+    if (a_pFile == nullptr)
+        return false;
+    zCIniLines oLines(a_pFile, a_szName != nullptr ? a_szName : "");
+    return _z_ini_findentry(oLines, a_szSection, a_szKey, a_iSectionIndex, a_iKeyIndex, a_rsFound);
+}
+
+// One read of a stream over the file; a file that cannot be opened (reported)
+// reads as one without the entry.
+template <class t_Read>
+zInt32 _ReadFile(const char* a_szFileName, const t_Read& a_fRead)
 {
     FILE* pFile = nullptr;
-    if (!_z_ini_openread(a_szFileName, &pFile))
-        return false;
-    const bool bFound =
-        _z_ini_findentry(pFile, a_szSection, a_szKey, a_iSectionIndex, a_iKeyIndex, a_acBuffer, a_iBufferSize);
-    _z_ini_close(&pFile);
-    return bFound;
+    _z_ini_openread(a_szFileName, &pFile);
+    const zInt32 iLength = a_fRead(pFile);
+    if (pFile != nullptr)
+        _z_ini_close(&pFile);
+    return iLength;
+}
+
+// What the scan found, or an empty buffer, cut to the caller's buffer; its length.
+zInt32 _GiveFound(bool a_bFound, const zCTString<char>& a_rsFound, char* a_acBuffer, zInt32 a_iBufferSize)
+{
+    _Copy(a_acBuffer, a_bFound ? a_rsFound.GetBuffer() : "", zSizeT(a_iBufferSize));
+    return zInt32(std::strlen(a_acBuffer));
 }
 
 // A value that would not read back as it is goes between quotes.
@@ -311,40 +341,26 @@ bool _NeedsQuotes(const char* a_szValue)
     return std::strpbrk(a_szValue, "\"#;") != nullptr || (stLength > 0 && a_szValue[stLength - 1] == ' ');
 }
 
-void _BuildHeaderLine(char* a_acLine, const char* a_szSection)
-{
-    a_acLine[0] = '[';
-    _Copy(a_acLine + 1, a_szSection, c_iNameLengthMax + 1, EQuote::None);
-    std::strcat(a_acLine, "]\n");
-}
-
-void _BuildEntryLine(char* a_acLine, const char* a_szKey, const char* a_szValue)
-{
-    _Copy(a_acLine, a_szKey, c_iNameLengthMax + 1, EQuote::None);
-    std::strcat(a_acLine, "=");
-    const zSizeT stUsed = std::strlen(a_acLine);
-    // The room left less the line feed and the terminator, the terminator being
-    // counted by the copy.
-    _Copy(a_acLine + stUsed, a_szValue, c_iIniLineBufferSize - stUsed - 1,
-          _NeedsQuotes(a_szValue) ? EQuote::Enquote : EQuote::None);
-    std::strcat(a_acLine, "\n");
-}
-
 // The state of a rewrite: every write and read failure is remembered, so that a
-// rewrite that went wrong never replaces the file.
+// rewrite that went wrong never replaces the file. Lines of any length are
+// copied whole.
 class zCIniRewrite
 {
 public:
-    zCIniRewrite(FILE* a_pInput, FILE* a_pOutput) : m_pInput(a_pInput), m_pOutput(a_pOutput) {}
+    zCIniRewrite(FILE* a_pInput, FILE* a_pOutput, const char* a_szFileName)
+        : m_oInput(a_pInput, a_szFileName), m_pOutput(a_pOutput)
+    {
+    }
 
-    bool Read(char* a_acLine) { return _z_ini_read(a_acLine, c_iIniLineBufferSize, &m_pInput, &m_bFailed); }
+    // The next input line without its leading blanks; null at the end.
+    char* Read() { return m_oInput.GetFile() != nullptr ? m_oInput.Next(&m_bFailed) : nullptr; }
     void Write(const char* a_szText)
     {
         m_bFailed |= !_z_ini_write(a_szText, &m_pOutput);
         m_bWritten = true;
     }
-    // A copied line: without its leading blanks, dropped when empty, a header after
-    // an empty line unless it is the first line written.
+    // A copied line: dropped when empty, a header after an empty line unless it
+    // is the first line written.
     void Copy(const char* a_szLine)
     {
         if (*a_szLine == 0)
@@ -355,29 +371,33 @@ public:
     }
     void WriteHeader(const char* a_szSection)
     {
-        char acLine[c_iIniLineBufferSize];
-        _BuildHeaderLine(acLine, a_szSection);
-        Write(acLine);
+        zCTString<char> sLine(zCTStrLiteral<char>("["), zCTStr<char>(a_szSection), zCTStrLiteral<char>("]\n"));
+        Write(sLine.GetBuffer());
     }
     void WriteEntry(const char* a_szKey, const char* a_szValue)
     {
-        char acLine[c_iIniLineBufferSize];
-        _BuildEntryLine(acLine, a_szKey, a_szValue);
-        Write(acLine);
+        zCTString<char> sLine(zCTStr<char>(a_szKey), zCTStrLiteral<char>("="));
+        if (_NeedsQuotes(a_szValue))
+            _AppendQuoted(sLine, a_szValue);
+        else
+            sLine += zCTStr<char>(a_szValue);
+        sLine += '\n';
+        Write(sLine.GetBuffer());
     }
     bool HasWritten() const { return m_bWritten; }
 
     // Closes both files; true when everything went well.
     bool Close()
     {
-        if (m_pInput != nullptr)
-            _z_ini_close(&m_pInput);
+        FILE* pInput = m_oInput.GetFile();
+        if (pInput != nullptr)
+            _z_ini_close(&pInput);
         m_bFailed |= !_z_ini_close(&m_pOutput);
         return !m_bFailed;
     }
 
 private:
-    FILE* m_pInput;
+    zCIniLines m_oInput;
     FILE* m_pOutput;
     bool m_bWritten = false;
     bool m_bFailed = false;
@@ -412,10 +432,24 @@ zInt32 z_ini_getstring(const char* a_szSection, const char* a_szKey, const char*
 {
     if (a_acBuffer == nullptr || a_iBufferSize <= 0 || a_szKey == nullptr)
         return 0;
-    assert(a_szDefault != nullptr && a_szFileName != nullptr);
-    if (!_FindInFile(a_szFileName, a_szSection, a_szKey, -1, -1, a_acBuffer, a_iBufferSize))
-        _Copy(a_acBuffer, a_szDefault != nullptr ? a_szDefault : "", zSizeT(a_iBufferSize), EQuote::None);
-    return zInt32(std::strlen(a_acBuffer));
+    assert(a_szFileName != nullptr);
+    return _ReadFile(a_szFileName,
+                     [&](FILE* a_pFile) {
+                         return z_ini_getstring_from(a_pFile, a_szFileName, a_szSection, a_szKey, a_szDefault,
+                                                     a_acBuffer, a_iBufferSize);
+                     });
+}
+
+zInt32 z_ini_getstring_from(FILE* a_pFile, const char* a_szName, const char* a_szSection, const char* a_szKey,
+                            const char* a_szDefault, char* a_acBuffer, zInt32 a_iBufferSize)
+{
+    if (a_acBuffer == nullptr || a_iBufferSize <= 0 || a_szKey == nullptr)
+        return 0;
+    assert(a_szDefault != nullptr);
+    zCTString<char> sFound;
+    if (!_FindInStream(a_pFile, a_szName, a_szSection, a_szKey, -1, -1, sFound))
+        sFound = zCTStr<char>(a_szDefault != nullptr ? a_szDefault : "");
+    return _GiveFound(true, sFound, a_acBuffer, a_iBufferSize);
 }
 
 zInt32 z_ini_getinteger(const char* a_szSection, const char* a_szKey, zInt32 a_iDefault, const char* a_szFileName)
@@ -432,10 +466,18 @@ zInt32 z_ini_getsectionname(zInt32 a_iIndex, char* a_acBuffer, zInt32 a_iBufferS
     if (a_acBuffer == nullptr || a_iBufferSize <= 0 || a_iIndex < 0)
         return 0;
     assert(a_szFileName != nullptr);
-    a_acBuffer[0] = 0;
-    if (!_FindInFile(a_szFileName, nullptr, nullptr, a_iIndex, -1, a_acBuffer, a_iBufferSize))
-        a_acBuffer[0] = 0;
-    return zInt32(std::strlen(a_acBuffer));
+    return _ReadFile(a_szFileName, [&](FILE* a_pFile)
+                     { return z_ini_getsectionname_from(a_pFile, a_szFileName, a_iIndex, a_acBuffer, a_iBufferSize); });
+}
+
+zInt32 z_ini_getsectionname_from(FILE* a_pFile, const char* a_szName, zInt32 a_iIndex, char* a_acBuffer,
+                                 zInt32 a_iBufferSize)
+{
+    if (a_acBuffer == nullptr || a_iBufferSize <= 0 || a_iIndex < 0)
+        return 0;
+    zCTString<char> sFound;
+    const bool bFound = _FindInStream(a_pFile, a_szName, nullptr, nullptr, a_iIndex, -1, sFound);
+    return _GiveFound(bFound, sFound, a_acBuffer, a_iBufferSize);
 }
 
 zInt32 z_ini_getkeyname(const char* a_szSection, zInt32 a_iIndex, char* a_acBuffer, zInt32 a_iBufferSize,
@@ -444,10 +486,19 @@ zInt32 z_ini_getkeyname(const char* a_szSection, zInt32 a_iIndex, char* a_acBuff
     if (a_acBuffer == nullptr || a_iBufferSize <= 0 || a_iIndex < 0)
         return 0;
     assert(a_szFileName != nullptr);
-    a_acBuffer[0] = 0;
-    if (!_FindInFile(a_szFileName, a_szSection, nullptr, -1, a_iIndex, a_acBuffer, a_iBufferSize))
-        a_acBuffer[0] = 0;
-    return zInt32(std::strlen(a_acBuffer));
+    return _ReadFile(
+        a_szFileName, [&](FILE* a_pFile)
+        { return z_ini_getkeyname_from(a_pFile, a_szFileName, a_szSection, a_iIndex, a_acBuffer, a_iBufferSize); });
+}
+
+zInt32 z_ini_getkeyname_from(FILE* a_pFile, const char* a_szName, const char* a_szSection, zInt32 a_iIndex,
+                             char* a_acBuffer, zInt32 a_iBufferSize)
+{
+    if (a_acBuffer == nullptr || a_iBufferSize <= 0 || a_iIndex < 0)
+        return 0;
+    zCTString<char> sFound;
+    const bool bFound = _FindInStream(a_pFile, a_szName, a_szSection, nullptr, -1, a_iIndex, sFound);
+    return _GiveFound(bFound, sFound, a_acBuffer, a_iBufferSize);
 }
 
 zInt32 z_ini_setstring(const char* a_szSection, const char* a_szKey, const char* a_szValue, const char* a_szFileName)
@@ -465,19 +516,20 @@ zInt32 z_ini_setstring(const char* a_szSection, const char* a_szKey, const char*
         FILE* pOutput = nullptr;
         if (!_z_ini_openwrite(a_szFileName, &pOutput))
             return 0;
-        zCIniRewrite oNew(nullptr, pOutput);
+        zCIniRewrite oNew(nullptr, pOutput, a_szFileName);
         if (_HasSection(a_szSection))
             oNew.WriteHeader(a_szSection);
         oNew.WriteEntry(a_szKey, a_szValue);
         return oNew.Close() ? 1 : 0;
     }
 
-    char acLine[c_iIniLineBufferSize];
     if (bAdd)
     {
         // An equal value leaves the file as it is, layout included.
-        if (_z_ini_findentry(pInput, a_szSection, a_szKey, -1, -1, acLine, c_iIniLineBufferSize) &&
-            std::strcmp(acLine, a_szValue) == 0)
+        zCTString<char> sStored;
+        zCIniLines oLines(pInput, a_szFileName);
+        if (_z_ini_findentry(oLines, a_szSection, a_szKey, -1, -1, sStored) &&
+            std::strcmp(sStored.GetBuffer(), a_szValue) == 0)
         {
             _z_ini_close(&pInput);
             return 1;
@@ -498,13 +550,12 @@ zInt32 z_ini_setstring(const char* a_szSection, const char* a_szKey, const char*
         _z_ini_close(&pInput);
         return 0;
     }
-    zCIniRewrite oRewrite(pInput, pOutput);
+    zCIniRewrite oRewrite(pInput, pOutput, a_szFileName);
     bool bInSection = !_HasSection(a_szSection);
     if (!bInSection)
     {
-        while (oRewrite.Read(acLine))
+        while (const char* szStart = oRewrite.Read())
         {
-            const char* szStart = _SkipLeading(acLine);
             if (_IsHeaderOf(szStart, a_szSection))
             {
                 bInSection = true;
@@ -525,9 +576,11 @@ zInt32 z_ini_setstring(const char* a_szSection, const char* a_szKey, const char*
     bool bRest = false;
     if (bInSection)
     {
-        while (!bRest && oRewrite.Read(acLine))
+        while (!bRest)
         {
-            char* szStart = _SkipLeading(acLine);
+            char* szStart = oRewrite.Read();
+            if (szStart == nullptr)
+                break;
             if (*szStart == '[')
             {
                 // The section ends without the key.
@@ -557,8 +610,9 @@ zInt32 z_ini_setstring(const char* a_szSection, const char* a_szKey, const char*
             oRewrite.WriteEntry(a_szKey, a_szValue);
         }
     }
-    while (bRest && oRewrite.Read(acLine))
-        oRewrite.Copy(_SkipLeading(acLine));
+    if (bRest)
+        while (const char* szStart = oRewrite.Read())
+            oRewrite.Copy(szStart);
 
     if (!oRewrite.Close())
     {

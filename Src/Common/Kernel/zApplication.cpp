@@ -83,5 +83,5 @@ int zIWinEntryPoint::Main(int a_iArgc, const char* const* a_aszArgv)
     pApplication->Init();
     pApplication->Run();
     pApplication->Terminate();
-    return 0;
+    return pApplication->GetExitCode();
 }

@@ -35,12 +35,17 @@ public:
     bool Run();
 
     bool IsInitialized() const { return m_bInitialized; }
+    // The process's exit status once the application has run: 0 unless a step
+    // found that the program cannot do its work.
+    void SetExitCode(int a_iExitCode) { m_iExitCode = a_iExitCode; }
+    int GetExitCode() const { return m_iExitCode; }
     zCCommandLine& GetCommandLine() { return m_oCommandLine; }
     const zCCommandLine& GetCommandLine() const { return m_oCommandLine; }
 
 private:
     zCCommandLine m_oCommandLine;
     bool m_bInitialized;
+    int m_iExitCode = 0;
 };
 
 class zIWinEntryPoint : public zCTSingleton<zIWinEntryPoint, 0>
@@ -52,6 +57,6 @@ public:
     zIWinEntryPoint& operator=(const zIWinEntryPoint&) = delete;
 
     // The default entry: build the application's command line, Init, Step until
-    // a quit is requested, Terminate; 0.
+    // a quit is requested, Terminate; the application's exit status.
     virtual int Main(int a_iArgc, const char* const* a_aszArgv);
 };

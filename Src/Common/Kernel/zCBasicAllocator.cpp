@@ -54,34 +54,51 @@ void* zCBasicAllocator::Allocate(zSizeT a_stSize, zSizeT a_stAlign)
     return pBytes;
 }
 
-void* zCBasicAllocator::Reallocate(void* a_pOldBuff, zSizeT a_stOldSize, zSizeT a_stNewSize, zSizeT a_stAlign)
+namespace
 {
-    void* pBytes = nullptr;
+// Null only for an invalid alignment.
+void* _ReallocateAligned(void* a_pOldBuff, zSizeT a_stNewSize, zSizeT a_stAlign)
+{
     if (a_pOldBuff == nullptr)
-    {
-        pBytes = _AllocateAligned(a_stNewSize, a_stAlign);
-    }
-    else if (!_IsValidAlignment(a_stAlign)) [[unlikely]]
-    {
-        pBytes = nullptr;
-    }
-    else if (a_stAlign <= c_stMallocAlignment)
+        return _AllocateAligned(a_stNewSize, a_stAlign);
+    if (!_IsValidAlignment(a_stAlign)) [[unlikely]]
+        return nullptr;
+    if (a_stAlign <= c_stMallocAlignment)
     {
         const zSizeT stNewSize = a_stNewSize != 0 ? a_stNewSize : 1;
-        pBytes = std::realloc(a_pOldBuff, stNewSize);
+        void* const pBytes = std::realloc(a_pOldBuff, stNewSize);
         if (pBytes == nullptr) [[unlikely]]
             _zAllocFailureHandler(stNewSize);
+        return pBytes;
     }
-    else
+    // The heap cannot keep a large alignment while it resizes: move the block.
+    // The copy takes what the old block really holds, whatever size the caller
+    // believes it has.
+    void* const pBytes = _AllocateAligned(a_stNewSize, a_stAlign);
+    const zSizeT stOldUsable = malloc_usable_size(a_pOldBuff);
+    std::memcpy(pBytes, a_pOldBuff, stOldUsable < a_stNewSize ? stOldUsable : a_stNewSize);
+    std::free(a_pOldBuff);
+    return pBytes;
+}
+} // namespace
+
+void* zCBasicAllocator::Reallocate(void* a_pOldBuff, zSizeT a_stNewSize, zSizeT a_stAlign)
+{
+    void* const pBytes = _ReallocateAligned(a_pOldBuff, a_stNewSize, a_stAlign);
+    if (pBytes == nullptr) [[unlikely]]
     {
-        // The heap cannot keep a large alignment while it resizes: move the block.
-        // The copy takes what the old block really holds, whatever size the caller
-        // believes it has.
-        pBytes = _AllocateAligned(a_stNewSize, a_stAlign);
-        const zSizeT stOldUsable = malloc_usable_size(a_pOldBuff);
-        std::memcpy(pBytes, a_pOldBuff, stOldUsable < a_stNewSize ? stOldUsable : a_stNewSize);
-        std::free(a_pOldBuff);
+        const zSizeT stBytes = zSizeT(pBytes);
+        const zAssertion::zSOperand aOperands[] = {
+            _zASSERT_OPERAND("zSizeT(pBytes)", stBytes), _zASSERT_OPERAND("a_pOldBuff", a_pOldBuff),
+            _zASSERT_OPERAND("a_stNewSize", a_stNewSize), _zASSERT_OPERAND("a_stAlign", a_stAlign)};
+        zAssertion::_FailWithOperands("pBytes != nullptr", "pBytes != nullptr", zCODE_REF, aOperands, 4);
     }
+    return pBytes;
+}
+
+void* zCBasicAllocator::Reallocate(void* a_pOldBuff, zSizeT a_stOldSize, zSizeT a_stNewSize, zSizeT a_stAlign)
+{
+    void* const pBytes = _ReallocateAligned(a_pOldBuff, a_stNewSize, a_stAlign);
     if (pBytes == nullptr) [[unlikely]]
     {
         const zSizeT stBytes = zSizeT(pBytes);

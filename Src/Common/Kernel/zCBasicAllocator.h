@@ -15,7 +15,9 @@ public:
     static void* Allocate(zSizeT a_stSize, zSizeT a_stAlign = 8);
     // Keeps the contents up to the smaller size and may move the block; a null
     // block allocates. A new size of 0 keeps a valid minimal block.
-    static void* Reallocate(void* a_pOldBuff, zSizeT a_stOldSize, zSizeT a_stNewSize, zSizeT a_stAlign = 8);
+    static void* Reallocate(void* a_pOldBuff, zSizeT a_stNewSize, zSizeT a_stAlign);
+    // The same; the old size is only reported when the reallocation fails.
+    static void* Reallocate(void* a_pOldBuff, zSizeT a_stOldSize, zSizeT a_stNewSize, zSizeT a_stAlign);
     // A null block is ignored.
     static void Free(void* a_pBlock);
 };

@@ -1,5 +1,7 @@
 #include "Kernel/zCommandLine.h"
 
+#include <cstdio>
+
 zCCommandLine::zCCommandLine() : m_uArgCount(0)
 {
     for (const char*& rszArg : m_aszArgs)
@@ -20,12 +22,18 @@ zCCommandLine::~zCCommandLine()
 void zCCommandLine::Build(int a_iArgc, const char* const* a_aszArgv)
 {
     zASSERT(a_iArgc >= int(0));
-    zASSERT(a_iArgc < int(ms_uArgCountMax));
-    // Past the slots, the first eleven arguments are kept.
     if (a_iArgc < 0)
         a_iArgc = 0;
+    // More switches than the slots hold is the user's doing, not a fault: the
+    // program and the first ten switches are kept, and the user is told, before
+    // any log exists.
     if (a_iArgc > int(ms_uArgCountMax) - 1)
+    {
+        std::fprintf(stderr, "At most %u switches are taken: the %d after \"%s\" are left out\n",
+                     unsigned(ms_uArgCountMax - 2), a_iArgc - int(ms_uArgCountMax - 1),
+                     a_aszArgv[ms_uArgCountMax - 2] != nullptr ? a_aszArgv[ms_uArgCountMax - 2] : "");
         a_iArgc = int(ms_uArgCountMax) - 1;
+    }
     m_uArgCount = zUInt(a_iArgc);
     for (zUInt uIndex = 0; uIndex < m_uArgCount; ++uIndex)
         m_aszArgs[uIndex] = a_aszArgv[uIndex] ? a_aszArgv[uIndex] : zGetEmptyBuffer<char>();

@@ -18,7 +18,8 @@ public:
     zCCommandLine(const zCCommandLine&) = delete;
     zCCommandLine& operator=(const zCCommandLine&) = delete;
 
-    // Stores the first a_iArgc arguments (fewer than 12).
+    // Stores the arguments: the program and at most ten switches; the switches
+    // beyond are left out with a warning on standard error.
     void Build(int a_iArgc, const char* const* a_aszArgv);
     void Add(const zCTStr<char>& a_rsArg);
 

@@ -411,9 +411,9 @@ void zLog::SetDefaultTimeStamp(bool a_bOn)
 void zLog::_ReadTimeStampOption()
 {
     const bool bWithTime = _ReadSwitch("-logtim", g_bDefaultTimeStamp);
-    zCDefaultLogOutputters::GetDebugger().SetWithTime(bWithTime);
-    zCDefaultLogOutputters::GetConsole().SetWithTime(bWithTime);
-    zCDefaultLogOutputters::GetTextFile().SetWithTime(bWithTime);
+    zCDefaultLogOutputters::GetDebugger().SetTimeStamp(bWithTime);
+    zCDefaultLogOutputters::GetConsole().SetTimeStamp(bWithTime);
+    zCDefaultLogOutputters::GetTextFile().SetTimeStamp(bWithTime);
 }
 
 void zLog::_RegisterDefaultOutputters()

@@ -124,6 +124,9 @@ public:
     zSLogLevel::EType GetMinLevel() const { return m_eMinLevel; }
     void SetMinLevel(zSLogLevel::EType a_eMinLevel) { m_eMinLevel = a_eMinLevel; }
     bool AcceptsConsoleOnly() const { return m_bAcceptConsoleOnly; }
+    // Each line starts with the time (the outputters that write lines).
+    void SetTimeStamp(bool a_bTimeStamp) { m_bTimeStamp = a_bTimeStamp; }
+    bool HasTimeStamp() const { return m_bTimeStamp; }
 
     // One line: time stamp, level prefix and " | ", context-stack texts, margin,
     // text, line end.
@@ -133,6 +136,7 @@ public:
 protected:
     zSLogLevel::EType m_eMinLevel = zSLogLevel::Info;
     bool m_bAcceptConsoleOnly = false;
+    bool m_bTimeStamp = false;
 };
 
 // The log context of one thread: its context stack, its outputters (the first

@@ -168,7 +168,7 @@ void _zAppendXmlSafeText(zCTString<char>& a_rsOut, const zCTStr<char>& a_rsText,
 void zCDebuggerLogOutputter::Log(const zCLogData& a_rData, zUInt a_uMargin)
 {
     zCTString<char> sLine;
-    _BuildLine(a_rData, a_uMargin, m_bWithTime, true, sLine);
+    _BuildLine(a_rData, a_uMargin, m_bTimeStamp, true, sLine);
     zDebugger::PrintCodeRef(a_rData.GetCodeRef(), false);
     zDebugger::Print(sLine.GetBuffer());
 }
@@ -181,7 +181,7 @@ zCConsoleLogOutputter::zCConsoleLogOutputter()
 void zCConsoleLogOutputter::Log(const zCLogData& a_rData, zUInt a_uMargin)
 {
     zCTString<char> sLine;
-    _BuildLine(a_rData, a_uMargin, m_bWithTime, true, sLine);
+    _BuildLine(a_rData, a_uMargin, m_bTimeStamp, true, sLine);
     const char* szFunction = a_rData.GetCodeRef().GetFunction() ? a_rData.GetCodeRef().GetFunction() : "";
     const zUInt uLevel = zUInt(a_rData.GetLevel());
     // Both lines of a record stay together: the console lock is recursive.
@@ -214,7 +214,7 @@ zCTextFileLogOutputter::zCTextFileLogOutputter(const zCTStr<char>& a_rsFileName)
 void zCTextFileLogOutputter::Log(const zCLogData& a_rData, zUInt a_uMargin)
 {
     zCTString<char> sLine;
-    _BuildLine(a_rData, a_uMargin, m_bWithTime, true, sLine);
+    _BuildLine(a_rData, a_uMargin, m_bTimeStamp, true, sLine);
     if (FILE* pFile = _OpenLogFile(m_sFileName, m_bTruncate))
     {
         std::fputs(sLine.GetBuffer(), pFile);

@@ -11,10 +11,6 @@ class zCDebuggerLogOutputter : public zILogOutputter
 public:
     zCDebuggerLogOutputter() : zILogOutputter(zSLogLevel::Info, false) {}
     void Log(const zCLogData& a_rData, zUInt a_uMargin) override;
-    void SetWithTime(bool a_bWithTime) { m_bWithTime = a_bWithTime; }
-
-private:
-    bool m_bWithTime = false;
 };
 
 class zCConsoleLogOutputter : public zILogOutputter
@@ -23,11 +19,10 @@ public:
     zCConsoleLogOutputter();
     void Log(const zCLogData& a_rData, zUInt a_uMargin) override;
     void Release() override;
-    void SetWithTime(bool a_bWithTime) { m_bWithTime = a_bWithTime; }
-    void AcceptConsoleOnly() { m_bAcceptConsoleOnly = true; }
+    // Also takes the records marked for the selected outputters only.
+    void EnableSelectedRecords() { m_bAcceptConsoleOnly = true; }
 
 private:
-    bool m_bWithTime = false;
     zSLogLevel::EType m_eCodeRefLevel = zSLogLevel::Error;
     zCTString<char> m_sCodeRefPrefix;
 };
@@ -40,14 +35,12 @@ public:
     explicit zCTextFileLogOutputter(const zCTStr<char>& a_rsFileName = zCTStrLiteral<char>("zLog.txt"));
     void Log(const zCLogData& a_rData, zUInt a_uMargin) override;
     void Release() override;
-    void SetWithTime(bool a_bWithTime) { m_bWithTime = a_bWithTime; }
     void SetTruncateOnNextOpen() { m_bTruncate = true; }
     const zCTString<char>& GetFileName() const { return m_sFileName; }
 
 private:
     zCTString<char> m_sFileName;
     bool m_bTruncate = false;
-    bool m_bWithTime = false;
 };
 
 // Writes each record as a log4j event element. The file is a sequence of event

@@ -1,5 +1,7 @@
 #include "Kernel/zPlatform.h"
 
+#include "Kernel/zColorScheme.h"
+
 #include "Kernel/zCommandLine.h"
 #include "Kernel/zDebugger.h"
 #include "Kernel/zErrorStatus.h"
@@ -198,41 +200,6 @@ bool _ReadOsReleaseValue(const char* a_szKey, zCTString<char>& a_rsOut)
     return bFound;
 }
 
-// The palettes: indexes not listed are (0, 0, 0, 0).
-struct zSPaletteEntry
-{
-    zUInt m_uIndex;
-    zCColor m_oColor;
-};
-struct zSPalette
-{
-    zCColor m_aoColors[28];
-};
-template <zSizeT N>
-constexpr zSPalette _BuildPalette(const zSPaletteEntry (&a_aoEntries)[N])
-{
-    zSPalette oPalette;
-    for (zCColor& rColor : oPalette.m_aoColors)
-        rColor = zCColor(0.0f, 0.0f, 0.0f, 0.0f);
-    for (const zSPaletteEntry& rEntry : a_aoEntries)
-        oPalette.m_aoColors[rEntry.m_uIndex] = rEntry.m_oColor;
-    return oPalette;
-}
-constexpr zSPaletteEntry c_aoDarkEntries[] = {
-    {0, {0.15f, 0.15f, 0.15f, 0.75f}}, {3, {0.1f, 0.1f, 0.1f, 1.0f}},     {6, {0.25f, 0.25f, 0.35f, 1.0f}},
-    {7, {0.25f, 0.25f, 0.15f, 1.0f}},  {8, {0.2f, 0.2f, 0.6f, 1.0f}},     {10, {0.18f, 0.18f, 0.18f, 0.75f}},
-    {13, {0.0f, 0.45f, 0.65f, 1.0f}},  {14, {0.25f, 0.25f, 0.25f, 1.0f}}, {15, {0.18f, 0.18f, 0.18f, 1.0f}},
-    {16, {0.3f, 0.3f, 0.3f, 1.0f}},    {18, {0.85f, 0.85f, 0.85f, 1.0f}}, {19, {0.6f, 0.6f, 0.6f, 1.0f}},
-    {26, {0.09f, 0.18f, 0.16f, 1.0f}}, {27, {0.15f, 0.25f, 0.25f, 1.0f}}};
-constexpr zSPaletteEntry c_aoLightEntries[] = {
-    {0, {0.91f, 0.92f, 0.94f, 1.0f}}, {2, {0.7f, 0.9f, 0.9f, 1.0f}},     {3, {0.94f, 0.94f, 0.94f, 1.0f}},
-    {4, {0.94f, 0.94f, 0.94f, 1.0f}}, {6, {0.75f, 0.75f, 0.65f, 1.0f}},  {7, {0.75f, 0.75f, 0.85f, 1.0f}},
-    {8, {0.7f, 0.7f, 0.3f, 1.0f}},    {13, {0.7f, 0.7f, 1.0f, 1.0f}},    {14, {0.6f, 0.6f, 0.6f, 1.0f}},
-    {15, {0.7f, 0.7f, 0.7f, 1.0f}},   {16, {0.8f, 0.8f, 0.8f, 1.0f}},    {18, {0.15f, 0.15f, 0.15f, 1.0f}},
-    {19, {0.4f, 0.4f, 0.4f, 1.0f}},   {26, {0.71f, 0.85f, 0.94f, 1.0f}}, {27, {0.7f, 0.7f, 1.0f, 1.0f}}};
-constexpr zSPalette c_oDarkPalette = _BuildPalette(c_aoDarkEntries);
-constexpr zSPalette c_oLightPalette = _BuildPalette(c_aoLightEntries);
-constexpr zCColor c_oMagenta(1.0f, 0.0f, 1.0f, 1.0f);
 } // namespace
 
 zPlatform::zTNotifyProcessFunc zPlatform::g_pfNotifyProcess = &_DefaultNotifyProcess;
@@ -940,12 +907,12 @@ bool zPlatform::CallUserCallback(void* a_pArg1, void* a_pArg2, void* a_pArg3)
 
 const zCColor& zPlatform::GetDarkPaletteColor(zUInt a_uIndex)
 {
-    return a_uIndex < 28 ? c_oDarkPalette.m_aoColors[a_uIndex] : c_oMagenta;
+    return zColorSchemeGetDarkPreset(a_uIndex);
 }
 
 const zCColor& zPlatform::GetLightPaletteColor(zUInt a_uIndex)
 {
-    return a_uIndex < 28 ? c_oLightPalette.m_aoColors[a_uIndex] : c_oMagenta;
+    return zColorSchemeGetLightPreset(a_uIndex);
 }
 
 void _zLogPlatformInfo(bool a_bInit)

@@ -264,7 +264,8 @@ void SetUserCallback(zTUserCallback a_pfCallback);
 // True without a callback.
 bool CallUserCallback(void* a_pArg1, void* a_pArg2, void* a_pArg3);
 
-// The default dark and light colour schemes: 28 entries; magenta beyond.
+// The dark and light presets of the colour scheme (zColorScheme.h): 28 entries;
+// magenta beyond.
 const zCColor& GetDarkPaletteColor(zUInt a_uIndex);
 const zCColor& GetLightPaletteColor(zUInt a_uIndex);
 } // namespace zPlatform

@@ -29,6 +29,8 @@
 
 extern char** environ;
 
+constinit zCTCallSignal2<zUInt64, zInt64, void> g_oDeviceChangeSignal;
+
 namespace
 {
 // The default entry run on a temporary entry point that never registers itself.
@@ -1021,12 +1023,6 @@ bool zWindows::SetProcessDpiAware()
 
 void zWindows::PumpMessages()
 {
-}
-
-zCTVector<zWindows::zCDeviceChangeCall>& zWindows::GetDeviceChangeListeners()
-{
-    static zCTVector<zCDeviceChangeCall> s_vListeners;
-    return s_vListeners;
 }
 
 void zWindows::SetMainWindowHandle(zTWindowHandle a_hWindow)

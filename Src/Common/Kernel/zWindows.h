@@ -7,6 +7,7 @@
 // backslashes until the system call.
 
 #include "Kernel/zCTCall2.h"
+#include "Kernel/zCTSignal2.h"
 #include "Kernel/zCTString.h"
 #include "Kernel/zCTVector.h"
 #include "Kernel/zCVersion.h"
@@ -154,10 +155,6 @@ bool SetProcessDpiAware();
 // There is no system message queue here: does nothing.
 void PumpMessages();
 
-// Listeners of device changes (the two message parameters).
-using zCDeviceChangeCall = zCTCall2<zUInt64, zInt64, void>;
-zCTVector<zCDeviceChangeCall>& GetDeviceChangeListeners();
-
 using zTWindowHandle = void*;
 void SetMainWindowHandle(zTWindowHandle a_hWindow);
 zTWindowHandle GetMainWindowHandle();
@@ -211,6 +208,10 @@ bool _TerminateChildProcess(zTHandle a_hProcess);
 // Splits a command line by the Windows C run time's rules.
 void _SplitCommandLine(const char* a_szCommandLine, zCArgs& a_rvArgs);
 } // namespace zWindows
+
+// Fired by the render window with the two parameters of every device-change
+// message (a pad or a display plugged in or out).
+extern zCTCallSignal2<zUInt64, zInt64, void> g_oDeviceChangeSignal;
 
 // Starts a command-line mail program from the executable's folder and waits at
 // most 5 seconds for it; false when it is missing, cannot start or does not end.

@@ -33,6 +33,10 @@ public:
     zUInt32 GetBComponent() const { return m_uBComponent; }
     zUInt32 GetCComponent() const { return m_uCComponent; }
 
+    // A version byte and the A and B indices as bytes; loading derives C. Comes
+    // with the serializer (Serialization module).
+    zCStatus Serialize(zISerializer& a_rSerializer, const char* a_szName);
+
 private:
     zUInt32 m_uAComponent = 0;
     zUInt32 m_uBComponent = 1;

@@ -4,7 +4,10 @@
 // steps, codes 0 to m_uValMax, rounding half up. Bulk data (mesh vertices and
 // normals, animation keys) is stored this way.
 
+#include "Kernel/zStatus.h"
 #include "Math/zMathBase.h"
+
+class zISerializer;
 
 // A range; the empty calibration (largest float, lowest float) takes the value of
 // the first extension at both ends.
@@ -74,11 +77,13 @@ public:
     zUInt32 GetValMax() const { return m_uValMax; }
     zUInt32 GetQuantumsCount() const { return m_uValMax + 1u; }
 
-    // Serialize stores a version byte, both range ends and m_uValMax; loading
-    // rebuilds the quantums as Set does.
-    void _SetRangeAndValMax(float a_fRangeMin, float a_fRangeMax, zUInt32 a_uValMax);
+    // A version byte, both range ends and m_uValMax, unnamed; loading rebuilds the
+    // quantums as Set does. Comes with the serializer (Serialization module).
+    zCStatus Serialize(zISerializer& a_rSerializer, const char* a_szName);
 
 private:
+    void _SetRangeAndValMax(float a_fRangeMin, float a_fRangeMax, zUInt32 a_uValMax);
+
     float m_fRangeMin = 0.0f;
     float m_fRangeMax = 0.0f;
     float m_fQuantum = 0.0f;

@@ -2,9 +2,11 @@
 
 // 2D and 3D vectors quantized one axis at a time, each axis by its own float
 // quantizer, into 8-, 16- or 32-bit codes. Buffers are stored as one block of
-// codes ("Buff"), optionally after fitting the calibration to the data; those
-// serialize operations come with the serializer.
+// codes ("Buff"), optionally after fitting the calibration to the data; the
+// serialize operations come with the serializer (Serialization module), for
+// code types zUInt8, zUInt16 and zUInt32.
 
+#include "Kernel/zCTBuffer.h"
 #include "Math/zCFloatQuantizer.h"
 #include "Math/zCVec3.h"
 
@@ -89,6 +91,17 @@ public:
     }
 
     const zCFloatQuantizer& GetAxis(zUInt a_uAxis) const { return m_aAxes[a_uAxis]; }
+
+    // Saves the buffer's vectors as codes of this quantizer, or reads them back
+    // into the buffer, whose length the caller has set (it is not stored).
+    template <class T>
+    zCStatus SerializeQuantized(zISerializer& a_rSerializer, zCTBuffer<t_Vec>& a_rBuffer) const;
+    // The same, the quantizer being fitted to the data and stored first; the
+    // largest codes are 254, 65534 and 4294967294.
+    template <class T>
+    static zCStatus SerializeQuantizedAutoCalibrated(zISerializer& a_rSerializer, zCTBuffer<t_Vec>& a_rBuffer);
+    // A version byte, then one float quantizer per axis.
+    zCStatus Serialize(zISerializer& a_rSerializer, const char* a_szName);
 
 protected:
     zCFloatQuantizer m_aAxes[zSAxes::c_uCount];

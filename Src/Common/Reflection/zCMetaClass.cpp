@@ -1,6 +1,6 @@
 #include "Reflection/zCMetaClass.h"
 
-#include "Reflection/zCBasicMetaFacet.h"
+#include "Reflection/zCBasicMetaAspect.h"
 #include "Reflection/zIMetaAdapter.h"
 #include "Reflection/zIMetaAttribute.h"
 #include "Reflection/zIMetaFunction.h"

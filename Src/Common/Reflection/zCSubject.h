@@ -7,7 +7,7 @@
 
 #include "Kernel/zCTNodeListNode.h"
 #include "Reflection/zCVariant.h"
-#include "Reflection/zIMetaFacet.h"
+#include "Reflection/zIMetaAspect.h"
 
 class zCSubject : public zCTNodeListNode<zCSubject, 0>
 {

@@ -4,7 +4,7 @@
 #include "Reflection/zCKindMetaClass.h"
 #include "Reflection/zCMetaClassLister.h"
 #include "Reflection/zIMetaAdapter.h"
-#include "Reflection/zIMetaFacet.h"
+#include "Reflection/zIMetaAspect.h"
 #include "Reflection/zIMetaAttribute.h"
 #include "Reflection/zIMetaFunction.h"
 #include "Reflection/zIMetaMethod.h"

@@ -3,7 +3,7 @@
 #include "Reflection/zCRecSubject.h"
 #include "Reflection/zCVariant.h"
 #include "Reflection/zIMetaAdapter.h"
-#include "Reflection/zIMetaFacet.h"
+#include "Reflection/zIMetaAspect.h"
 #include "Reflection/zIMetaClass.h"
 
 namespace

@@ -1,6 +1,6 @@
 #include "Reflection/zIMetaType.h"
 
-#include "Reflection/zIMetaFacet.h"
+#include "Reflection/zIMetaAspect.h"
 
 #include <new>
 

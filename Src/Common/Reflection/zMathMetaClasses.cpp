@@ -251,14 +251,14 @@ void zCColorRamp_StaticConstructor(zCMetaClass& a_rMetaClass)
 void zCBezierSpline_StaticConstructor(zCMetaClass& a_rMetaClass)
 {
     a_rMetaClass.SetLabel(zCTStrLiteral<char>("Bezier spline"));
-    a_rMetaClass.SetVersion(2, 1);
+    a_rMetaClass.SetVersion(1, 2);
     a_rMetaClass._SetFlagTrue(zIMetaItem::eFlagConstruction2);
 }
 
 void zCControlPoint_StaticConstructor(zCMetaClass& a_rMetaClass)
 {
     a_rMetaClass.SetLabel(zCTStrLiteral<char>("Control point"));
-    a_rMetaClass.SetVersion(0, 1);
+    a_rMetaClass.SetVersion(1, 0);
 }
 
 void zCControlPointCurve_StaticConstructor(zCMetaClass& a_rMetaClass)

@@ -6,7 +6,7 @@
 // Each builds the member, registers it on C's meta-class (already made by C's
 // getter) and returns it, so that the caller can set its label and flags.
 
-#include "Reflection/zIMetaFacet.h"
+#include "Reflection/zIMetaAspect.h"
 #include "Reflection/zMetaMemberDeclaration.h"
 
 // A data member of type V at a byte offset in C.

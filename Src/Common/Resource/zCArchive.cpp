@@ -35,6 +35,28 @@ bool _EndsWithInsensitive(const zCTStr<char>& a_sText, const zCTStr<char>& a_sEn
                      a_sEnd.GetLength()) == 0;
 }
 
+// Stream ids are names without regard to letter case.
+bool _IsSameName(const zCTStr<char>& a_sName1, const zCTStr<char>& a_sName2)
+{
+    return a_sName1.GetLength() == a_sName2.GetLength() &&
+           zStrNICmp(a_sName1.GetBuffer(), a_sName2.GetBuffer(), a_sName1.GetLength()) == 0;
+}
+
+// The same, "/" standing for "\" as in the hash of a looked-up name.
+bool _IsSameStreamId(const zCTStr<char>& a_sStored, const zCTStr<char>& a_sLooked)
+{
+    if (a_sStored.GetLength() != a_sLooked.GetLength())
+        return false;
+    for (zUInt uIndex = 0; uIndex < a_sStored.GetLength(); ++uIndex)
+    {
+        const char cStored = a_sStored.GetBuffer()[uIndex];
+        const char cLooked = a_sLooked.GetBuffer()[uIndex] == '/' ? '\\' : a_sLooked.GetBuffer()[uIndex];
+        if (_zString::ToLowerAscii(cStored) != _zString::ToLowerAscii(cLooked))
+            return false;
+    }
+    return true;
+}
+
 // Whether a normalised directory lies in the resource directory or in the common
 // directory beside the root.
 bool _IsInResourceFolders(const zCTStr<char>& a_sDirectory, const zCTStr<char>& a_sResourceDirectory)
@@ -93,7 +115,7 @@ zCArchive::~zCArchive()
 
 void zCArchive::StaticConstructor(zCMetaClass& a_rMetaClass)
 {
-    a_rMetaClass.SetVersion(1, 0);
+    a_rMetaClass.SetVersion(0, 1);
 }
 
 zCStatus zCArchive::Serialize(zISerializer& a_rSerializer)
@@ -153,15 +175,15 @@ void zCArchive::IncludeFromDirectory(const zCTStr<char>& a_sDirectory, bool)
         if (!sFile.StartsWith(a_sDirectory)) [[unlikely]]
             continue;
         const zCTStr<char> sStreamId = sFile + a_sDirectory.GetLength();
-        // The first included directory that provides a stream id wins. Stream ids
-        // are told apart by their hash alone: a second name with the same hash
-        // cannot be reached, which is said rather than hidden.
+        // The first included directory that provides a stream id wins. Names are
+        // found without regard to letter case: two files whose names differ only
+        // in it are one resource, which is said rather than hidden.
         const zCArchiveEntry* pFound = FindEntry(sStreamId);
         if (pFound == nullptr)
             AddEntry(sFile, sStreamId);
-        else if (pFound->GetStreamId().GetLength() != sStreamId.GetLength() ||
-                 zStrNICmp(pFound->GetStreamId().GetBuffer(), sStreamId.GetBuffer(), sStreamId.GetLength()) != 0)
-            zLOG_WARN("Stream id {0} has the same id as {1} and cannot be reached", sStreamId, pFound->GetStreamId());
+        else if (zStrCmp(pFound->GetStreamId().GetBuffer(), sStreamId.GetBuffer()) != 0)
+            zLOG_WARN("Files {0} and {1} differ only in letter case: {0} is the resource {2}", pFound->GetFilePath(),
+                      sFile, pFound->GetStreamId());
     }
 }
 
@@ -230,6 +252,16 @@ zCArchiveEntry& zCArchive::AddEntry(const zCTStr<char>& a_sFilePath, const zCTSt
     rEntry.m_pArchive = this;
     rEntry.m_sFilePath = a_sFilePath;
     rEntry.m_oStreamId.SetNameInsensitive(a_sStreamId);
+    if (zCArchiveEntry* const* ppIndexed = m_vEntryIndex.FindByKey(rEntry.m_oStreamId.GetId())) [[unlikely]]
+    {
+        // 32 bits of hash for any number of names: a second name keeps its entry,
+        // reached through its name.
+        zLOG_WARN("Stream id {0} has the same id as {1}: it is found by its name; where only the id is known, {1} "
+                  "is the one found",
+                  a_sStreamId, (*ppIndexed)->GetStreamId());
+        m_vpCollidingEntries.AddCopy(&rEntry);
+        return rEntry;
+    }
     m_vEntryIndex.AddCopy(rEntry.m_oStreamId.GetId(), &rEntry);
     return rEntry;
 }
@@ -244,14 +276,22 @@ zCArchiveEntry* zCArchive::FindEntry(const zCTStr<char>& a_sStreamId)
     else
         uId = zCHashId::BuildId(a_sStreamId, zCHashId::c_uFlagCaseInsensitive);
     zCArchiveEntry* const* ppEntry = m_vEntryIndex.FindByKey(uId);
-    return ppEntry != nullptr ? *ppEntry : nullptr;
+    if (ppEntry == nullptr)
+        return nullptr;
+    // The hash alone does not tell a name: another one may share it.
+    if (_IsSameStreamId((*ppEntry)->GetStreamId(), a_sStreamId))
+        return *ppEntry;
+    for (zUInt uIndex = 0; uIndex < m_vpCollidingEntries.GetLength(); ++uIndex)
+        if (m_vpCollidingEntries[uIndex]->m_oStreamId.GetId() == uId &&
+            _IsSameStreamId(m_vpCollidingEntries[uIndex]->GetStreamId(), a_sStreamId))
+            return m_vpCollidingEntries[uIndex];
+    return nullptr;
 }
 
 zCArchiveEntry* zCArchive::FindEntryByName(const zCTStr<char>& a_sStreamId) const
 {
     for (zCArchiveEntry& rEntry : m_lResourceEntries)
-        if (rEntry.GetStreamId().GetLength() == a_sStreamId.GetLength() &&
-            zStrNICmp(rEntry.GetStreamId().GetBuffer(), a_sStreamId.GetBuffer(), a_sStreamId.GetLength()) == 0)
+        if (_IsSameName(rEntry.GetStreamId(), a_sStreamId))
             return &rEntry;
     return nullptr;
 }
@@ -284,6 +324,7 @@ void zCArchive::ClearEntries()
 {
     m_lResourceEntries.Clear();
     m_vEntryIndex.Clear();
+    m_vpCollidingEntries.Clear();
 }
 
 void zCArchive::_ComputeBaseFileName(zCTString<char>& a_rsName)

@@ -40,7 +40,8 @@ class zCArchive : public zISerializable
 
     zCTFreeList<zCArchiveEntry>& GetEntries();
     zCArchiveEntry& AddEntry(const zCTStr<char>& a_sFilePath, const zCTStr<char>& a_sStreamId);
-    // By hash of the stream id ("/" taken as "\"), letter case ignored.
+    // By hash of the stream id ("/" taken as "\"), letter case ignored; of two
+    // names with one hash, each finds its own entry.
     zCArchiveEntry* FindEntry(const zCTStr<char>& a_sStreamId);
     zCArchiveEntry* FindEntryByName(const zCTStr<char>& a_sStreamId) const;
     // The first entry whose stream ends with the name at a folder boundary, starts
@@ -64,6 +65,9 @@ class zCArchive : public zISerializable
     bool m_bPrefixed = true;
     zCTFreeList<zCArchiveEntry> m_lResourceEntries;
     zCTIndexVector<zUInt32, zCArchiveEntry*> m_vEntryIndex;
+    // The entries whose hash an entry of the index has already, under another name:
+    // found by their name, never by the hash alone.
+    zCTVector<zCArchiveEntry*> m_vpCollidingEntries;
     zCTString<char> m_oArchiveId;
     zCArchive* m_pOverriddenArchive = nullptr;
     zCArchive* m_pOverridingArchive = nullptr;

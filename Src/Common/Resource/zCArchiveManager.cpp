@@ -21,19 +21,18 @@ zCArchiveManager g_oArchiveManager;
 
 constexpr zCTStrLiteral<char> c_sCookingFolder("_Cooking");
 constexpr zCTStrLiteral<char> c_sCacheFileName("UsedRscCache.ot.PC");
-constexpr zUInt32 c_uCacheLineSize = 1024;
 
 bool _IsSameId(const zCTStr<char>& a_sId1, const zCTStr<char>& a_sId2)
 {
     return zStrICmp(a_sId1.GetBuffer(), a_sId2.GetBuffer()) == 0;
 }
 
-// One line of the cache; false at the end of the file.
-bool _ReadCacheLine(zCFileTextStream& a_rStream, char (&a_acLine)[c_uCacheLineSize])
+// One line of the cache, of any length; false at the end of the file.
+bool _ReadCacheLine(zCFileTextStream& a_rStream, zCTString<char>& a_rsLine)
 {
     if (a_rStream.IsEof())
         return false;
-    const zUInt32 uLength = a_rStream.ReadLine(a_acLine, c_uCacheLineSize);
+    const zUInt32 uLength = a_rStream.ReadLine(a_rsLine);
     if (uLength == zIReadTextStream::c_uReadLineError)
         return false;
     return uLength != 0 || !a_rStream.IsEof();
@@ -76,6 +75,15 @@ void zCArchiveManager::ComputeResourceRootDirectory(const zCTStr<char>& a_sFolde
     zCTString<char> sCurDir;
     zPlatform::GetExecutableDirectory(sExeDir);
     zPlatform::GetCurrentDirectory(sCurDir);
+    // A folder given from the root of the system is the one place to look.
+    if (zFilePath::IsAbsolute(a_sFolderName))
+    {
+        a_rsResult = a_sFolderName;
+        zFilePath::NormalizePath(a_rsResult, true);
+        if (!zDirectoryExists(a_rsResult))
+            zLOG_ERROR("Cannot find resource directory {}", a_rsResult);
+        return;
+    }
     const zCTString<char> asCandidates[] = {
         zCTString<char>(sExeDir, a_sFolderName), zCTString<char>(sCurDir, a_sFolderName),
         zCTString<char>(sExeDir, zCTStrLiteral<char>("..\\..\\"), a_sFolderName),
@@ -218,9 +226,14 @@ bool zCArchiveManager::_ScanArchives(const zCTStr<char>& a_sResourceDirectory, b
                 pArchive = &_CreateArchive(sId, bPrefixed);
                 _OfferToOverrides(*pArchive);
             }
-            // A second folder for the same id: the first one listed wins.
+            // A second folder for the same id (its name differs in letter case or by
+            // the "@"): the first one listed wins, which is said.
             if (pArchive->GetIncludedDirectories().IsNotEmpty())
+            {
+                zLOG_WARN("Archive folders {0} and {1} are one archive: {0} is the archive {2}",
+                          pArchive->GetMainDirectory(), rFolder.GetAbsolute(), pArchive->GetArchiveId());
                 continue;
+            }
 
             bool bWatchUpdates = true;
             bool bLoadOnDemand = true;
@@ -237,7 +250,9 @@ bool zCArchiveManager::_ScanArchives(const zCTStr<char>& a_sResourceDirectory, b
                 }
                 else
                 {
-                    _zSilentError();
+                    // The archive goes on with its defaults; why its file was not
+                    // read is said.
+                    _zStopError();
                 }
             }
             const zCTString<char> sMainDirectory(sResourceDirectory, sFolderName, zCTStrLiteral<char>("\\"));
@@ -267,15 +282,12 @@ void zCArchiveManager::_ReadCache(const zCTStr<char>& a_sDirectory)
         zLOG_ERROR("** Cache file not found: {0}", c_sCacheFileName);
         return;
     }
-    char acArchiveId[c_uCacheLineSize];
-    char acStreamId[c_uCacheLineSize];
-    char acCooked[c_uCacheLineSize];
-    while (_ReadCacheLine(oStream, acArchiveId) && _ReadCacheLine(oStream, acStreamId) &&
-           _ReadCacheLine(oStream, acCooked))
+    zCTString<char> sArchiveId;
+    zCTString<char> sStreamId;
+    zCTString<char> sCooked;
+    while (_ReadCacheLine(oStream, sArchiveId) && _ReadCacheLine(oStream, sStreamId) &&
+           _ReadCacheLine(oStream, sCooked))
     {
-        const zCTStr<char> sArchiveId(acArchiveId);
-        const zCTStr<char> sStreamId(acStreamId);
-        const zCTStr<char> sCooked(acCooked);
         // Cache lines are data: an entry that would leave the root is dropped.
         if (sArchiveId.IsEmpty() || !zIsSafeArchiveId(sArchiveId) || !zIsSafeStreamId(sStreamId) ||
             !zIsSafeStreamId(sCooked)) [[unlikely]]

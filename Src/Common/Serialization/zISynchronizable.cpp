@@ -3,7 +3,7 @@
 #include "Kernel/zCast.h"
 #include "Kernel/zLog.h"
 #include "Reflection/zCVariant.h"
-#include "Reflection/zIMetaFacet.h"
+#include "Reflection/zIMetaAspect.h"
 #include "Reflection/zIMetaClass.h"
 #include "Reflection/zIMetaField.h"
 #include "Serialization/zISerializer.h"

@@ -2,7 +2,7 @@
 
 #include "Kernel/zErrorStatus.h"
 #include "Reflection/zCMetaClassLister.h"
-#include "Reflection/zIMetaFacet.h"
+#include "Reflection/zIMetaAspect.h"
 #include "Reflection/zIMetaAttribute.h"
 #include "Reflection/zIMetaClass.h"
 #include "Reflection/zMetaTypeIds.h"

@@ -1,4 +1,5 @@
 #include "Files/zCConfigFile.h"
+#include "Files/zDirectory.h"
 #include "Files/zFile.h"
 #include "Kernel/zErrorStatus.h"
 #include "Kernel/zLog.h"
@@ -8,6 +9,8 @@
 #include "Resource/zCResourceApplication.h"
 #include "Resource/zIGlobalResourceRef.h"
 #include "Serialization/zCApplicationSettings.h"
+
+#include <cerrno>
 
 namespace
 {
@@ -25,8 +28,13 @@ public:
     {
         zCResourceApplication::Init();
         zLOG_INFO("Application settings sections : {0}", zCApplicationSettings::GetInstance().m_vpSections.GetLength());
-        if (!zCArchiveManager::IsRootDirectorySet())
+        // Without its resources the program has nothing to run: it says why and
+        // ends with a failure status.
+        if (!zCArchiveManager::IsRootDirectorySet() || !_CheckRootDirectory())
+        {
+            SetExitCode(1);
             return;
+        }
         _OpenConfigFile();
         // The engine's module start, in its order: global references typed,
         // libraries registered, archives scanned.
@@ -37,6 +45,11 @@ public:
         rManager.InitArchives(m_oConfigFile);
         zLOG_INFO("UseRscCache = {0}, LoadCooking = {1}", rManager.m_bUseRscCache, rManager.m_bLoadCooking);
         _LogArchives(rManager);
+        if (rManager.GetArchives().GetLength() == 0)
+        {
+            zLOG_ERROR("No archive found in resource root directory {0}", zCArchiveManager::GetRootDirectory());
+            SetExitCode(1);
+        }
     }
 
     void Terminate() override
@@ -57,12 +70,31 @@ public:
     }
 
 private:
-    // A missing file is reported; the archive scan then takes its defaults.
+    // The root found must be a folder the program may list.
+    static bool _CheckRootDirectory()
+    {
+        const zCTString<char>& sRoot = zCArchiveManager::GetRootDirectory();
+        const int iError = zGetDirectoryReadError(sRoot);
+        if (iError == 0)
+            return true;
+        if (iError == ENOENT)
+            zLOG_ERROR("Resource root directory {0} does not exist", sRoot);
+        else
+        {
+            zCTString<char> sReason;
+            zWindows::AppendErrorText(sReason, iError);
+            zLOG_ERROR("Resource root directory {0} cannot be read ({1})", sRoot, sReason);
+        }
+        return false;
+    }
+
+    // A missing or unreadable file is reported; the archive scan then takes its
+    // defaults.
     void _OpenConfigFile()
     {
         zCTString<char> sFileName(zCArchiveManager::GetRootDirectory(), zCTStrLiteral<char>("EngineSettings.ini"));
         zLOG_INFO("Config file : {0}", sFileName);
-        if (!zFile::GetFileExists(sFileName))
+        if (!zFile::GetFileExists(sFileName) && zFile::GetFileReadError(sFileName) == ENOENT)
         {
             zLOG_ERROR("Config file does not exist");
             return;

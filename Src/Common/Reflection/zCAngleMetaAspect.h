@@ -4,7 +4,7 @@
 // handle at each end (the subject's element index 0 names the start, any other the
 // end); dragging a handle in the XZ plane opens or closes the arc.
 
-#include "Reflection/zIAdditionnalMetaFacet.h"
+#include "Reflection/zIAdditionnalMetaAspect.h"
 #include "Reflection/zIPick3dAccess.h"
 #include "Reflection/zTransform3dAccess.h"
 

@@ -1,6 +1,6 @@
-#include "Reflection/zIMetaFacet.h"
+#include "Reflection/zIMetaAspect.h"
 
-#include "Reflection/zCBasicMetaFacet.h"
+#include "Reflection/zCBasicMetaAspect.h"
 #include "Reflection/zCSubject.h"
 
 zIMetaAspect& zIMetaAspect::_GetNullAspect()

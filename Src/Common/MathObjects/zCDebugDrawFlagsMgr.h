@@ -2,20 +2,30 @@
 
 // The process's registry of debug-draw topics by integer id. Subsystems register
 // their topics at start-up or when their scene context starts; every debug-draw
-// operation asks IsFlagActive first. Main thread only, no lock.
+// operation asks IsFlagActive first. The on/off states are stored with the user's
+// settings and merged on load, before or after the registrations. Main thread
+// only, no lock.
 
+#include "Kernel/zCTCall3.h"
 #include "Kernel/zCTSingleton.h"
 #include "Kernel/zCTStr.h"
 #include "Kernel/zCTVector.h"
-#include "Math/zCDebugDrawFlag.h"
+#include "MathObjects/zCDebugDrawFlag.h"
 
-class zCDebugDrawFlagsMgr : public zCTSingleton<zCDebugDrawFlagsMgr, 0>
+class zCRecSubject;
+
+class zCDebugDrawFlagsMgr : public zISerializable, public zCTSingleton<zCDebugDrawFlagsMgr, 0>
 {
-public:
+    zMETA_CLASS(zCDebugDrawFlagsMgr, zISerializable, 264420752) public
+        : static void StaticConstructor(zCMetaClass& a_rMetaClass);
+
+    // What an edit of the flags through reflection reports: the level notified,
+    // the member changed and the change code.
+    using zCFlagsChangedCall = zCTCall3<const zCRecSubject&, const zCRecSubject&, zUInt32, void>;
+
     zCDebugDrawFlagsMgr() = default;
     zCDebugDrawFlagsMgr(const zCDebugDrawFlagsMgr&) = delete;
     zCDebugDrawFlagsMgr& operator=(const zCDebugDrawFlagsMgr&) = delete;
-    virtual ~zCDebugDrawFlagsMgr() = default;
 
     // Adds an inactive flag for a new id, then labels it. A state set before
     // (by loaded settings) survives; a topic is registered only once.
@@ -33,12 +43,21 @@ public:
     // Empties both vectors and releases their storage.
     void Clear();
 
+    // Saving: the ids, then the flags (their states only). Loading merges: a known
+    // id takes the saved state, an unknown one is appended unlabelled for a later
+    // registration, and ids absent from the data keep their state. Data whose two
+    // lists differ in length is refused before anything is merged.
+    zCStatus Serialize(zISerializer& a_rSerializer) override;
+
     // Element i of the flags belongs to id i; registration order, unique ids.
     zCTVector<zInt> m_viFlagIdentifiers;
     zCTVector<zCDebugDrawFlag> m_vFlags;
+    // Called, when set, after the flags were edited through reflection.
+    zCFlagsChangedCall m_oOnFlagsChanged;
 
 private:
     void _CheckLengths() const;
+    void _Merge(const zCTVector<zInt>& a_rviIds, const zCTVector<zCDebugDrawFlag>& a_rvFlags);
 };
 
 // The built-in topics, registered at start-up.

@@ -1,7 +1,90 @@
-#include "Math/zCDebugDrawFlagsMgr.h"
+#include "MathObjects/zCDebugDrawFlagsMgr.h"
 
+#include "Kernel/zErrorStatus.h"
 #include "Kernel/zGlobalFunctions.h"
 #include "Kernel/zMathHelpers.h"
+#include "Reflection/zCTAccessAdapter.h"
+#include "Reflection/zIAccess.h"
+#include "Reflection/zMetaMemberDeclaration.h"
+#include "Serialization/zISerializer.h"
+#include "Serialization/zSTSerialize.h"
+
+void zCDebugDrawFlag::StaticConstructor(zCMetaClass& a_rMetaClass)
+{
+    a_rMetaClass.SetLabel(zCTStrLiteral<char>("DebugDraw Flag"));
+    zMETA_ATTRIBUTE(264420867, m_bActive);
+}
+
+zCStatus zCDebugDrawFlag::Serialize(zISerializer& a_rSerializer)
+{
+    if (zISerializable::Serialize(a_rSerializer).IsFailure())
+        return _zAddParentClassErrorLine(a_rSerializer, "zISerializable", zCODE_REF);
+    if (a_rSerializer.Serialize(m_bActive, "").IsFailure())
+        return _zAddMemberErrorLine(a_rSerializer, "", zCODE_REF);
+    return zSuccess;
+}
+
+namespace
+{
+// Edits through reflection reach the one manager's listener.
+void _NotifyFlagsChanged(const zCRecSubject& a_rLevel, const zCRecSubject& a_rChanged, zUInt32 a_uCode)
+{
+    if (zCDebugDrawFlagsMgr* pMgr = zCDebugDrawFlagsMgr::GetSinglePtr())
+        if (pMgr->m_oOnFlagsChanged.IsNotNull())
+            pMgr->m_oOnFlagsChanged.Call(a_rLevel, a_rChanged, a_uCode);
+}
+} // namespace
+
+void zCDebugDrawFlagsMgr::StaticConstructor(zCMetaClass& a_rMetaClass)
+{
+    a_rMetaClass.SetLabel(zCTStrLiteral<char>("Debug Draw flag manager"));
+    auto* pNotification = new zCTAccessAdapter<zCFuncMemberNotificationAccess, zIMemberNotificationAccess>();
+    pNotification->m_pfFunc = &_NotifyFlagsChanged;
+    zMETA_ATTRIBUTE(264504211, m_vFlags).AddAdapter(*pNotification);
+}
+
+zCStatus zCDebugDrawFlagsMgr::Serialize(zISerializer& a_rSerializer)
+{
+    if (zISerializable::Serialize(a_rSerializer).IsFailure())
+        return _zAddParentClassErrorLine(a_rSerializer, "zISerializable", zCODE_REF);
+    if (a_rSerializer.IsSaving())
+    {
+        if (a_rSerializer.SerializeValue(m_viFlagIdentifiers, "").IsFailure() ||
+            a_rSerializer.SerializeValue(m_vFlags, "").IsFailure())
+            return _zAddMemberErrorLine(a_rSerializer, "", zCODE_REF);
+        return zSuccess;
+    }
+    zCTVector<zInt> viFlagIdentifiers;
+    zCTVector<zCDebugDrawFlag> vSavedFlags;
+    if (a_rSerializer.SerializeValue(viFlagIdentifiers, "").IsFailure() ||
+        a_rSerializer.SerializeValue(vSavedFlags, "").IsFailure())
+        return _zAddMemberErrorLine(a_rSerializer, "", zCODE_REF);
+    // Stored data, not an invariant of ours: a file that pairs no flag with an id
+    // is refused whole.
+    if (viFlagIdentifiers.GetLength() != vSavedFlags.GetLength()) [[unlikely]]
+        return _zStartError(zCODE_REF, zCTString<char>("Debug draw flags: {0} ids for {1} flags",
+                                                       viFlagIdentifiers.GetLength(), vSavedFlags.GetLength()));
+    _Merge(viFlagIdentifiers, vSavedFlags);
+    return zSuccess;
+}
+
+void zCDebugDrawFlagsMgr::_Merge(const zCTVector<zInt>& a_rviIds, const zCTVector<zCDebugDrawFlag>& a_rvFlags)
+{
+    for (zUInt uIndex = 0; uIndex < a_rviIds.GetLength(); ++uIndex)
+    {
+        // A known id, registered in this run or met earlier in the data (an id
+        // stored twice), takes the saved state.
+        if (zCDebugDrawFlag* pFlag = FindFlag(a_rviIds[uIndex]))
+        {
+            pFlag->m_bActive = a_rvFlags[uIndex].m_bActive;
+            continue;
+        }
+        m_viFlagIdentifiers.AddCopy(a_rviIds[uIndex]);
+        zCDebugDrawFlag& rFlag = m_vFlags.Add();
+        rFlag.m_bActive = a_rvFlags[uIndex].m_bActive;
+    }
+    _CheckLengths();
+}
 
 zCDebugDrawFlag& zCDebugDrawFlagsMgr::RegisterFlag(zInt a_iId, const zCTStr<char>& a_rLabel,
                                                    const zCTStr<char>& a_rIcon)

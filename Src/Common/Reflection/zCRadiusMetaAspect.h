@@ -3,7 +3,7 @@
 // A radius around a centre, shown as a horizontal ring with a handle on its +Z
 // side: picked on the ring, dragged along Z to change the radius.
 
-#include "Reflection/zIAdditionnalMetaFacet.h"
+#include "Reflection/zIAdditionnalMetaAspect.h"
 #include "Reflection/zIPick3dAccess.h"
 #include "Reflection/zTransform3dAccess.h"
 

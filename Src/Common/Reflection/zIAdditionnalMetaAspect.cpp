@@ -1,4 +1,4 @@
-#include "Reflection/zIAdditionnalMetaFacet.h"
+#include "Reflection/zIAdditionnalMetaAspect.h"
 
 zIAdditionnalMetaAspect::~zIAdditionnalMetaAspect()
 {

@@ -2,7 +2,7 @@
 
 // The plain aspect, of which every default aspect is one.
 
-#include "Reflection/zIMetaFacet.h"
+#include "Reflection/zIMetaAspect.h"
 
 class zCBasicMetaAspect : public zIMetaAspect
 {

@@ -3,7 +3,7 @@
 // An aspect whose instance count and children come from two functions, set by
 // the class that adds it.
 
-#include "Reflection/zIMetaFacet.h"
+#include "Reflection/zIMetaAspect.h"
 
 class zCCustomMetaAspect : public zIMetaAspect
 {

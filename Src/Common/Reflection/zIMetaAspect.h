@@ -4,8 +4,6 @@
 // one aspect, its default aspect, created when the class is initialised. An
 // aspect may stand for several instances of its adapters on one value (the ends
 // of an arc, the nodes of a graph) and list child values with their own aspects.
-// The aspect classes (zIMetaAspect, zCBasicMetaAspect, zCCustomMetaAspect and the
-// editing aspects of the math values) live in the files named "...MetaFacet".
 
 #include "Reflection/zCVariant.h"
 #include "Reflection/zIMetaMember.h"

@@ -5,14 +5,19 @@
 // label means the topic was not registered in this run.
 
 #include "Kernel/zCTString.h"
+#include "Serialization/zISerializable.h"
 
-class zCDebugDrawFlag
+class zCDebugDrawFlag : public zISerializable
 {
-public:
+    zMETA_CLASS(zCDebugDrawFlag, zISerializable, 264420754) public
+        : static void StaticConstructor(zCMetaClass& a_rMetaClass);
+
     zCDebugDrawFlag() = default;
     zCDebugDrawFlag(const zCDebugDrawFlag&) = default;
     zCDebugDrawFlag& operator=(const zCDebugDrawFlag&) = default;
-    virtual ~zCDebugDrawFlag() = default;
+
+    // The serializable part, then the state.
+    zCStatus Serialize(zISerializer& a_rSerializer) override;
 
     bool m_bActive = false;
     zCTString<char> m_sLabel;

@@ -4,7 +4,7 @@
 // of given half-extents and moved or turned with the editor's gizmos. Bezier
 // splines attach one per editable point.
 
-#include "Reflection/zIAdditionnalMetaFacet.h"
+#include "Reflection/zIAdditionnalMetaAspect.h"
 #include "Reflection/zIPick3dAccess.h"
 #include "Reflection/zTransform3dAccess.h"
 

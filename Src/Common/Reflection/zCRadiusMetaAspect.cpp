@@ -1,4 +1,4 @@
-#include "Reflection/zCRadiusMetaFacet.h"
+#include "Reflection/zCRadiusMetaAspect.h"
 
 #include "Math/zIntersect.h"
 

@@ -1,4 +1,4 @@
-#include "Reflection/zCAngleMetaFacet.h"
+#include "Reflection/zCAngleMetaAspect.h"
 
 #include "Math/zAxis.h"
 

@@ -1,4 +1,4 @@
-#include "Reflection/zCPosRotMetaFacet.h"
+#include "Reflection/zCPosRotMetaAspect.h"
 
 #include <cmath>
 
