@@ -6,21 +6,18 @@
 
 zDEFINE_GLOBAL_NODE_LIST(zIFlagsMgr, 0)
 
-    namespace
+    void _zBasisGlobalFunction(bool a_bInit)
 {
-    // At shutdown every manager forgets its names, so that no name outlives the
-    // string pools.
-    void _BasisGlobalFunction(bool a_bInit)
-    {
-        if (a_bInit)
-            return;
-        if (zIFlagsMgr::zCGlobalList* plManagers = zIFlagsMgr::GetGlobalList())
-            for (zIFlagsMgr* pMgr = plManagers->GetFirstNode(); pMgr != plManagers->End();
-                 pMgr = plManagers->Next(pMgr))
-                pMgr->ClearFlagNames();
-    }
+    if (a_bInit)
+        return;
+    if (zIFlagsMgr::zCGlobalList* plManagers = zIFlagsMgr::GetGlobalList())
+        for (zIFlagsMgr* pMgr = plManagers->GetFirstNode(); pMgr != plManagers->End(); pMgr = plManagers->Next(pMgr))
+            pMgr->ClearFlagNames();
+}
 
-    zCGlobalFunction g_oBasisGlobalFunction(&_BasisGlobalFunction, 1750);
+namespace
+{
+zCGlobalFunction g_oBasisGlobalFunction(&_zBasisGlobalFunction, 1750);
 } // namespace
 
 void zCFlagDef::StaticConstructor(zCMetaClass& a_rMetaClass)

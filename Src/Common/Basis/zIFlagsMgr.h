@@ -100,6 +100,11 @@ public:
     ~zCTFlagsMgr() override { this->UnsetAsSingleIfSet(); }
 };
 
+// The basis module's entry in the kernel's list of global functions (priority
+// 1750): at shutdown every listed manager forgets its names, so that no name
+// outlives the string pools; nothing at start-up.
+void _zBasisGlobalFunction(bool a_bInit);
+
 // A set of a family is stored through the family's registered manager.
 template <class T>
 requires std::is_base_of_v<zIFlagSet, T> && requires
