@@ -7,7 +7,8 @@
 void zIAchievementProgression::StaticConstructor(zCMetaClass& a_rMetaClass)
 {
     a_rMetaClass.SetLabel(zCTStrLiteral<char>("Achievement Progression"));
-    a_rMetaClass.SetVersion(2, 0);
+    // 1.2 stores the values with their classes; 1.1 stored their progress only.
+    a_rMetaClass.SetVersion(1, 2);
 }
 
 zIAchievementProgression::~zIAchievementProgression()
@@ -245,7 +246,7 @@ zCStatus zIAchievementProgression::Serialize(zISerializer& a_rSerializer)
             return _zAddMemberErrorLine(a_rSerializer, nullptr, zCODE_REF);
         return zSuccess;
     }
-    if (a_rSerializer.GetLoadedClassInfo(c_uMetaClassId).m_uMajor == 1)
+    if (a_rSerializer.GetLoadedClassInfo(c_uMetaClassId).m_uMinor == 1)
         return _LoadVersion1(a_rSerializer);
     // Read aside and checked first: a refused record leaves the values held and
     // their registration as they were, and its values go back to the loader.

@@ -34,8 +34,8 @@ class zIAchievementProgression : public zISerializable
     // Clears the values a concrete class left.
     ~zIAchievementProgression() override;
 
-    // Version 2: the values with their classes. Version 1 records hold the values'
-    // progress only, read into the values held, in place.
+    // Version 1.2: the values with their classes. Version 1.1 records hold the
+    // values' progress only, read into the values held, in place.
     zCStatus Serialize(zISerializer& a_rSerializer) override;
 
     // Appends the description's values; nothing here.
