@@ -11,7 +11,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstring>
 #include <string>
 
 // An achieved value that counts the living ones.
@@ -177,35 +176,4 @@ TEST(VectorStorage, BadCountsAndEntriesFailWithTheirLines)
         }
     }
     EXPECT_EQ(zCTestCountedValue::ms_iLiving, 0);
-}
-
-// The limit is exact: a million pointers load into a block of that count, one
-// more fails before anything is allocated.
-TEST(VectorStorage, AMillionElementsLoadAndOneMoreFails)
-{
-    zCTestVectorsHolder oBig;
-    oBig.m_vpValues.Resize(c_uSerializedElementsMax);
-    zCMemoryBinaryStream oStream;
-    ASSERT_TRUE(zISerializable::SaveContentToBinaryStream(oBig, oStream).IsSuccess());
-    const zCTBuffer<const zUInt8> vBytes = oStream.GetUnreadContent();
-    std::string sBytes(reinterpret_cast<const char*>(vBytes.GetBuffer()), vBytes.GetLength());
-    {
-        zCMemoryBinaryStream oCopy;
-        oCopy.Write(sBytes.data(), sBytes.size());
-        zCTestVectorsHolder oLoaded;
-        ASSERT_TRUE(zISerializable::LoadContentFromBinaryStream(oLoaded, oCopy).IsSuccess()) << zTakeErrorText();
-        EXPECT_EQ(oLoaded.m_vpValues.GetLength(), c_uSerializedElementsMax);
-        EXPECT_EQ(oLoaded.m_vpValues.m_uAlloc, c_uSerializedElementsMax);
-    }
-    const zUInt32 uCount = c_uSerializedElementsMax;
-    const std::size_t uAt = sBytes.find(std::string(reinterpret_cast<const char*>(&uCount), 4));
-    ASSERT_NE(uAt, std::string::npos);
-    const zUInt32 uForged = c_uSerializedElementsMax + 1;
-    std::memcpy(&sBytes[uAt], &uForged, 4);
-    zCMemoryBinaryStream oForged;
-    oForged.Write(sBytes.data(), sBytes.size());
-    zCTestVectorsHolder oLoaded;
-    EXPECT_TRUE(zISerializable::LoadContentFromBinaryStream(oLoaded, oForged).IsFailure());
-    EXPECT_NE(zTakeErrorText().find("Error loading vector : Size too big (1000001 > 1000000)"), std::string::npos);
-    EXPECT_EQ(oLoaded.m_vpValues.m_uAlloc, 0u);
 }

@@ -138,49 +138,39 @@ T* zIAchievementProgression::_FindValue(zUInt a_uIndex, const char* a_szKind) co
     return static_cast<T*>(pAchieved);
 }
 
+template <class T, class F>
+zCStatus zIAchievementProgression::_Update(zUInt a_uIndex, const char* a_szKind, const F& a_fUpdate)
+{
+    T* ptAchieved = _FindValue<T>(a_uIndex, a_szKind);
+    if (ptAchieved == nullptr)
+        return zFailure;
+    a_fUpdate(*ptAchieved);
+    return zSuccess;
+}
+
 zCStatus zIAchievementProgression::SetAchievementBool(zUInt a_uIndex)
 {
-    zCAchievedBool* pAchieved = _FindValue<zCAchievedBool>(a_uIndex, "bool");
-    if (pAchieved == nullptr)
-        return zFailure;
-    pAchieved->SetCurrent(true);
-    return zSuccess;
+    return _Update<zCAchievedBool>(a_uIndex, "bool", [](zCAchievedBool& a_rVal) { a_rVal.SetCurrent(true); });
 }
 
 zCStatus zIAchievementProgression::SetAchievementUInt(zUInt a_uIndex, zUInt32 a_uVal)
 {
-    zCAchievedUInt* pAchieved = _FindValue<zCAchievedUInt>(a_uIndex, "counter");
-    if (pAchieved == nullptr)
-        return zFailure;
-    pAchieved->SetCurrent(a_uVal);
-    return zSuccess;
+    return _Update<zCAchievedUInt>(a_uIndex, "counter", [=](zCAchievedUInt& a_rVal) { a_rVal.SetCurrent(a_uVal); });
 }
 
 zCStatus zIAchievementProgression::IncrementAchievementUInt(zUInt a_uIndex)
 {
-    zCAchievedUInt* pAchieved = _FindValue<zCAchievedUInt>(a_uIndex, "counter");
-    if (pAchieved == nullptr)
-        return zFailure;
-    pAchieved->Increment(1);
-    return zSuccess;
+    return _Update<zCAchievedUInt>(a_uIndex, "counter", [](zCAchievedUInt& a_rVal) { a_rVal.Increment(1); });
 }
 
 zCStatus zIAchievementProgression::SetAchievementFloat(zUInt a_uIndex, float a_fVal)
 {
-    zCAchievedFloat* pAchieved = _FindValue<zCAchievedFloat>(a_uIndex, "float");
-    if (pAchieved == nullptr)
-        return zFailure;
-    pAchieved->SetCurrent(a_fVal);
-    return zSuccess;
+    return _Update<zCAchievedFloat>(a_uIndex, "float", [=](zCAchievedFloat& a_rVal) { a_rVal.SetCurrent(a_fVal); });
 }
 
 zCStatus zIAchievementProgression::IncrementAchievementFloat(zUInt a_uIndex, float a_fAmount)
 {
-    zCAchievedFloat* pAchieved = _FindValue<zCAchievedFloat>(a_uIndex, "float");
-    if (pAchieved == nullptr)
-        return zFailure;
-    pAchieved->Increment(a_fAmount);
-    return zSuccess;
+    return _Update<zCAchievedFloat>(a_uIndex, "float", [=](zCAchievedFloat& a_rVal) { a_rVal.Increment(a_fAmount); });
 }
 
 void zIAchievementProgression::_GetDescribedKinds(zCTVector<zEAchievementKind::EType>& a_rveKinds)

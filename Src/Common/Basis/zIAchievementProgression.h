@@ -84,6 +84,9 @@ private:
     // The value of class T at the index, or null after starting the error.
     template <class T>
     T* _FindValue(zUInt a_uIndex, const char* a_szKind) const;
+    // Hands the value of class T at the index to the update.
+    template <class T, class F>
+    zCStatus _Update(zUInt a_uIndex, const char* a_szKind, const F& a_fUpdate);
     // The kinds of the values CreateAchievements makes.
     void _GetDescribedKinds(zCTVector<zEAchievementKind::EType>& a_rveKinds);
     zCStatus _LoadVersion1(zISerializer& a_rSerializer);
