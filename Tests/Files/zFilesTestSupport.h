@@ -8,6 +8,7 @@
 #include "Kernel/zErrorStatus.h"
 #include "Support/zCTestTempFolder.h"
 #include "Support/zTestAssert.h"
+#include "Support/zTestErrors.h"
 
 #include <gtest/gtest.h>
 
@@ -111,15 +112,7 @@ protected:
     bool Exists(const std::string& a_sRelative) const { return std::filesystem::exists(SystemPath(a_sRelative)); }
 
     // The lines of the top error, newest first, then the error is removed.
-    static std::string TakeError()
-    {
-        if (zErrorStatus::IsErrorStackEmpty())
-            return std::string();
-        zCTString<char> sText;
-        zErrorStatus::AppendErrorText(sText);
-        _zSilentError();
-        return std::string(sText.GetBuffer(), sText.GetLength());
-    }
+    static std::string TakeError() { return zTakeErrorText(); }
 
     std::unique_ptr<zCTestTempFolder> m_pFolder;
     std::string m_sSystemRoot;

@@ -10,6 +10,7 @@
 #include "Reflection/zIMetaMethod.h"
 #include "Reflection/zIMetaProperty.h"
 #include "Support/zTestAssert.h"
+#include "Support/zTestErrors.h"
 
 #include <gtest/gtest.h>
 
@@ -163,9 +164,8 @@ TEST(MathMetaClassesTest, ValueTypesAreKindsOfOnlyThemselves)
 TEST(MathMetaClassesTest, AbstractTypesRefuseConstruction)
 {
     zCTruncatedCone oCone;
-    zCExpectAssertions oExpect;
     EXPECT_FALSE(_Class(283097885).DefaultConstructObject(&oCone));
-    EXPECT_TRUE(oExpect.Has("m_pfDefaultConstructObject != 0"));
+    EXPECT_NE(zTakeErrorText().find("Cannot construct an object of the abstract class"), std::string::npos);
 }
 
 TEST(MathMetaClassesTest, Vec3MethodsReadAndWriteComponents)

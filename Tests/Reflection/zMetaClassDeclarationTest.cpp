@@ -1,4 +1,5 @@
 #include "Support/zTestAssert.h"
+#include "Support/zTestErrors.h"
 #include "zReflectionTestClasses.h"
 #include "zReflectionTestUtils.h"
 
@@ -191,7 +192,9 @@ TEST(MetaClassGetters, KindsOnlyHaveAClassTreeAndNoObjects)
     oExpect.Clear();
     alignas(8) unsigned char acStorage[16];
     EXPECT_FALSE(rPick.DefaultConstructObject(acStorage));
-    EXPECT_TRUE(oExpect.Has("IsAbstract() == false"));
+    EXPECT_EQ(oExpect.Count(), 0u);
+    EXPECT_NE(zTakeErrorText().find("Cannot construct an object of the abstract class zITestPickAccess"),
+              std::string::npos);
 }
 
 TEST(ObjectCreation, MakesObjectsOfTheClassAsTheRequestedBase)
@@ -218,10 +221,11 @@ TEST(ObjectCreation, RefusesClassesThatAreNotKindsOfTheRequestedType)
     EXPECT_EQ(oExpect[0].m_sWritten, "(*this).IsKindOf(zGetMetaClass<t_Type>())");
     EXPECT_EQ(zCTestDisc::ms_iLiving, 0);
 
-    // An abstract class has no construction routine: nothing is built or kept.
+    // An abstract class is refused with an error line: nothing is built or kept.
     oExpect.Clear();
     EXPECT_EQ(zGetMetaClass<zITestShape>().CreateObjectPtrT<zITestShape>(), nullptr);
-    EXPECT_TRUE(oExpect.Has("m_pfDefaultConstructObject != 0"));
+    EXPECT_EQ(oExpect.Count(), 0u);
+    EXPECT_NE(zTakeErrorText().find("Cannot construct an object of the abstract class zITestShape"), std::string::npos);
 }
 
 TEST(ObjectCreation, KindChecksNameTheThreeClasses)

@@ -2,6 +2,7 @@
 #include "Reflection/zCMetaClass.h"
 #include "Reflection/zCTNativeMetaClass.h"
 #include "Support/zTestAssert.h"
+#include "Support/zTestErrors.h"
 #include "zReflectionTestUtils.h"
 
 #include <gtest/gtest.h>
@@ -277,20 +278,27 @@ TEST_F(MetaClass, ObjectOperationsWithoutRoutinesAreReportedAndBuildNothing)
     m_oRoot.DestructObject(pVal);
     EXPECT_FALSE(m_oRoot.TestObjectsEquality(pVal, pVal));
     EXPECT_EQ(m_oRoot.CreateObject(), nullptr);
-    EXPECT_TRUE(oExpect.Has("m_pfDefaultConstructObject != 0"));
-    EXPECT_TRUE(oExpect.Has("m_pfCopyConstructObject != 0"));
+    // The missing construction and copy routines are refusals with error lines.
+    EXPECT_NE(zTakeErrorText().find("Cannot construct an object of the class"), std::string::npos);
+    EXPECT_NE(zTakeErrorText().find("Cannot copy an object of the class"), std::string::npos);
+    EXPECT_NE(zTakeErrorText().find("Cannot construct an object of the class"), std::string::npos);
+    EXPECT_FALSE(oExpect.Has("m_pfDefaultConstructObject != 0"));
     EXPECT_TRUE(oExpect.Has("m_pfDestructObject != 0"));
     EXPECT_TRUE(oExpect.Has("m_pfTestObjectsEquality != 0"));
     oExpect.Clear();
     EXPECT_FALSE(m_oRoot.DefaultConstructObject(nullptr));
     EXPECT_TRUE(oExpect.Has("a_pVal != 0"));
 
-    m_oRoot.SetCopyConstructFunction([](void*, const void*) {});
+    // Abstract, a class is refused even with its routines.
+    m_oRoot.SetDefaultConstructFunction([](void*) { ADD_FAILURE() << "built an abstract class"; });
+    m_oRoot.SetCopyConstructFunction([](void*, const void*) { ADD_FAILURE() << "copied an abstract class"; });
     m_oRoot.SetAbstract(true);
     oExpect.Clear();
+    EXPECT_FALSE(m_oRoot.DefaultConstructObject(pVal));
     EXPECT_FALSE(m_oRoot.CopyConstructObject(pVal, pVal));
-    ASSERT_EQ(oExpect.Count(), 1u);
-    EXPECT_EQ(oExpect[0].m_sWritten, "IsAbstract() == false");
+    EXPECT_EQ(oExpect.Count(), 0u);
+    EXPECT_NE(zTakeErrorText().find("Cannot copy an object of the abstract class"), std::string::npos);
+    EXPECT_NE(zTakeErrorText().find("Cannot construct an object of the abstract class"), std::string::npos);
     m_oRoot.FreeObject(pVal);
 }
 

@@ -1,5 +1,8 @@
 #include "Reflection/zCKindMetaClass.h"
 
+#include "Kernel/zCTString.h"
+#include "Kernel/zErrorStatus.h"
+
 zCKindMetaClass::zCKindMetaClass(zUInt32 a_uId, bool a_bNative) : zIMetaClass(a_uId, a_bNative)
 {
 }
@@ -52,12 +55,21 @@ const zIMetaType& zCKindMetaClass::GetObjectBestMetaClass(const void* a_pVal) co
 
 bool zCKindMetaClass::DefaultConstructObject(void*) const
 {
-    zASSERT(IsAbstract() == false);
-    return false;
+    return _RefuseObject(false);
 }
 
 bool zCKindMetaClass::CopyConstructObject(void*, const void*) const
 {
-    zASSERT(IsAbstract() == false);
+    return _RefuseObject(true);
+}
+
+bool zCKindMetaClass::_RefuseObject(bool a_bCopy) const
+{
+    const char* szWhat = a_bCopy ? "copy" : "construct";
+    if (IsAbstract())
+        _zStartError(zCODE_REF, zCTString<char>("Cannot {0} an object of the abstract class {1}", szWhat, GetName()));
+    else
+        _zStartError(zCODE_REF, zCTString<char>("Cannot {0} an object of the class {1}: it has no routine for it",
+                                                szWhat, GetName()));
     return false;
 }

@@ -28,12 +28,15 @@ public:
     const zIMetaType& GetObjectBestMetaClass(const void* a_pVal) const override;
     void SetObjectBestMetaClassFunction(zTGetObjectBestMetaClassFunc a_pfVal) { m_pfGetObjectBestMetaClass = a_pfVal; }
 
-    // A kind has no objects: both report "IsAbstract() == false" and build nothing.
+    // A kind has no objects: both refuse with an error line and build nothing.
     bool DefaultConstructObject(void* a_pVal) const override;
     bool CanDefaultConstructObject() const override { return false; }
     bool CopyConstructObject(void* a_pDst, const void* a_pSrc) const override;
 
 protected:
+    // Starts the error line of a refused construction (or copy) and answers false.
+    bool _RefuseObject(bool a_bCopy) const;
+
     zIMetaClass* m_pSuperClass = nullptr;
     zCTNodeList<zCKindMetaClass, 0> m_lDerivedClasses;
     zTGetObjectBestMetaClassFunc m_pfGetObjectBestMetaClass = nullptr;

@@ -67,9 +67,11 @@ void zCMetaClass::SetObjectSizeAndAlign(zUInt64 a_stSize, zUInt64 a_stAlign)
 bool zCMetaClass::DefaultConstructObject(void* a_pVal) const
 {
     zASSERT(a_pVal != 0);
-    zASSERT(m_pfDefaultConstructObject != 0);
-    if (a_pVal == nullptr || m_pfDefaultConstructObject == nullptr) [[unlikely]]
+    if (a_pVal == nullptr) [[unlikely]]
         return false;
+    // Registered abstract or without a routine: refused, never built.
+    if (IsAbstract() || m_pfDefaultConstructObject == nullptr) [[unlikely]]
+        return _RefuseObject(false);
     m_pfDefaultConstructObject(a_pVal);
     return true;
 }
@@ -78,10 +80,10 @@ bool zCMetaClass::CopyConstructObject(void* a_pDst, const void* a_pSrc) const
 {
     zASSERT(a_pDst != 0);
     zASSERT(a_pSrc != 0);
-    zASSERT(IsAbstract() == false);
-    zASSERT(m_pfCopyConstructObject != 0);
-    if (a_pDst == nullptr || a_pSrc == nullptr || IsAbstract() || m_pfCopyConstructObject == nullptr) [[unlikely]]
+    if (a_pDst == nullptr || a_pSrc == nullptr) [[unlikely]]
         return false;
+    if (IsAbstract() || m_pfCopyConstructObject == nullptr) [[unlikely]]
+        return _RefuseObject(true);
     m_pfCopyConstructObject(a_pDst, a_pSrc);
     return true;
 }

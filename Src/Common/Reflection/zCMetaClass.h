@@ -26,7 +26,8 @@ public:
     const zSSizeAlign& GetSizeAlign() const override { return m_oSizeAlign; }
     void SetObjectSizeAndAlign(zUInt64 a_stSize, zUInt64 a_stAlign) override;
 
-    // Each reports a null address or a missing routine and then does nothing.
+    // Each reports a null address and does nothing. An abstract class, or one
+    // without the routine, is refused with an error line: nothing is built.
     bool DefaultConstructObject(void* a_pVal) const override;
     bool CanDefaultConstructObject() const override { return !IsAbstract() && m_pfDefaultConstructObject != nullptr; }
     bool CopyConstructObject(void* a_pDst, const void* a_pSrc) const override;

@@ -37,7 +37,8 @@
 // - zMETA_CLASS_NAMED(Class, Base, Id, Name): zMETA_CLASS with a registered name
 //   given as a constant C string, for the instances of a class template.
 // - zMETA_CLASS_ABSTRACT(Class, Base, Id): zMETA_CLASS registered as abstract
-//   although code builds objects of the class: reflection creates none by name.
+//   although code builds objects of the class: reflection creates and copies
+//   none (the meta-class has no routines for it).
 // Base is the reflected class that Class derives from, as its first base (objects
 // are reached by their address), or zCNullClass for a root class. Id is the fixed
 // 32-bit type id, distinct from every other type's. Whether the class is abstract
@@ -108,9 +109,11 @@ struct _zSTMetaClassDeclaration
         if constexpr (!c_bRoot)
             zASSERT_MSG((_zGetBaseOffset<T, zTBase>() == 0), "The reflected base must be the first base");
         a_rMetaClass.SetObjectSizeAndAlign(sizeof(T), alignof(T));
-        if constexpr (!std::is_abstract_v<T> && std::is_default_constructible_v<T>)
+        // A class registered abstract gets no routines: it builds no object by name.
+        constexpr bool bBuildable = !std::is_abstract_v<T> && !T::c_bMetaRegisteredAbstract;
+        if constexpr (bBuildable && std::is_default_constructible_v<T>)
             a_rMetaClass.SetDefaultConstructFunction(&_DefaultConstruct);
-        if constexpr (!std::is_abstract_v<T> && std::is_copy_constructible_v<T>)
+        if constexpr (bBuildable && std::is_copy_constructible_v<T>)
             a_rMetaClass.SetCopyConstructFunction(&_CopyConstruct);
         if constexpr (std::is_polymorphic_v<T> || !std::is_trivially_destructible_v<T>)
             a_rMetaClass.SetDestructFunction(&_Destruct);
