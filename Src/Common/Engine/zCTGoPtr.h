@@ -22,8 +22,9 @@ public:
     zCTGoPtr() : zIGoPtr(*T::ms_pMetaClass) {}
     // Bound to the owner, named after the context.
     zCTGoPtr(zIGoPtrOwner& a_rOwner, zSGoPtrContext::EType a_eContext)
-        : zIGoPtr(*T::ms_pMetaClass, &a_rOwner, a_eContext), m_bBound(true)
+        : zIGoPtr(*T::ms_pMetaClass, &a_rOwner, a_eContext)
     {
+        m_bBound = true;
     }
     zCTGoPtr(const zCTGoPtr&) = delete;
     zCTGoPtr& operator=(const zCTGoPtr& a_rOther)
@@ -52,9 +53,9 @@ protected:
     {
     };
     // Bound, without owner, with the default name.
-    explicit zCTGoPtr(zSBound) : zIGoPtr(*T::ms_pMetaClass), m_bBound(true) {}
+    explicit zCTGoPtr(zSBound) : zIGoPtr(*T::ms_pMetaClass) { m_bBound = true; }
     // The bound copy of a pointer.
-    zCTGoPtr(zSBound, const zIGoPtr& a_rSrc) : zIGoPtr(a_rSrc.GetTargetType(), a_rSrc), m_bBound(true) {}
+    zCTGoPtr(zSBound, const zIGoPtr& a_rSrc) : zIGoPtr(a_rSrc.GetTargetType(), a_rSrc) { m_bBound = true; }
 
 private:
     void _Bind(zIGoPtrOwner* a_pOwner, zSGoPtrContext::EType a_eContext)
@@ -63,8 +64,6 @@ private:
             m_bBound = true;
     }
     static void _CopyConstruct(void* a_pDst, const zIGoPtr& a_rSrc);
-
-    bool m_bBound = false;
 };
 
 // A pointer bound from its construction: the form reflection builds.

@@ -134,6 +134,8 @@ protected:
     zIGoPtrOwner* m_pOwner = nullptr;
     zCTString<char> m_sTargetName;
     bool m_bTriedToResolve = false;
+    // Bound to an owner: the typed forms can then be copied (zCTGoPtr.h).
+    bool m_bBound = false;
 };
 
 // Builds a copy of a pointer's own form through its copy function; reflection
