@@ -311,3 +311,17 @@ TEST(GameObjectSerialization, BadLevelsFailWithTheirErrorLinesAndLeaveTheSceneAs
     EXPECT_TRUE(oFixture.m_oScene.GetGameObjects().IsEmpty());
     EXPECT_TRUE(oFixture.m_oScene.GetLevels().IsEmpty());
 }
+
+TEST(GameObjectSerialization, RecordsOfEarlierClassNamesReadAsTheImmaterialObject)
+{
+    zCTestImmaterialGo oSaved("Logic");
+    zCTString<char> sSaved;
+    ASSERT_TRUE(zISerializable::CopyInstanceToString(oSaved, sSaved).IsSuccess());
+    const std::string sOldName = _Replace(sSaved.GetBuffer(), "zIImmaterialGo[5488623]", "zIImmaterialGO[5488623]");
+    zCTestImmaterialGo oLoaded;
+    EXPECT_EQ(_Load(oLoaded, sOldName), "");
+    EXPECT_EQ(zToStd(oLoaded.GetName()), "Logic");
+    const std::string sUnknown = _Replace(sSaved.GetBuffer(), "zIImmaterialGo[5488623]", "zIUnknownGo[5488623]");
+    zCTestImmaterialGo oRefused;
+    EXPECT_NE(_Load(oRefused, sUnknown), "");
+}

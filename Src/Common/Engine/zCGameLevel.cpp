@@ -220,6 +220,13 @@ void zCGameLevel::Clear()
     _Fire(c_iModifModified);
 }
 
+void zCGameLevel::_ForgetContent()
+{
+    m_vpGameObject.Clear();
+    m_vpExtraObjects.Clear();
+    m_pGoGraph = nullptr;
+}
+
 void zCGameLevel::SetMaster(bool a_bNewMasterState)
 {
     zASSERT(a_bNewMasterState != m_bIsMaster);

@@ -112,6 +112,10 @@ class zCGameLevel : public zISerializable, public zCTNodeListNode<zCGameLevel, 0
     // The level's file name without ".level.ot", from the streamer's record.
     void AppendNameFromSceneStreamer(zCTString<char>& a_rsOut) const;
 
+    // Drops the objects, extra objects and graph without deleting or touching
+    // them, for a holder whose loaded objects belong to its loader.
+    void _ForgetContent();
+
     // For the scene.
     void _SetRegisteredScene(zCGameScene* a_pScene) { m_pRegisteredScene = a_pScene; }
     // Also the game of every object.

@@ -678,7 +678,7 @@ void zCGameObject::PostRegisterSceneObjects(zCGameScene& a_rScene)
         PostRegisterGameObjects(pLevel->GetGameObjects());
 }
 
-bool zCGameObject::_GetTargetPosition(const zCTypedPtr& a_rTarget, zCVec3& a_rv3Out) const
+bool zCGameObject::GetTargetPosition(const zCTypedPtr& a_rTarget, bool a_bWorld, zCVec3& a_rv3Out)
 {
     if (a_rTarget.m_pObj == nullptr || a_rTarget.m_pClass == nullptr)
         return false;
@@ -689,7 +689,8 @@ bool zCGameObject::_GetTargetPosition(const zCTypedPtr& a_rTarget, zCVec3& a_rv3
     }
     if (!a_rTarget.m_pClass->IsKindOf(zGetMetaClass<zCGameObject>()))
         return false;
-    a_rv3Out = static_cast<const zCGameObject*>(a_rTarget.m_pObj)->GetPos();
+    const zCGameObject& rGo = *static_cast<const zCGameObject*>(a_rTarget.m_pObj);
+    a_rv3Out = a_bWorld ? rGo.GetPosition() : rGo.GetPos();
     return true;
 }
 
@@ -701,7 +702,7 @@ float zCGameObject::_GetSceneFrameDelta() const
 float zCGameObject::Sc_GetDistanceTo(zCTypedPtr a_oTarget)
 {
     zCVec3 v3Target;
-    if (!_GetTargetPosition(a_oTarget, v3Target))
+    if (!GetTargetPosition(a_oTarget, false, v3Target))
         return -1.0f;
     return (v3Target - GetPos()).GetNorm();
 }
@@ -709,7 +710,7 @@ float zCGameObject::Sc_GetDistanceTo(zCTypedPtr a_oTarget)
 bool zCGameObject::Sc_GetProximity(zCTypedPtr a_oTarget, float a_fDistance)
 {
     zCVec3 v3Target;
-    if (!_GetTargetPosition(a_oTarget, v3Target))
+    if (!GetTargetPosition(a_oTarget, false, v3Target))
         return false;
     const zCVec3 v3Offset = v3Target - GetPos();
     if (std::fabs(v3Offset.m_fX) > a_fDistance || std::fabs(v3Offset.m_fY) > a_fDistance ||
@@ -721,7 +722,7 @@ bool zCGameObject::Sc_GetProximity(zCTypedPtr a_oTarget, float a_fDistance)
 void zCGameObject::Sc_LookTowards(zCTypedPtr a_oTarget)
 {
     zCVec3 v3Target;
-    if (!_GetTargetPosition(a_oTarget, v3Target))
+    if (!GetTargetPosition(a_oTarget, false, v3Target))
         return;
     Sc_SetOrientation(v3Target - GetPos());
 }
@@ -729,7 +730,7 @@ void zCGameObject::Sc_LookTowards(zCTypedPtr a_oTarget)
 void zCGameObject::Sc_MoveTowards(zCTypedPtr a_oTarget, float a_fSpeed)
 {
     zCVec3 v3Target;
-    if (!_GetTargetPosition(a_oTarget, v3Target))
+    if (!GetTargetPosition(a_oTarget, false, v3Target))
         return;
     zCVec3 v3Position = GetPos();
     zCVec3::StepTowards(v3Position, v3Target, a_fSpeed * _GetSceneFrameDelta());
@@ -739,14 +740,14 @@ void zCGameObject::Sc_MoveTowards(zCTypedPtr a_oTarget, float a_fSpeed)
 void zCGameObject::Sc_ForcePosition(zCTypedPtr a_oTarget)
 {
     zCVec3 v3Target;
-    if (_GetTargetPosition(a_oTarget, v3Target))
+    if (GetTargetPosition(a_oTarget, false, v3Target))
         SetPos(v3Target);
 }
 
 void zCGameObject::Sc_TranslatePosition(zCTypedPtr a_oDirection, float a_fSpeed)
 {
     zCVec3 v3Direction;
-    if (!_GetTargetPosition(a_oDirection, v3Direction) || v3Direction.GetSquaredNorm() <= c_fDirectionThreshold ||
+    if (!GetTargetPosition(a_oDirection, false, v3Direction) || v3Direction.GetSquaredNorm() <= c_fDirectionThreshold ||
         a_fSpeed == 0.0f)
         return;
     v3Direction.Normalize();

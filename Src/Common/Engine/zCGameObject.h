@@ -226,6 +226,9 @@ class zCGameObject : public zIGameObject
     void Sc_SetOrientation(const zCVec3& a_rv3Direction);
     zCTypedPtr Sc_GetLevel();
     bool Sc_IsVisible() const { return m_bVisible; }
+    // The position a target stands for: a zCVec3, or a game object's own (or
+    // world) position; false for an empty target or one of another class.
+    static bool GetTargetPosition(const zCTypedPtr& a_rTarget, bool a_bWorld, zCVec3& a_rv3Out);
     void Sc_SetVisible(bool a_bVal) { SetVisible(a_bVal); }
     void Sc_ToggleVisibility() { SetVisible(!m_bVisible); }
     void Sc_Hide() { SetVisible(false); }
@@ -241,7 +244,6 @@ protected:
 
 private:
     void _RefreshEditor() const;
-    bool _GetTargetPosition(const zCTypedPtr& a_rTarget, zCVec3& a_rv3Out) const;
     float _GetSceneFrameDelta() const;
 
     zCTGoPtr<zCGameObject> m_pSyncParentGo;

@@ -526,29 +526,11 @@ zCGameObject* zCGameScene::Sc_FindGo(const char* a_szName) const
     return pGo;
 }
 
-namespace
-{
-bool _GetPosition(const zCTypedPtr& a_rPosition, zCVec3& a_rv3Out)
-{
-    if (a_rPosition.m_pObj == nullptr || a_rPosition.m_pClass == nullptr)
-        return false;
-    if (a_rPosition.m_pClass == &zGetMetaClass<zCVec3>())
-    {
-        a_rv3Out = *static_cast<const zCVec3*>(a_rPosition.m_pObj);
-        return true;
-    }
-    if (!a_rPosition.m_pClass->IsKindOf(zGetMetaClass<zCGameObject>()))
-        return false;
-    a_rv3Out = static_cast<const zCGameObject*>(a_rPosition.m_pObj)->GetPosition();
-    return true;
-}
-} // namespace
-
 zCGameObject* zCGameScene::Sc_FindNearestGoContaining(const char* a_szSubName, zCTypedPtr a_oPosition,
                                                       float a_fMaxRadius) const
 {
     zCVec3 v3Position;
-    if (!_GetPosition(a_oPosition, v3Position))
+    if (!zCGameObject::GetTargetPosition(a_oPosition, true, v3Position))
         return nullptr;
     float fBest = a_fMaxRadius;
     zCGameObject* pResult = nullptr;
@@ -572,7 +554,7 @@ zCTVector<zCGameObject*> zCGameScene::Sc_FindAllGoContaining(const char* a_szSub
 {
     zCTVector<zCGameObject*> vpResult;
     zCVec3 v3Position;
-    if (!_GetPosition(a_oPosition, v3Position))
+    if (!zCGameObject::GetTargetPosition(a_oPosition, true, v3Position))
         return vpResult;
     for (zUInt uIndex = 0; uIndex < m_vpGameObjects.GetLength(); ++uIndex)
     {

@@ -73,6 +73,12 @@ zC2dGraphConnector* zC2dGraph::FindConnector(const zI2dGraphPlug& a_rFrom, const
     return nullptr;
 }
 
+void zC2dGraph::ForgetAll()
+{
+    m_vpNodes.Clear();
+    m_vConnectors.Clear();
+}
+
 void zC2dGraph::DeleteAll()
 {
     for (zUInt uIndex = 0; uIndex < m_vpNodes.GetLength(); ++uIndex)

@@ -34,6 +34,8 @@ class zC2dGraph : public zI2dShaderGraphNode
     zC2dGraphConnector* FindConnector(const zI2dGraphPlug& a_rFrom, const zI2dGraphPlug& a_rTo);
     // Destroys every node and connector.
     void DeleteAll();
+    // Drops the nodes without destroying them; destroys the connectors.
+    void ForgetAll();
 
     const zCTVector<zI2dGraphNode*>& GetNodes() const { return m_vpNodes; }
     const zCTVector<zC2dGraphConnector>& GetConnectors() const { return m_vConnectors; }

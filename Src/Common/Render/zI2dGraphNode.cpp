@@ -66,19 +66,21 @@ zCStatus zI2dGraphNode::Serialize(zISerializer& a_rSerializer)
 
 zI2dGraphPlug& zI2dGraphNode::AddPlugIn(zI2dGraphPlug& a_rPlug, const zCTStr<char>& a_sName)
 {
-    a_rPlug.m_eSide = 0;
-    a_rPlug.m_sName = a_sName;
-    a_rPlug.m_pOwner = this;
-    m_vpPlugsIn.AddCopy(&a_rPlug);
-    return a_rPlug;
+    return _AddPlug(m_vpPlugsIn, 0, a_rPlug, a_sName);
 }
 
 zI2dGraphPlug& zI2dGraphNode::AddPlugOut(zI2dGraphPlug& a_rPlug, const zCTStr<char>& a_sName)
 {
-    a_rPlug.m_eSide = 1;
+    return _AddPlug(m_vpPlugsOut, 1, a_rPlug, a_sName);
+}
+
+zI2dGraphPlug& zI2dGraphNode::_AddPlug(zCTVector<zI2dGraphPlug*>& a_rvpPlugs, zUInt32 a_eSide, zI2dGraphPlug& a_rPlug,
+                                       const zCTStr<char>& a_sName)
+{
+    a_rPlug.m_eSide = a_eSide;
     a_rPlug.m_sName = a_sName;
     a_rPlug.m_pOwner = this;
-    m_vpPlugsOut.AddCopy(&a_rPlug);
+    a_rvpPlugs.AddCopy(&a_rPlug);
     return a_rPlug;
 }
 

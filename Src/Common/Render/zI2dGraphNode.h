@@ -69,6 +69,8 @@ class zI2dGraphNode : public zISerializable
 private:
     // _DropRepeated on both plug vectors, and a plug in both keeps its input place.
     bool _DropOwnedRepeats();
+    zI2dGraphPlug& _AddPlug(zCTVector<zI2dGraphPlug*>& a_rvpPlugs, zUInt32 a_eSide, zI2dGraphPlug& a_rPlug,
+                            const zCTStr<char>& a_sName);
 
     zCVec2 m_v2Position = zCVec2(0.0f, 0.0f);
     zCVec2 m_v2Size = zCVec2(160.0f, 100.0f);
