@@ -1,10 +1,11 @@
 // The game scene's frame and its level additions.
 //
 // Step: one scene step over 1k, 10k and 100k updatable game objects, each adding
-// the scene's delta to a sum, against a plain loop of virtual calls doing the
-// same over as many objects. The step runs the unscaled scheduler, the scaled one
-// with its object-update pass (whose checks and two virtual calls per object are
-// the difference), message delivery and an empty scene-graph pass.
+// the scene's delta to a sum, against a plain loop of virtual calls to the same
+// objects' update. The step runs the unscaled scheduler, the scaled one with its
+// object-update pass (its checks are the difference), message delivery and an
+// empty scene-graph pass. A loop over small plain objects shows what the game
+// objects' size costs besides.
 //
 // AddLevelAndStart: adding a level of 1k and 10k objects to a running scene,
 // each object resolving a "level:" pointer to another object of the level when
@@ -102,12 +103,42 @@ void BM_SceneStep(benchmark::State& a_rState)
     a_rState.SetItemsProcessed(a_rState.iterations() * zInt64(uCount));
 }
 
+// Objects built out of line, so that the loops call through the table.
+[[gnu::noinline]] zCGameObject* _NewBenchGo()
+{
+    return new zCBenchGo();
+}
+
+[[gnu::noinline]] zCPeerObject* _NewPeerObject()
+{
+    return new zCPeerObject();
+}
+
 void BM_VirtualLoop(benchmark::State& a_rState)
+{
+    _StartUp();
+    const zUInt uCount = zUInt(a_rState.range(0));
+    std::vector<std::unique_ptr<zCGameObject>> vpObjects;
+    for (zUInt uIndex = 0; uIndex < uCount; ++uIndex)
+        vpObjects.emplace_back(_NewBenchGo());
+    zSTime oTime;
+    for (auto _ : a_rState)
+    {
+        oTime.Increment(1.0f / 60.0f);
+        for (const std::unique_ptr<zCGameObject>& rpObject : vpObjects)
+            rpObject->GameUpdate(oTime);
+        benchmark::ClobberMemory();
+    }
+    benchmark::DoNotOptimize(static_cast<zCBenchGo&>(*vpObjects[0]).m_fSum);
+    a_rState.SetItemsProcessed(a_rState.iterations() * zInt64(uCount));
+}
+
+void BM_VirtualLoopSmallObjects(benchmark::State& a_rState)
 {
     const zUInt uCount = zUInt(a_rState.range(0));
     std::vector<std::unique_ptr<zCPeerObject>> vpObjects;
     for (zUInt uIndex = 0; uIndex < uCount; ++uIndex)
-        vpObjects.push_back(std::make_unique<zCPeerObject>());
+        vpObjects.emplace_back(_NewPeerObject());
     zSTime oTime;
     for (auto _ : a_rState)
     {
@@ -159,4 +190,5 @@ void BM_AddLevelAndStart(benchmark::State& a_rState)
 
 BENCHMARK(BM_SceneStep)->Arg(1000)->Arg(10000)->Arg(100000);
 BENCHMARK(BM_VirtualLoop)->Arg(1000)->Arg(10000)->Arg(100000);
+BENCHMARK(BM_VirtualLoopSmallObjects)->Arg(1000)->Arg(10000)->Arg(100000);
 BENCHMARK(BM_AddLevelAndStart)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);

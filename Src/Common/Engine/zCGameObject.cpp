@@ -320,7 +320,8 @@ void zCGameObject::OnGameBoundary()
 
 void zCGameObject::GameUpdate(const zSTime& a_rTime)
 {
-    zIGameObject::GameUpdate(a_rTime);
+    // The atom's check, on the flag that answers it.
+    zASSERT_MSG(m_bGameUpdatable, "IsGameUpdatable()");
     for (zCGoComponent* pComponent = m_lUpdatableComponents.GetFirst(); pComponent != nullptr;
          pComponent = pComponent->zCTTinyNode<zCGoComponent, 0>::GetNext())
         pComponent->GameUpdate(a_rTime);

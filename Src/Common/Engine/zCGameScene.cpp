@@ -436,7 +436,8 @@ void zCGameScene::_ExecuteGoUpdate(const zSTime&)
         zCGameObject& rGo = *m_vpUpdatableGameObjects[uIndex];
         zASSERT(rGo.IsGameRegistered());
         zASSERT(rGo.IsGameStarted());
-        zASSERT(rGo.IsGameUpdatable());
+        // The flag itself: the object was listed for it, and it is fixed while it runs.
+        zASSERT_MSG(rGo.zCGameObject::IsGameUpdatable(), "rGo.IsGameUpdatable()");
         rGo.GameUpdate(m_oTime);
     }
 }
