@@ -190,6 +190,39 @@ TEST(GameScene, SceneTimeStopsWhilePausedAndAdvancesOneSixtiethPerSingleStep)
     rScene.GetUnscaledScheduler().RemoveStep(oUnscaled);
 }
 
+TEST(GameScene, DebugTimeControlRunsFasterWithAltFOrThePadAxis)
+{
+    zCTestSceneFixture oFixture;
+    zCGameScene& rScene = oFixture.m_oScene;
+    zCTestGo* pGo = new zCTestGo("Go", true);
+    oFixture.m_oLevel.AddGameObject(*pGo);
+    rScene.AddLevel(oFixture.m_oLevel, true);
+    rScene.GameStart();
+    // Off by default: Alt+F changes nothing and the effective scale stays.
+    oFixture.SetKey(zSInputKey::Alt, true);
+    oFixture.SetKey(zSInputKey::F, true);
+    oFixture.Step(0.1f);
+    EXPECT_FLOAT_EQ(pGo->m_vfUpdateDeltas.back(), 0.1f);
+    rScene.SetDebugTimeControl(true);
+    oFixture.Step(0.1f);
+    EXPECT_FLOAT_EQ(pGo->m_vfUpdateDeltas.back(), 0.6f);
+    EXPECT_FLOAT_EQ(rScene.GetEffectiveTimeScale(), 6.0f);
+    oFixture.SetKey(zSInputKey::Alt, false);
+    oFixture.SetKey(zSInputKey::F, false);
+
+    // Without the key, the first pad's axis 9 scales by 5 v + 1.
+    zCInputPadState oPad;
+    oPad.GrabAxisState(zSInputPadAxis::Rt).SetValue(0.5f);
+    zCInputModule::GrabSingle()._SetFirstPadState(&oPad);
+    oFixture.Step(0.1f);
+    EXPECT_FLOAT_EQ(pGo->m_vfUpdateDeltas.back(), 0.35f);
+    zCInputModule::GrabSingle()._SetFirstPadState(nullptr);
+    oFixture.Step(0.1f);
+    EXPECT_FLOAT_EQ(pGo->m_vfUpdateDeltas.back(), 0.1f);
+    oFixture.Step(0.0f);
+    EXPECT_FLOAT_EQ(rScene.GetEffectiveTimeScale(), 1.0f);
+}
+
 TEST(GameScene, AnObjectAddedWhileTheSceneRunsStartsAtOnceAndUpdatesInThatPass)
 {
     zCTestSceneFixture oFixture;
