@@ -102,15 +102,29 @@ void zFuzzSerializationSetUp()
 
 namespace
 {
+std::vector<zTFuzzForget>& _GetForgets()
+{
+    static std::vector<zTFuzzForget> s_vpfForgets;
+    return s_vpfForgets;
+}
+
 void _FreeTable(std::vector<zISerializable*>& a_rvpTable)
 {
     std::sort(a_rvpTable.begin(), a_rvpTable.end());
     a_rvpTable.erase(std::unique(a_rvpTable.begin(), a_rvpTable.end()), a_rvpTable.end());
     for (zISerializable* pObject : a_rvpTable)
+        for (zTFuzzForget pfForget : _GetForgets())
+            pfForget(*pObject, a_rvpTable);
+    for (zISerializable* pObject : a_rvpTable)
         delete pObject;
     a_rvpTable.clear();
 }
 } // namespace
+
+void zFuzzAddForget(zTFuzzForget a_pfForget)
+{
+    _GetForgets().push_back(a_pfForget);
+}
 
 void zFuzzAbandonLoad(zISerializer& a_rLoader)
 {

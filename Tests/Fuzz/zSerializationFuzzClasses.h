@@ -78,6 +78,12 @@ class zCFuzzValues : public zCFuzzRecord
 // Sets up the run: the program's start-up, and the assertions bad data may raise.
 void zFuzzSerializationSetUp();
 
+// The table owns every object a load made. A class whose objects own other
+// objects registers a function that makes one of its objects drop those it holds
+// of the table (given sorted) before the table frees them all.
+using zTFuzzForget = void (*)(zISerializable& a_rObject, const std::vector<zISerializable*>& a_rvpSortedTable);
+void zFuzzAddForget(zTFuzzForget a_pfForget);
+
 // Loads the input into a record with a_pfLoad (the loader's Open and
 // ProcessObjectAndPointers), then frees every object the load created, whatever
 // its outcome. A graph that loads must save with a_pfSave and load again.

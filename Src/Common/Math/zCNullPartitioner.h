@@ -8,6 +8,7 @@
 
 #include "Kernel/zCTNodeList.h"
 #include "Math/zCBox3.h"
+#include "Math/zIPartitioning.h"
 
 class zIPartitioningAgent
 {
@@ -32,14 +33,21 @@ private:
     zCBox3 m_b3Bounding;
 };
 
-class zCNullPartitioner
+class zCNullPartitioner : public zIPartitioning
 {
 public:
+    static constexpr zUInt32 c_uClassId = 338763599;
+
     zCNullPartitioner() = default;
-    zCNullPartitioner(const zCNullPartitioner&) = delete;
+    // A copy is a new, empty partitioner: agents belong to their clients.
+    zCNullPartitioner(const zCNullPartitioner&) : zIPartitioning() {}
     zCNullPartitioner& operator=(const zCNullPartitioner&) = delete;
     // Releases the agents still made.
-    ~zCNullPartitioner();
+    ~zCNullPartitioner() override;
+
+    zUInt32 GetClassId() const override { return c_uClassId; }
+    // A plain list has no form to keep.
+    void UpdateTreeForm() override {}
 
     zIPartitioningAgent* CreateAgent();
     // Takes the agent out of the list first when it is still inserted.
@@ -65,10 +73,21 @@ private:
 
 // The subdivision depth of the basic octree; the tree itself belongs to the
 // partitioning layer.
-class zCBasicOctree
+class zCBasicOctree : public zIPartitioning
 {
 public:
-    void SetBounding(const zCBox3& a_rBox) { m_b3Bounding = a_rBox; }
+    static constexpr zUInt32 c_uClassId = 333469508;
+
+    zCBasicOctree() = default;
+    zCBasicOctree(const zCBasicOctree&) = delete;
+    zCBasicOctree& operator=(const zCBasicOctree&) = delete;
+
+    zUInt32 GetClassId() const override { return c_uClassId; }
+    // Keeps the depth for the current bounding and cell size.
+    void UpdateTreeForm() override { m_uDepth = ComputeDepth(); }
+    void SetBounding(const zCBox3& a_rBox) override { m_b3Bounding = a_rBox; }
+    void SetMinCellSize(float a_fSize) override { m_fMinCellSize = a_fSize; }
+    float GetMinCellSize() const override { return m_fMinCellSize; }
     // Halves the smaller horizontal half extent until it reaches the minimum cell
     // size, at most 64 times; the Y extent plays no part.
     zUInt ComputeDepth() const;

@@ -8,8 +8,8 @@
 //
 // The typed pointer and reference templates belong to the game-object model and
 // the resource system; naming one of their instances reaches its meta-class here.
-// Their getters do not yet run the getters of the untyped bases (zIGoPtr,
-// zCResourceRef), which those subsystems declare.
+// The typed references' getters do not yet run the getter of their untyped base
+// (zCResourceRef), which the resource system declares.
 
 #include "Reflection/zCMetaClass.h"
 #include "Reflection/zMetaTypeParts.h"
@@ -44,6 +44,13 @@ public:
     zUInt32 m_uResourceClassId = 0;
 };
 
+// The game-object model gives a typed pointer its size, object routines and base
+// class through an overload for its target classes, found when the getter is
+// instantiated; other targets keep the bare class.
+inline void _zSetupGoPtrMetaClass(zIGoPtrMetaClass&, const void*)
+{
+}
+
 template <class C>
 class zCTGoPtrMetaClass : public zIGoPtrMetaClass
 {
@@ -52,8 +59,13 @@ public:
 
     static void InitializeMetaClass()
     {
-        _zInitializeCompositeMetaClass<zCTGoPtrMetaClass, zCTGoPtr<C>>(ms_pMetaClass,
-                                                                       &zIGoPtrMetaClass::StaticConstructor);
+        zCMetaClassLister& rLister = zCMetaClassLister::GrabInstance();
+        zCTGoPtrMetaClass* pMetaClass = _zCreateMetaClassIfMissing<zCTGoPtrMetaClass>(
+            rLister.TryFindMetaClassByFullId(zGetTypeFullId<zCTGoPtr<C>>()), ms_pMetaClass);
+        if (pMetaClass == nullptr)
+            return;
+        _zSetupGoPtrMetaClass(*pMetaClass, static_cast<const C*>(nullptr));
+        rLister.RegisterMetaClass(*pMetaClass, &zIGoPtrMetaClass::StaticConstructor);
     }
 
     static inline zIMetaClass* ms_pMetaClass = nullptr;

@@ -75,12 +75,13 @@ void _InitializeClass(const zSClassRecord& a_rRecord)
         zSTMetaClassOf<zCNullClass>::InitializeMetaClass();
     pMetaClass->SetObjectSizeAndAlign(sizeof(T), alignof(T));
     // An abstract type (or one whose constructors are protected) gets no routines to build one.
-    if constexpr (std::is_default_constructible_v<T> && std::is_copy_constructible_v<T>)
-        if (!a_rRecord.m_bAbstract)
-        {
+    if (!a_rRecord.m_bAbstract)
+    {
+        if constexpr (std::is_default_constructible_v<T>)
             pMetaClass->SetDefaultConstructFunction(&_Construct<T>);
+        if constexpr (std::is_copy_constructible_v<T>)
             pMetaClass->SetCopyConstructFunction(&_CopyConstruct<T>);
-        }
+    }
     if constexpr (std::is_trivially_destructible_v<T>)
         pMetaClass->SetDestructFunction(&_DestructNothing);
     else
@@ -394,9 +395,13 @@ _zDEFINE_CLASS(zCCylinder, void, "zCCylinder", _zSC(zCCylinder_StaticConstructor
 _zDEFINE_CLASS(zCCone, void, "zCCone", _zSC(zCCone_StaticConstructor), false);
 _zDEFINE_CLASS(zCTruncatedCone, zCCone, "zCCone", _zSC(zCTruncatedCone_StaticConstructor), true);
 
+_zDEFINE_CLASS(zIPartitioning, void, "zIPartitioning", nullptr, true);
+_zDEFINE_CLASS(zCNullPartitioner, zIPartitioning, "zCNullPartitioner", nullptr, false);
+_zDEFINE_CLASS(zCBasicOctree, zIPartitioning, "zCNullPartitioner", nullptr, false);
+
 namespace
 {
 #define _zREGISTRATION(T, Id) {&zCTRegisterClass<T>::InitializeMetaClass, &zCTRegisterClass<T>::ms_pMetaClass},
-const zSMetaClassRegistration g_aMathMetaClassRegistrations[] = {zMATH_META_CLASSES(_zREGISTRATION)
-                                                                     zSHAPE_META_CLASSES(_zREGISTRATION)};
+const zSMetaClassRegistration g_aMathMetaClassRegistrations[] = {
+    zMATH_META_CLASSES(_zREGISTRATION) zSHAPE_META_CLASSES(_zREGISTRATION) zPARTITIONING_META_CLASSES(_zREGISTRATION)};
 } // namespace

@@ -23,6 +23,7 @@
 #include "Math/zCIntInterval.h"
 #include "Math/zCIntRect.h"
 #include "Math/zCMatrix4.h"
+#include "Math/zCNullPartitioner.h"
 #include "Math/zCOBox3.h"
 #include "Math/zCQuaternion.h"
 #include "Math/zCSphere.h"
@@ -78,6 +79,12 @@
     X(zCCone, 931)                                                                                                     \
     X(zCTruncatedCone, 283097885)
 
+// The partitionings, which clients create from their meta-class.
+#define zPARTITIONING_META_CLASSES(X)                                                                                  \
+    X(zIPartitioning, 329045251)                                                                                       \
+    X(zCNullPartitioner, 338763599)                                                                                    \
+    X(zCBasicOctree, 333469508)
+
 // The fixed type id of each of them.
 template <class T>
 inline constexpr zUInt32 c_uMathClassId = 0;
@@ -91,3 +98,4 @@ inline constexpr zUInt32 c_uMathClassId = 0;
 
 zMATH_META_CLASSES(_zDECLARE_MATH_META_CLASS);
 zSHAPE_META_CLASSES(_zDECLARE_MATH_META_CLASS);
+zPARTITIONING_META_CLASSES(_zDECLARE_MATH_META_CLASS);

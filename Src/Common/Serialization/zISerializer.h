@@ -81,6 +81,11 @@ public:
 
     bool IsLoading() const { return !IsSaving(); }
     bool GetIsCooked() const { return m_bIsCooked; }
+    // Options that classes with optional groups of members test: with object data
+    // off, game objects, components and settings references store their base part
+    // only; with editor data skipped, game objects leave out their editor folder.
+    bool IsObjectDataEnabled() const { return m_bOptionA; }
+    bool IsEditorDataSkipped() const { return m_bOptionC; }
 
     // The one call a Serialize makes for a member of any type.
     template <class T>

@@ -1,0 +1,80 @@
+#pragma once
+
+// The input module: one static instance, an engine module whose step (priority
+// 200 on the engine's main scheduler) updates the key states, rebuilds the
+// modifiers held and updates every registered key action, newest first. It
+// keeps one key state per key and the registry of key actions with their
+// priorities: an action that disables lower priorities silences every
+// lower-priority action sharing one of its key slots while it stays registered.
+//
+// The keyboard, mouse and pads are polled through the platform window and the
+// pad drivers; until those exist the key states and the first pad's state are
+// set by whoever feeds the module (headless runs and tests):
+//
+//     zCInputModule::GetKeyState(zSInputKey::P).Update(oTime, true);
+//     zCInputModule::GrabSingle()._UpdateModule(oTime);
+
+#include "Input/zCInputKeyAction.h"
+#include "Input/zCInputKeyState.h"
+#include "Input/zCInputPadState.h"
+#include "Kernel/zCTSingleton.h"
+#include "Kernel/zIScheduleStep.h"
+#include "Serialization/zIEngineModule.h"
+
+class zCInputModule : public zIEngineModule, public zIScheduleStep, public zCTSingleton<zCInputModule>
+{
+public:
+    static constexpr zInt c_iStepPriority = 200;
+
+    zCInputModule();
+    ~zCInputModule() override;
+    zCInputModule(const zCInputModule&) = delete;
+    zCInputModule& operator=(const zCInputModule&) = delete;
+
+    void InitializeModule() override;
+    void TerminateModule() override;
+    const char* GetModuleName() const override { return "Input module"; }
+    void StepRun(const zSTime& a_rTime) override { _UpdateModule(a_rTime); }
+    // The frame step: modifiers from the key states, then the actions.
+    void _UpdateModule(const zSTime& a_rTime);
+
+    static zCInputKeyState& GetKeyState(zSInputKey::EType a_eKey);
+    static void SetKeyStateEatenThisFrame(zSInputKey::EType a_eKey);
+    // Every key is eaten at its updates of the next frames.
+    static void EatAllKeys(zUInt32 a_uFrames) { ms_uEatAllKeysFrames = a_uFrames; }
+    static zUInt32 GetEatAllKeysFrames() { return ms_uEatAllKeysFrames; }
+    static const zCInputKeyModifierFlags& GetKeyModifiers() { return ms_oKeyModifiers; }
+    static zUInt32 GetActionMask() { return ms_uActionMask; }
+    // Recomputes every registered action's masked flag.
+    static void SetMask(zUInt32 a_uMask);
+
+    // Registering an action twice does nothing.
+    static void AddKeyAction(zCInputKeyAction& a_rAction);
+    // With the priority above every registered action's.
+    static void AddKeyActionOnTop(zCInputKeyAction& a_rAction);
+    // Nothing for an action that is not registered.
+    static void RemoveKeyAction(zCInputKeyAction& a_rAction);
+    static void _ApplyKeyActionPriority(zCInputKeyAction& a_rAction);
+    static void _UnapplyKeyActionPriority(zCInputKeyAction& a_rAction);
+    // The action and every registered action with a slot on one of its keys,
+    // whatever the modifiers, are eaten until their next update.
+    static void InvalidateActionsSharingKeys(zCInputKeyAction& a_rAction);
+    static zUInt32 GetHighestPriority() { return ms_uHighestPriority; }
+    static zUInt GetKeyActionsCount();
+
+    // The first pad's state, null without a pad.
+    const zCInputPadState* GetFirstPadState() const { return m_pFirstPadState; }
+    void _SetFirstPadState(const zCInputPadState* a_pState) { m_pFirstPadState = a_pState; }
+    // What a pad at rest reports.
+    static const zCInputPadState& GetNeutralPadState();
+
+private:
+    static void _CheckUniqueConflict(const zCInputKeyAction& a_rUnique, const zCInputKeyAction& a_rOther);
+
+    const zCInputPadState* m_pFirstPadState = nullptr;
+
+    static inline zUInt32 ms_uEatAllKeysFrames = 0;
+    static inline zUInt32 ms_uActionMask = ~0u;
+    static inline zUInt32 ms_uHighestPriority = 0;
+    static inline zCInputKeyModifierFlags ms_oKeyModifiers;
+};

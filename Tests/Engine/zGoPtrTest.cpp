@@ -1,0 +1,329 @@
+// Game-object pointers: names with and without contexts, the lookup's tie-breaks
+// and messages, scene changes, the owner's notifications, typed pointers and
+// their meta-classes, pointer lists and the stored form.
+
+#include "../Serialization/zSerializationTestRoundTrip.h"
+#include "Engine/zGameCheckGoPtr.h"
+#include "Support/zTestAssert.h"
+#include "zEngineTestClasses.h"
+
+#include <gtest/gtest.h>
+
+namespace
+{
+// An owner over a fixed candidate list that picks the namesake it is told to.
+class zCTestPickOwner : public zIGoPtrOwner
+{
+public:
+    zCTBuffer<zCGameObject*> GetContextGos(const zCTStr<char>&) const override
+    {
+        return zCTBuffer<zCGameObject*>(const_cast<zCGameObject**>(m_vpCandidates.data()),
+                                        zUInt(m_vpCandidates.size()));
+    }
+    zCGameObject* FindGoInContext(const zCTStr<char>&, const zCTStr<char>&) const override { return m_pPick; }
+    void ListContexts(zIGoPtrOwnerContextLister&) const override {}
+    void GoPtrResolved(zSGoPtrResolvingChangeReason::EType a_eReason, const zIGoPtr&) override
+    {
+        m_vReasons.push_back(a_eReason);
+    }
+
+    std::vector<zCGameObject*> m_vpCandidates;
+    zCGameObject* m_pPick = nullptr;
+    std::vector<zSGoPtrResolvingChangeReason::EType> m_vReasons;
+};
+
+// Two levels in one scene: the owner's level holds Owner and Door; the other
+// holds Door too, and Lamp.
+class zCPtrFixture : public zCTestSceneFixture
+{
+public:
+    zCPtrFixture()
+    {
+        m_pOwner = new zCTestGo("Owner");
+        m_pDoor = new zCTestDoorGo("Door");
+        m_pOtherDoor = new zCTestDoorGo("Door");
+        m_pLamp = new zCTestGo("Lamp");
+        m_oLevel.AddGameObject(*m_pOwner);
+        m_oLevel.AddGameObject(*m_pDoor);
+        m_oOther.AddGameObject(*m_pOtherDoor);
+        m_oOther.AddGameObject(*m_pLamp);
+        m_oScene.AddLevel(m_oOther, true);
+        m_oScene.AddLevel(m_oLevel, true);
+        m_oPtr.Initialize(*m_pOwner, zSGoPtrContext::_Count);
+        zEngineTestEvents().clear();
+    }
+    ~zCPtrFixture()
+    {
+        m_oPtr.Unresolve();
+        m_oScene.RemoveLevel(m_oOther);
+    }
+
+    zCGameLevel m_oOther;
+    zCTestGo* m_pOwner;
+    zCTestDoorGo* m_pDoor;
+    zCTestDoorGo* m_pOtherDoor;
+    zCTestGo* m_pLamp;
+    zCTGoPtr<zCTestDoorGo> m_oPtr;
+};
+
+zCTestLogCapture::zSLine _OnlyError(const zCTestLogCapture& a_rLog)
+{
+    EXPECT_EQ(a_rLog.Count(zSLogLevel::Error), 1u);
+    for (const zCTestLogCapture::zSLine& rLine : a_rLog.m_vLines)
+        if (rLine.m_eLevel == zSLogLevel::Error)
+            return rLine;
+    return {};
+}
+} // namespace
+
+TEST(GoPtr, NamesResolveInTheirContexts)
+{
+    zCPtrFixture oFixture;
+    zCTGoPtr<zCTestDoorGo>& rPtr = oFixture.m_oPtr;
+    struct zSCase
+    {
+        const char* m_szName;
+        zCGameObject* m_pExpected;
+        bool m_bEmpty;
+    };
+    const zSCase aCases[] = {
+        {"level:Door", oFixture.m_pDoor, false},
+        {"level:", nullptr, true},
+        {"", nullptr, true},
+        {"sib:Door", nullptr, false},
+        {"level:Lamp", nullptr, false},
+    };
+    for (const zSCase& rCase : aCases)
+    {
+        rPtr.SetTargetName(zCTStr<char>(rCase.m_szName));
+        EXPECT_EQ(rPtr.IsEmpty(), rCase.m_bEmpty) << rCase.m_szName;
+        EXPECT_EQ(rPtr.Resolve(), rCase.m_pExpected) << rCase.m_szName;
+        EXPECT_TRUE(rPtr.HasTriedToResolve()) << rCase.m_szName;
+    }
+    // Without a context the whole scene is searched: the first Door registered
+    // there is the other level's, and the owner picks the first.
+    rPtr.SetTargetName(zCTStrLiteral<char>("Door"));
+    {
+        zCTestLogCapture oLog;
+        EXPECT_EQ(rPtr.Resolve(), oFixture.m_pOtherDoor);
+        EXPECT_EQ(oLog.Count(zSLogLevel::Error), 1u);
+    }
+    EXPECT_EQ(zToStd(rPtr.GetGoNameOnly()), "Door");
+    zCTString<char> sContext;
+    rPtr.GetContextName(sContext);
+    EXPECT_EQ(zToStd(sContext), "level");
+    rPtr.SetTargetName(zCTStrLiteral<char>("level:Door"));
+    EXPECT_TRUE(rPtr.IsContextEqualTo(zCTStrLiteral<char>("level")));
+    EXPECT_FALSE(rPtr.IsContextEqualTo(zCTStrLiteral<char>("lev")));
+    rPtr.SetTargetName(zCTStrLiteral<char>("level"));
+    EXPECT_FALSE(rPtr.IsContextEqualTo(zCTStrLiteral<char>("level")));
+}
+
+TEST(GoPtr, TheOwnerHearsEveryChangeWithItsReason)
+{
+    zCPtrFixture oFixture;
+    zCTGoPtr<zCTestDoorGo>& rPtr = oFixture.m_oPtr;
+    rPtr.SetTargetName(zCTStrLiteral<char>("level:Door"));
+    rPtr.Resolve();
+    // A second resolution looks nothing up.
+    rPtr.Resolve();
+    // Assignment takes the name only and re-resolves an active pointer.
+    zCTGoPtrImpl<zCGameObject> oSource;
+    oSource.SetTargetName(zCTStrLiteral<char>("level:Owner"));
+    rPtr = oSource;
+    EXPECT_EQ(rPtr.GetResolved(), nullptr);
+    rPtr = oSource;
+    rPtr.SetTargetName(zCTStrLiteral<char>("level:Door"));
+    rPtr.Resolve();
+    rPtr.SetTargetName(zCTStrLiteral<char>("level:Owner"));
+    EXPECT_TRUE(rPtr.HasTriedToResolve());
+    rPtr.SetTargetName(zCTStrLiteral<char>("level:Door"));
+    rPtr.Resolve();
+    rPtr.Unresolve();
+    EXPECT_FALSE(rPtr.HasTriedToResolve());
+    EXPECT_EQ(zEngineTestEvents(),
+              (std::vector<std::string>{"Owner.resolved(Requested,Door)", "Owner.unresolving(Assignment,Door)",
+                                        "Owner.resolved(Requested,Door)", "Owner.unresolving(Requested,Door)",
+                                        "Owner.resolved(Requested,Door)", "Owner.unresolving(Requested,Door)"}));
+}
+
+TEST(GoPtr, NamesakesAreSettledAndMismatchesReported)
+{
+    zCTestGo oOwnerGo("Owner");
+    zCTestDoorGo oDoor1("Door");
+    zCTestDoorGo oDoor2("Door");
+    zCTestWindowGo oWindow("Door");
+    zCTestPickOwner oOwner;
+    zCTGoPtr<zCTestDoorGo> oPtr(oOwner, zSGoPtrContext::Level);
+    oPtr.SetTargetName(zCTStrLiteral<char>("level:Door"));
+
+    // A Door of another class alone: the mismatch line, no object.
+    oOwner.m_vpCandidates = {&oWindow};
+    {
+        zCTestLogCapture oLog;
+        EXPECT_EQ(oPtr.Resolve(), nullptr);
+        EXPECT_EQ(_OnlyError(oLog).m_sText, "GO Pointer mismatch : searched GO 'Door' of type 'zCTestDoorGo', found "
+                                            "GO 'Door' of type 'zCTestWindowGo'.");
+    }
+    // Another class before the right one: silent.
+    oOwner.m_vpCandidates = {&oWindow, &oDoor1};
+    {
+        zCTestLogCapture oLog;
+        EXPECT_EQ(oPtr.Resolve(), &oDoor1);
+        EXPECT_EQ(oLog.Count(zSLogLevel::Error), 0u);
+        oPtr.Unresolve();
+    }
+    // Two Doors, the owner picks the first: "using first one".
+    oOwner.m_vpCandidates = {&oDoor1, &oDoor2};
+    oOwner.m_pPick = &oDoor1;
+    {
+        zCTestLogCapture oLog;
+        EXPECT_EQ(oPtr.Resolve(), &oDoor1);
+        EXPECT_EQ(_OnlyError(oLog).m_sText, "GO Pointer mismatch ':Door' / ':Door', using first one.");
+        oPtr.Unresolve();
+    }
+    // The owner picks the last: " times in context '".
+    oOwner.m_pPick = &oDoor2;
+    {
+        zCTestLogCapture oLog;
+        EXPECT_EQ(oPtr.Resolve(), &oDoor2);
+        EXPECT_EQ(_OnlyError(oLog).m_sText,
+                  "GO Pointer found 'Door' 2 times in context 'level'. Use 'level' or explicit names.");
+        oPtr.Unresolve();
+    }
+    // The owner picks a namesake of another class: the first of the right one.
+    oOwner.m_vpCandidates = {&oWindow, &oDoor1, &oDoor2};
+    oOwner.m_pPick = &oWindow;
+    {
+        zCTestLogCapture oLog;
+        zCExpectAssertions oExpect;
+        EXPECT_EQ(oPtr.Resolve(), &oDoor1);
+        EXPECT_EQ(oExpect.Count(), 0u);
+        EXPECT_EQ(_OnlyError(oLog).m_sText, "GO Pointer mismatch ':Door' / ':Door', using first one.");
+        oPtr.Unresolve();
+    }
+    // The owner picks none: no object.
+    oOwner.m_pPick = nullptr;
+    {
+        zCTestLogCapture oLog;
+        EXPECT_EQ(oPtr.Resolve(), nullptr);
+    }
+    EXPECT_EQ(oOwner.m_vReasons.size(), 4u);
+}
+
+TEST(GoPtr, SceneChangesReResolveAllButLevelNames)
+{
+    zCPtrFixture oFixture;
+    zCTGoPtr<zCTestDoorGo>& rPtr = oFixture.m_oPtr;
+    rPtr.SetTargetName(zCTStrLiteral<char>("level:Door"));
+    rPtr.Resolve();
+    EXPECT_FALSE(rPtr.SceneChanged());
+
+    zCTGoPtr<zCGameObject> oLamp;
+    oLamp.Initialize(*oFixture.m_pOwner, zSGoPtrContext::Scene);
+    EXPECT_EQ(zToStd(oLamp.GetTargetName()), "scene:");
+    oLamp.SetTargetName(zCTStrLiteral<char>("scene:Lamp"));
+    EXPECT_EQ(oLamp.Resolve(), oFixture.m_pLamp);
+    EXPECT_FALSE(oLamp.SceneChanged());
+    oFixture.m_oScene.RemoveLevel(oFixture.m_oOther);
+    zEngineTestEvents().clear();
+    EXPECT_TRUE(oLamp.SceneChanged());
+    EXPECT_EQ(oLamp.GetResolved(), nullptr);
+    EXPECT_EQ(zEngineTestEvents(), (std::vector<std::string>{"Owner.unresolving(SceneChange,Lamp)"}));
+    oFixture.m_oScene.AddLevel(oFixture.m_oOther, true);
+    EXPECT_TRUE(oLamp.SceneChanged());
+    EXPECT_EQ(oLamp.GetResolved(), oFixture.m_pLamp);
+    oLamp.Unresolve();
+}
+
+TEST(GoPtr, TheStoredFormIsAVersionAndTheName)
+{
+    zCTestGo oSaved("Saved");
+    oSaved.m_pTarget.SetTargetName(zCTStrLiteral<char>("level:Door"));
+    const std::string sText = _zExpectSavedTextParts(oSaved, {"level:Door"});
+    zCTestGo oLoaded;
+    ASSERT_TRUE(zISerializable::PasteInstanceFromString(zCTStr<char>(sText.c_str()), oLoaded).IsSuccess());
+    EXPECT_EQ(zToStd(oLoaded.m_pTarget.GetTargetName()), "level:Door");
+    EXPECT_FALSE(oLoaded.m_pTarget.HasTriedToResolve());
+
+    // Version 1 wrote "-- None --" for no target.
+    std::string sOld = sText;
+    const size_t uAt = sOld.find("level:Door");
+    sOld.replace(uAt, 10, "-- None --");
+    const size_t uVersion = sOld.rfind("2", uAt);
+    sOld[uVersion] = '1';
+    ASSERT_TRUE(zISerializable::PasteInstanceFromString(zCTStr<char>(sOld.c_str()), oLoaded).IsSuccess());
+    EXPECT_TRUE(oLoaded.m_pTarget.GetTargetName().IsEmpty());
+}
+
+TEST(GoPtr, TypedPointersHaveOneMetaClassPerTargetClass)
+{
+    const zIMetaClass& rMetaClass = zGetMetaClass<zCTGoPtr<zCGameObject>>();
+    EXPECT_EQ(zToStd(rMetaClass.GetName()), "zCTGoPtr<zCGameObject>");
+    EXPECT_EQ(zToStd(rMetaClass.GetLabel()), "Pointer to Game object");
+    EXPECT_TRUE(rMetaClass.IsKindOf(zIGoPtr::MetaClass()));
+    EXPECT_EQ(&zGetMetaClass<zCTGoPtr<zCGameObject>>(), &rMetaClass);
+
+    // Values are bound pointers; a copy keeps owner and name, unresolved.
+    zCTestGo oOwner("Owner");
+    zCTGoPtr<zCGameObject>* pValue = static_cast<zCTGoPtr<zCGameObject>*>(rMetaClass.CreateObject());
+    ASSERT_NE(pValue, nullptr);
+    EXPECT_NE(pValue->GetCopyConstructFunction(), nullptr);
+    EXPECT_FALSE(pValue->HasOwner());
+    zCTGoPtr<zCGameObject> oPlain;
+    EXPECT_EQ(oPlain.GetCopyConstructFunction(), nullptr);
+    oPlain.Initialize(oOwner, zSGoPtrContext::Level);
+    oPlain.SetTargetName(zCTStrLiteral<char>("level:Owner"));
+    zIGoPtr* pCopy = static_cast<zIGoPtr*>(rMetaClass.CreateObjectCopy(&oPlain));
+    ASSERT_NE(pCopy, nullptr);
+    EXPECT_EQ(pCopy->GetOwner(), &oOwner);
+    EXPECT_EQ(zToStd(pCopy->GetTargetName()), "level:Owner");
+    EXPECT_FALSE(pCopy->HasTriedToResolve());
+    rMetaClass.DeleteObject(pCopy);
+    rMetaClass.DeleteObject(pValue);
+
+    // Binding twice is refused.
+    zCExpectAssertions oExpect;
+    oPlain.Initialize(oOwner, zSGoPtrContext::Level);
+    EXPECT_TRUE(oExpect.Has("HasOwner() == false"));
+}
+
+TEST(GoPtr, ListsResolveTogetherAndKeepTheirNames)
+{
+    zCPtrFixture oFixture;
+    zCGoPtrList oList;
+    oList.Add(zCTStrLiteral<char>("level:Door"));
+    oList.Add(zCTStrLiteral<char>("level:Nobody"));
+    // Initialised after elements were added: they keep their names.
+    oList.Initialize(oFixture.m_pOwner, zGetMetaClass<zCTestDoorGo>());
+    EXPECT_EQ(zToStd(oList[0].GetTargetName()), "level:Door");
+    EXPECT_EQ(&oList[1].GetTargetType(), &zGetMetaClass<zCTestDoorGo>());
+    oList.ResolveAllGo();
+    EXPECT_EQ(oList.GetRawGo(0), oFixture.m_pDoor);
+    EXPECT_EQ(oList.GetRawGo(1), nullptr);
+    // An element added to a resolved list resolves at once.
+    oList.Add(zCTStrLiteral<char>("level:Door"));
+    EXPECT_EQ(oList.GetRawGo(2), oFixture.m_pDoor);
+    oList.SwapTargetNames(0, 1);
+    EXPECT_EQ(oList.GetRawGo(0), nullptr);
+    EXPECT_EQ(zToStd(oList[1].GetTargetName()), "level:Door");
+    EXPECT_TRUE(oList[1].HasTriedToResolve());
+    oList.SceneChange();
+    EXPECT_EQ(oList.GetRawGo(1), nullptr);
+    oList.UnresolveAllGo();
+    {
+        zCExpectAssertions oExpect;
+        oList.GetRawGo(0);
+        EXPECT_TRUE(oExpect.Has("m_bResolved"));
+    }
+
+    zCGameReport oReport;
+    oList[0].SetTargetName(zCTStrLiteral<char>("scene:"));
+    oList.GameCheck(zSGameCheck::PostStart, oReport, zCTStrLiteral<char>("Targets"), oFixture.m_pOwner);
+    EXPECT_TRUE(oReport.GetEntries().IsEmpty());
+    oList.GameCheck(zSGameCheck::PreStart, oReport, zCTStrLiteral<char>("Targets"), oFixture.m_pOwner);
+    ASSERT_EQ(oReport.GetEntries().GetLength(), 1u);
+    EXPECT_EQ(zToStd(oReport.GetEntries()[0]->m_sMessage), "Targets: Pointer (zCTestDoorGo): 'scene:' is empty");
+    EXPECT_EQ(oReport.GetEntries()[0]->m_pAtom, oFixture.m_pOwner);
+    EXPECT_EQ(oReport.GetCounts()[zSGameReportLevel::Info], 0u);
+}

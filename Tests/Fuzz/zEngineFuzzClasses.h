@@ -1,0 +1,47 @@
+#pragma once
+
+// What the ".ot" and ".ob" reader targets load of the game-object model: a record
+// that holds a level by value, whose objects, graph and extra objects the data
+// chooses, with game-object and component classes for it to hold. Objects that
+// own others drop them before the loaders' table frees everything.
+
+#include "zSerializationFuzzClasses.h"
+
+#include "Engine/zCGameLevel.h"
+#include "Engine/zCGoPtrList.h"
+#include "Engine/zIImmaterialGo.h"
+#include "Engine/zITransformedGoCpt.h"
+
+class zCFuzzCpt : public zITransformedGoCpt
+{
+    zMETA_CLASS(zCFuzzCpt, zITransformedGoCpt, 4300021)
+};
+
+class zCFuzzGo : public zCGameObject
+{
+    zMETA_CLASS(zCFuzzGo, zCGameObject, 4300020) public : zCFuzzGo();
+    zCStatus Serialize(zISerializer& a_rSerializer) override;
+
+    zCTGoPtr<zCGameObject> m_pTarget;
+    zCGoPtrList m_oTargets;
+    zCFuzzCpt m_oCpt;
+};
+
+class zCFuzzImmaterialGo : public zIImmaterialGo
+{
+    zMETA_CLASS(zCFuzzImmaterialGo, zIImmaterialGo, 4300022)
+};
+
+class zCFuzzEngineRecord : public zCFuzzRecord
+{
+    zMETA_CLASS(zCFuzzEngineRecord, zCFuzzRecord, 4300023) public : zCFuzzEngineRecord() = default;
+    zCFuzzEngineRecord(const zCFuzzEngineRecord&) = delete;
+    zCStatus Serialize(zISerializer& a_rSerializer) override;
+
+    zCGameLevel m_oLevel;
+};
+
+// A level record linked from the main one, for the seed files: objects with a
+// component, pointers and a list, an immaterial object, a graph node and an extra
+// object.
+void zFuzzBuildEngineSample(zCFuzzRecord& a_rMain);
