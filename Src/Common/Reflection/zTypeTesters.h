@@ -5,15 +5,8 @@
 // the searching code, with m_pMetaClass set to T's meta-class before use; the
 // objects answer their class through their own GetMetaClass.
 
+#include "Kernel/zITTester.h"
 #include "Reflection/zMetaClassOf.h"
-
-template <class B>
-class zITTester
-{
-public:
-    virtual ~zITTester() = default;
-    virtual bool Test(const B& a_rObject) const = 0;
-};
 
 // Accepts objects of T and of classes derived from T.
 template <class T, class B>
