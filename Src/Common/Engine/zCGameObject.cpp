@@ -26,18 +26,6 @@ constexpr float c_fDirectionThreshold = 3e-6f;
 [[maybe_unused]] const zSMetaClassRegistration& g_rGoPtrRegistration =
     zCTGoPtrMetaClass<zCGameObject>::ms_oMetaClassRegistration;
 
-// Runs a life-cycle step under the object's log context.
-class zCGoLogContextScope
-{
-public:
-    explicit zCGoLogContextScope(const zCGameObject& a_rGo)
-    {
-        zLog::_zLogGetThreadContext().m_oContextStack.Push(&zAppendGameObjectContext, &a_rGo);
-    }
-    ~zCGoLogContextScope() { zLog::_zLogGetThreadContext().m_oContextStack.Pop(); }
-    zCGoLogContextScope(const zCGoLogContextScope&) = delete;
-    zCGoLogContextScope& operator=(const zCGoLogContextScope&) = delete;
-};
 } // namespace
 
 void zSGoOBox::SetEmpty()
@@ -60,6 +48,7 @@ void zCGameObject::StaticConstructor(zCMetaClass& a_rMetaClass)
     a_rMetaClass.SetVersion(1, c_uMinorVersion);
     a_rMetaClass.SetFlag(2, true);
     zMETA_METHOD(1273886, Sc_GetGoName).SetLabel(zCTStrLiteral<char>("Get object name"));
+    zMETA_METHOD(42559152, GetPos).SetLabel(zCTStrLiteral<char>("Get object position"));
     zMETA_METHOD(22442414, Sc_GetDistanceTo, "Target");
     zMETA_METHOD(22442413, Sc_GetProximity, "Target", "Distance");
     zMETA_METHOD(43612168, Sc_LookTowards, "Target");
@@ -72,6 +61,12 @@ void zCGameObject::StaticConstructor(zCMetaClass& a_rMetaClass)
         .SetLabel(zCTStrLiteral<char>("Orient this game object in the specified direction"));
     zMETA_METHOD(43626549, Sc_GetLevel)
         .SetLabel(zCTStrLiteral<char>("Get the level where the game object is registered"));
+}
+
+const zCVec3& zCGameObject::GetPos() const
+{
+    static const zCVec3 s_v3Origin(0.0f, 0.0f, 0.0f);
+    return s_v3Origin;
 }
 
 zCGameObject::zCGameObject()

@@ -330,6 +330,11 @@ bool zIGoPtr::IsTargetFound() const
     }
     if (TestResolve() != nullptr)
         return true;
+    return IsNameKnownToUiExtenders();
+}
+
+bool zIGoPtr::IsNameKnownToUiExtenders() const
+{
     zCTString<char> sContext;
     GetContextName(sContext);
     return _FindUiExtenderClass(sContext, GetGoNameOnly()) != nullptr;
