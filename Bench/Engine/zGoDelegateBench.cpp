@@ -54,13 +54,18 @@ class zCBenchGame : public zIGame
 {
 };
 
+// The kernel starts before the scene is built.
+struct zSStartedUp
+{
+    zSStartedUp() { _StartUp(); }
+};
+
 // A running scene with one level of named objects.
 class zCBenchScene
 {
 public:
     explicit zCBenchScene(zUInt a_uCount)
     {
-        _StartUp();
         for (zUInt uIndex = 0; uIndex < a_uCount; ++uIndex)
         {
             zCBenchCallGo* pGo = new zCBenchCallGo();
@@ -81,6 +86,7 @@ public:
     }
     zCBenchCallGo& Go(zUInt a_uIndex) { return static_cast<zCBenchCallGo&>(*m_oLevel.GetGameObjects()[a_uIndex]); }
 
+    zSStartedUp m_oStartedUp;
     zCBenchGame m_oGame;
     zCGameScene m_oScene;
     zCGameLevel m_oLevel;
