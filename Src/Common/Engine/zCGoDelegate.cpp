@@ -119,9 +119,20 @@ const zIMetaMethod* zCGoDelegate::_FindMethod(zISerializable*& a_rpSubObject) co
         a_rpSubObject = FindSubObject(m_pGo, m_iSubObject);
         if (a_rpSubObject == nullptr)
             return nullptr;
-        return a_rpSubObject->GetMetaClass().FindMethod(m_uMethodId);
+        return _FindMethodIn(a_rpSubObject->GetMetaClass());
     }
-    return m_pGo.GetTargetBestMetaClass().FindMethod(m_uMethodId);
+    return _FindMethodIn(m_pGo.GetTargetBestMetaClass());
+}
+
+const zIMetaMethod* zCGoDelegate::_FindMethodIn(const zIMetaClass& a_rClass) const
+{
+    if (&a_rClass != m_pLookupClass || m_uMethodId != m_uLookupId)
+    {
+        m_pLookupClass = &a_rClass;
+        m_uLookupId = m_uMethodId;
+        m_pLookupMethod = a_rClass.FindMethod(m_uMethodId);
+    }
+    return m_pLookupMethod;
 }
 
 const zIMetaMethod* zCGoDelegate::FindMethod() const
@@ -150,15 +161,15 @@ const char* zCGoDelegate::GetCannotInvokeReason() const
 
 void zCGoDelegate::Invoke(const zCTBuffer<zCVariant>& a_rvArguments, zCVariant* a_pResult) const
 {
-    zASSERT(CanInvoke());
     zCGameObject* pGo = m_pGo.GetResolved();
-    if (pGo == nullptr) [[unlikely]]
-        return;
-    zCGoLogContextScope oScope(*pGo);
     zISerializable* pSubObject = nullptr;
-    const zIMetaMethod* pMethod = _FindMethod(pSubObject);
-    if (pMethod == nullptr)
+    const zIMetaMethod* pMethod = pGo != nullptr ? _FindMethod(pSubObject) : nullptr;
+    if (pMethod == nullptr) [[unlikely]]
+    {
+        zASSERT(CanInvoke());
         return;
+    }
+    zCGoLogContextScope oScope(*pGo);
     void* pObject = pSubObject != nullptr ? static_cast<void*>(pSubObject) : static_cast<void*>(pGo);
     pMethod->Invoke(pObject, a_rvArguments, a_pResult);
 }

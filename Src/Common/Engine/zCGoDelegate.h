@@ -99,6 +99,7 @@ class zCGoDelegate : public zIGoPtrOwner
 private:
     void _Initialize(zIGoPtrOwner& a_rOwner, const zIMetaClass& a_rTargetType);
     const zIMetaMethod* _FindMethod(zISerializable*& a_rpSubObject) const;
+    const zIMetaMethod* _FindMethodIn(const zIMetaClass& a_rClass) const;
     void _CheckOwnPtr(const zIGoPtr& a_rPtr) const;
 
     zUInt32 m_uMethodId = 0;
@@ -107,4 +108,8 @@ private:
     bool m_bResolved = false;
     zInt32 m_iSubObject = eDelegateNoSubOjectId;
     zCTVector<zCGoDelegateArgument> m_vArguments;
+    // The last lookup: classes never change their methods once registered.
+    mutable const zIMetaClass* m_pLookupClass = nullptr;
+    mutable zUInt32 m_uLookupId = 0;
+    mutable const zIMetaMethod* m_pLookupMethod = nullptr;
 };
