@@ -150,6 +150,10 @@ TEST(GameObjectMethods, InvokeTakesTheFirstVariantsAndChecksCountAndTypes)
     ASSERT_NE(pProximity, nullptr);
     EXPECT_FALSE(pProximity->IsConst());
     EXPECT_EQ(zToStd(pProximity->GetShortName()), "GetProximity");
+    ASSERT_EQ(pProximity->GetArgsCount(), 2u);
+    EXPECT_EQ(zToStd(pProximity->GetArgs()[0]->GetLabel()), "Can be a zCGameObject or a zCVec3");
+    EXPECT_EQ(zToStd(pProximity->GetArgs()[1]->GetUnitConvert().GetSymbol()), "m");
+    EXPECT_EQ(zToStd(rClass.FindMethod(43612956)->GetArgs()[0]->GetLabel()), "Movement direction, not a position");
 
     zCVec3 v3Target(1.0f, 2.0f, 5.0f);
     zCTVector<zCVariant> vArgs;

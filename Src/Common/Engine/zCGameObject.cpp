@@ -5,6 +5,7 @@
 #include "Engine/zIEditorControlBehaviour.h"
 #include "Engine/zIImmaterialGo.h"
 #include "Kernel/zLog.h"
+#include "Kernel/zUnits.h"
 #include "Math/zCDebugDrawInfo.h"
 #include "Math/zCImRenderer.h"
 #include "MathObjects/zCDebugDrawFlagsMgr.h"
@@ -19,6 +20,13 @@
 namespace
 {
 constexpr zUInt32 c_uMinorVersion = 13;
+// The first argument of the methods that take a place.
+zIMetaMethod& _LabelTarget(zIMetaMethod& a_rMethod)
+{
+    a_rMethod.GetArgs()[0]->SetLabel(zCTStrLiteral<char>("Can be a zCGameObject or a zCVec3"));
+    return a_rMethod;
+}
+
 // Squared lengths at or below it give no direction.
 constexpr float c_fDirectionThreshold = 3e-6f;
 
@@ -49,18 +57,23 @@ void zCGameObject::StaticConstructor(zCMetaClass& a_rMetaClass)
     a_rMetaClass.SetFlag(2, true);
     zMETA_METHOD(1273886, Sc_GetGoName).SetLabel(zCTStrLiteral<char>("Get object name"));
     zMETA_METHOD(42559152, GetPos).SetLabel(zCTStrLiteral<char>("Get object position"));
-    zMETA_METHOD(22442414, Sc_GetDistanceTo, "Target");
-    zMETA_METHOD(22442413, Sc_GetProximity, "Target", "Distance");
-    zMETA_METHOD(43612168, Sc_LookTowards, "Target");
-    zMETA_METHOD(43612169, Sc_MoveTowards, "Target", "Speed");
-    zMETA_METHOD(52164311, Sc_ForcePosition, "Target")
+    _LabelTarget(zMETA_METHOD(22442414, Sc_GetDistanceTo, "Target"));
+    _LabelTarget(zMETA_METHOD(22442413, Sc_GetProximity, "Target", "Distance")).GetArgs()[1]->SetUnit(g_oUnitMeter);
+    _LabelTarget(zMETA_METHOD(43612168, Sc_LookTowards, "Target"));
+    _LabelTarget(zMETA_METHOD(43612169, Sc_MoveTowards, "Target", "Speed"))
+        .GetArgs()[1]
+        ->SetUnit(g_oUnitMeterPerSecond);
+    _LabelTarget(zMETA_METHOD(52164311, Sc_ForcePosition, "Target"))
         .SetLabel(zCTStrLiteral<char>("Teleport instantly this game object at Target"));
-    zMETA_METHOD(43612956, Sc_TranslatePosition, "Direction", "Speed")
-        .SetLabel(zCTStrLiteral<char>("Translate this game object in the given direction at given speed"));
+    zIMetaMethod& rTranslate = zMETA_METHOD(43612956, Sc_TranslatePosition, "Direction", "Speed");
+    rTranslate.SetLabel(zCTStrLiteral<char>("Translate this game object in the given direction at given speed"));
+    rTranslate.GetArgs()[0]->SetLabel(zCTStrLiteral<char>("Movement direction, not a position"));
+    rTranslate.GetArgs()[1]->SetUnit(g_oUnitMeterPerSecond);
     zMETA_METHOD(43613592, Sc_SetOrientation, "Direction vector")
         .SetLabel(zCTStrLiteral<char>("Orient this game object in the specified direction"));
-    zMETA_METHOD(43626549, Sc_GetLevel)
-        .SetLabel(zCTStrLiteral<char>("Get the level where the game object is registered"));
+    zIMetaMethod& rGetLevel = zMETA_METHOD(43626549, Sc_GetLevel);
+    rGetLevel.SetLabel(zCTStrLiteral<char>("Get the level where the game object is registered"));
+    rGetLevel.GrabResult().SetLabel(zCTStrLiteral<char>("An instance of zCGameLevel"));
 }
 
 const zCVec3& zCGameObject::GetPos() const
