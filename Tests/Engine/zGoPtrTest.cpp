@@ -438,3 +438,35 @@ TEST(GoPtr, ChecksReportEmptyMissingAndSceneContextPointers)
     ASSERT_NE(pEntry, nullptr);
     EXPECT_EQ(zToStd(pEntry->m_sMessage), ": Pointer (Game object): scene:Door is defined in the Scene context");
 }
+
+TEST(GoPtr, LargeLevelsResolveRenamedMovedAndNewObjects)
+{
+    zCTestSceneFixture oFixture;
+    std::vector<zCTestGo*> vpGos;
+    for (int iIndex = 0; iIndex < 100; ++iIndex)
+    {
+        vpGos.push_back(new zCTestGo(("Go" + std::to_string(iIndex)).c_str()));
+        oFixture.m_oLevel.AddGameObject(*vpGos.back());
+    }
+    oFixture.m_oScene.AddLevel(oFixture.m_oLevel, true);
+    zCTGoPtr<zCGameObject> oPtr;
+    oPtr.Initialize(*vpGos[0], zSGoPtrContext::Level);
+    auto _Find = [&oPtr](const char* a_szName)
+    {
+        oPtr.SetTargetName(zCTStr<char>(a_szName));
+        zCGameObject* pFound = oPtr.TestResolve();
+        return pFound;
+    };
+    EXPECT_EQ(_Find("level:Go42"), vpGos[42]);
+    vpGos[42]->SetName(zCTStrLiteral<char>("Renamed"));
+    EXPECT_EQ(_Find("level:Go42"), nullptr);
+    EXPECT_EQ(_Find("level:Renamed"), vpGos[42]);
+
+    // One object leaves and another comes: the same count, another object.
+    oFixture.m_oLevel.RemoveGameObject(*vpGos[7]);
+    zCTestGo* pNew = new zCTestGo("Newcomer");
+    oFixture.m_oLevel.AddGameObject(*pNew);
+    EXPECT_EQ(_Find("level:Newcomer"), pNew);
+    EXPECT_EQ(_Find("level:Go7"), nullptr);
+    delete vpGos[7];
+}

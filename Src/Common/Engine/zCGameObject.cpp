@@ -84,11 +84,13 @@ const zCVec3& zCGameObject::GetPos() const
 
 zCGameObject::zCGameObject()
 {
+    _NamesChanged();
     m_pSyncParentGo.Initialize(*this, zSGoPtrContext::_Count);
 }
 
 zCGameObject::~zCGameObject()
 {
+    _NamesChanged();
     for (zUInt uIndex = 0; uIndex < m_vpOwnedComponents.GetLength(); ++uIndex)
         delete m_vpOwnedComponents[uIndex];
     m_vpOwnedComponents.Clear();
@@ -108,8 +110,11 @@ zCStatus zCGameObject::Serialize(zISerializer& a_rSerializer)
     const bool bSaving = a_rSerializer.IsSaving();
     const zUInt32 uMinor = bSaving ? c_uMinorVersion : a_rSerializer.GetLoadedClassInfo(c_uMetaClassId).m_uMinor;
     if (bSaving || uMinor >= 1)
+    {
+        _NamesChanged();
         if (a_rSerializer.Serialize(m_sName, "").IsFailure())
             return _zAddMemberErrorLine(a_rSerializer, nullptr, zCODE_REF);
+    }
     if (!bSaving && uMinor == 2)
     {
         bool bDropped = false;
@@ -377,7 +382,7 @@ void zCGameObject::GetWorldOBox(zSGoOBox& a_rBox) const
 
 void zCGameObject::CopyGameObjectParams(const zCGameObject& a_rOther)
 {
-    m_sName = a_rOther.m_sName;
+    SetName(a_rOther.m_sName);
     SetDrawDebug(a_rOther.m_bDrawDebug);
     SetEditionOnly(a_rOther.m_bEditionOnly);
     m_bEditorVisible = a_rOther.m_bEditorVisible;

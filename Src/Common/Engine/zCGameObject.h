@@ -178,8 +178,16 @@ class zCGameObject : public zIGameObject
     const zCTVector<zCGoComponent*>& GetComponents() const { return m_vpComponents; }
 
     const zCTString<char>& GetName() const { return m_sName; }
-    void SetName(const zCTStr<char>& a_sName) { m_sName = a_sName; }
-    void ClearName() { m_sName.Clear(); }
+    void SetName(const zCTStr<char>& a_sName)
+    {
+        m_sName = a_sName;
+        _NamesChanged();
+    }
+    void ClearName()
+    {
+        m_sName.Clear();
+        _NamesChanged();
+    }
     // The level's name and ':' when the object is in a scene and a level.
     void AppendContextPrefix(zCTString<char>& a_rsOut) const;
     bool HasTransform() const;
