@@ -12,9 +12,9 @@
 
 #include "Engine/zCGameScene.h"
 #include "Engine/zCGoDelegate.h"
-#include "Engine/zIGame.h"
-#include "Kernel/zGlobalFunctions.h"
 #include "Reflection/zMetaMemberDeclaration.h"
+
+#include "zEngineBenchStartUp.h"
 
 #include <benchmark/benchmark.h>
 
@@ -39,25 +39,10 @@ class zCBenchCallGo : public zCGameObject
 
 namespace
 {
-void _StartUp()
-{
-    static const bool s_bStarted = []
-    {
-        zCGlobalFunction::SortAll();
-        zCGlobalFunction::InvokeAll(true);
-        return true;
-    }();
-    (void)s_bStarted;
-}
-
-class zCBenchGame : public zIGame
-{
-};
-
 // The kernel starts before the scene is built.
 struct zSStartedUp
 {
-    zSStartedUp() { _StartUp(); }
+    zSStartedUp() { zEngineBenchStartUp(); }
 };
 
 // A running scene with one level of named objects.

@@ -54,26 +54,36 @@ void zCGoDelegate::_Initialize(zIGoPtrOwner& a_rOwner, const zIMetaClass& a_rTar
     if (m_pOwner != nullptr) [[unlikely]]
         return;
     m_pOwner = &a_rOwner;
-    // The target's own owner is the delegate, which relays to the holder.
-    if (m_pGo.IsNotEmpty())
+    _BindTarget(m_pGo, *this, a_rTargetType);
+}
+
+void zCGoDelegate::_BindTarget(zCTGoPtr<zCGameObject>& a_rPtr, zIGoPtrOwner& a_rOwner, const zIMetaClass& a_rTargetType)
+{
+    // The target's own owner is the delegate or reader, which relays to the holder.
+    if (a_rPtr.IsNotEmpty())
     {
-        const zCTString<char> sName(m_pGo.GetTargetName());
-        m_pGo.Unresolve();
-        m_pGo.ResetTargetName();
-        m_pGo.Initialize(*this, zSGoPtrContext::_Count);
-        m_pGo.SetTargetName(sName);
+        const zCTString<char> sName(a_rPtr.GetTargetName());
+        a_rPtr.Unresolve();
+        a_rPtr.ResetTargetName();
+        a_rPtr.Initialize(a_rOwner, zSGoPtrContext::_Count);
+        a_rPtr.SetTargetName(sName);
     }
     else
-        m_pGo.Initialize(*this, zSGoPtrContext::_Count);
-    if (&a_rTargetType != &m_pGo.GetTargetType() && a_rTargetType.IsKindOf(m_pGo.GetTargetType()))
-        m_pGo.SetTargetType(a_rTargetType);
+        a_rPtr.Initialize(a_rOwner, zSGoPtrContext::_Count);
+    if (&a_rTargetType != &a_rPtr.GetTargetType() && a_rTargetType.IsKindOf(a_rPtr.GetTargetType()))
+        a_rPtr.SetTargetType(a_rTargetType);
+}
+
+void zCGoDelegate::_ReleaseTarget(zCTGoPtr<zCGameObject>& a_rPtr)
+{
+    a_rPtr.Unresolve();
+    a_rPtr.SetOwner(nullptr);
+    a_rPtr.ResetTargetName();
 }
 
 void zCGoDelegate::Uninitialize()
 {
-    m_pGo.Unresolve();
-    m_pGo.SetOwner(nullptr);
-    m_pGo.ResetTargetName();
+    _ReleaseTarget(m_pGo);
     m_bResolved = false;
     m_pOwner = nullptr;
 }
@@ -199,14 +209,19 @@ void zCGoDelegate::SetupArguments()
         m_vArguments[uIndex].Setup(*this, *rvpArgs[uIndex]);
 }
 
+void zCGoDelegate::_AppendTargetDescription(const zCTGoPtr<zCGameObject>& a_rPtr, zCTString<char>& a_rsOut)
+{
+    if (a_rPtr.TestResolve() == nullptr)
+        a_rsOut += "<not found>";
+    if (a_rPtr.IsContextLevel())
+        a_rsOut += a_rPtr.GetGoNameOnly();
+    else
+        a_rsOut += a_rPtr.GetTargetName();
+}
+
 void zCGoDelegate::AppendDescription(zCTString<char>& a_rsOut) const
 {
-    if (m_pGo.TestResolve() == nullptr)
-        a_rsOut += "<not found>";
-    if (m_pGo.IsContextLevel())
-        a_rsOut += m_pGo.GetGoNameOnly();
-    else
-        a_rsOut += m_pGo.GetTargetName();
+    _AppendTargetDescription(m_pGo, a_rsOut);
     if (m_iSubObject != eDelegateNoSubOjectId)
     {
         a_rsOut += '.';
@@ -232,32 +247,38 @@ void zCGoDelegate::AppendText(zCTString<char>& a_rsOut) const
         a_rsOut += "<not found>";
 }
 
+void zCGoDelegate::_CheckTarget(const zCTGoPtr<zCGameObject>& a_rPtr, zSGameCheck::EType a_eCheck,
+                                zCGameReport& a_rReport, const zIGameAtom* a_pAtom, const zCTStr<char>& a_sLabel,
+                                const zCTStr<char>& a_sDescription)
+{
+    zGameCheckGoPtrNotInScene(a_rPtr, a_eCheck, a_rReport, a_pAtom, zCODE_REF);
+    zGameCheckGoPtrSet(a_rReport, a_rPtr, zCTString<char>("{0} {1} target error", a_sLabel, a_sDescription), zCODE_REF,
+                       a_pAtom);
+}
+
+void zCGoDelegate::_AddCheckError(zCGameReport& a_rReport, const char* a_szFormat, const zIGameAtom* a_pAtom,
+                                  const zCTStr<char>& a_sLabel, const zCTStr<char>& a_sDescription)
+{
+    zCGameReportEntry& rEntry = a_rReport.AddEntry(
+        zSGameReportLevel::Error, zStringFormat(a_szFormat, a_sLabel, a_sDescription), zCODE_REF, nullptr);
+    rEntry.m_pAtom = a_pAtom;
+}
+
 void zCGoDelegate::GameCheck(zSGameCheck::EType a_eCheck, zCGameReport& a_rReport, const zIGameAtom* a_pAtom,
                              const zCTStr<char>& a_sLabel) const
 {
     zASSERT(IsInitialized());
     zCTString<char> sDescription;
     AppendDescription(sDescription);
-    zGameCheckGoPtrNotInScene(m_pGo, a_eCheck, a_rReport, a_pAtom, zCODE_REF);
-    zGameCheckGoPtrSet(a_rReport, m_pGo, zCTString<char>("{0} {1} target error", a_sLabel, sDescription), zCODE_REF,
-                       a_pAtom);
+    _CheckTarget(m_pGo, a_eCheck, a_rReport, a_pAtom, a_sLabel, sDescription);
     if (!m_pGo.IsTargetFound())
         return;
-    const char* szProblem = nullptr;
     if (m_iSubObject != eDelegateNoSubOjectId && m_pGo.IsResolved() && FindSubObject(m_pGo, m_iSubObject) == nullptr)
-        szProblem = "{0} {1} Sub Object Invalid";
-    else if (m_uMethodId != 0)
-    {
-        if (m_pGo.TestResolve() != nullptr && FindMethod() == nullptr)
-            szProblem = "{0} {1} method not found";
-    }
-    else
-        szProblem = "{0} {1} method not set";
-    if (szProblem == nullptr)
-        return;
-    zCGameReportEntry& rEntry = a_rReport.AddEntry(
-        zSGameReportLevel::Error, zStringFormat(szProblem, a_sLabel, sDescription), zCODE_REF, nullptr);
-    rEntry.m_pAtom = a_pAtom;
+        _AddCheckError(a_rReport, "{0} {1} Sub Object Invalid", a_pAtom, a_sLabel, sDescription);
+    else if (m_uMethodId == 0)
+        _AddCheckError(a_rReport, "{0} {1} method not set", a_pAtom, a_sLabel, sDescription);
+    else if (m_pGo.TestResolve() != nullptr && FindMethod() == nullptr)
+        _AddCheckError(a_rReport, "{0} {1} method not found", a_pAtom, a_sLabel, sDescription);
 }
 
 zCStatus zCGoDelegate::Serialize(zISerializer& a_rSerializer, const char*)

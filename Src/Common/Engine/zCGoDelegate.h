@@ -96,6 +96,21 @@ class zCGoDelegate : public zIGoPtrOwner
     void GoPtrResolved(zSGoPtrResolvingChangeReason::EType a_eReason, const zIGoPtr& a_rPtr) override;
     void GoPtrUnresolving(zSGoPtrResolvingChangeReason::EType a_eReason, const zIGoPtr& a_rPtr) override;
 
+    // The target handling that readers share. Binds the target to its holder,
+    // keeping a name already set (a bare context is dropped).
+    static void _BindTarget(zCTGoPtr<zCGameObject>& a_rPtr, zIGoPtrOwner& a_rOwner, const zIMetaClass& a_rTargetType);
+    // Unresolves the target and leaves it without owner or name.
+    static void _ReleaseTarget(zCTGoPtr<zCGameObject>& a_rPtr);
+    // "<not found>" for a missing target, then its name (local for "level:").
+    static void _AppendTargetDescription(const zCTGoPtr<zCGameObject>& a_rPtr, zCTString<char>& a_rsOut);
+    // The scene-context and target checks under "<label> <description> target error".
+    static void _CheckTarget(const zCTGoPtr<zCGameObject>& a_rPtr, zSGameCheck::EType a_eCheck, zCGameReport& a_rReport,
+                             const zIGameAtom* a_pAtom, const zCTStr<char>& a_sLabel,
+                             const zCTStr<char>& a_sDescription);
+    // An error entry formatted with the label and the description.
+    static void _AddCheckError(zCGameReport& a_rReport, const char* a_szFormat, const zIGameAtom* a_pAtom,
+                               const zCTStr<char>& a_sLabel, const zCTStr<char>& a_sDescription);
+
 private:
     void _Initialize(zIGoPtrOwner& a_rOwner, const zIMetaClass& a_rTargetType);
     const zIMetaMethod* _FindMethod(zISerializable*& a_rpSubObject) const;

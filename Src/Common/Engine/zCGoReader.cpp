@@ -1,8 +1,7 @@
 #include "Engine/zCGoReader.h"
 
-#include "Basis/zCGameReport.h"
 #include "Engine/zCGameObject.h"
-#include "Engine/zGameCheckGoPtr.h"
+#include "Engine/zCGoDelegate.h"
 #include "Reflection/zCMetaClassLister.h"
 #include "Reflection/zIMetaField.h"
 #include "Reflection/zIMetaMethod.h"
@@ -40,25 +39,12 @@ void zCGoReader::_Initialize(zIGoPtrOwner& a_rOwner, const zIMetaType& a_rValueT
         return;
     SetRelayedOwner(&a_rOwner);
     m_pValueType = &a_rValueType;
-    if (m_pGo.IsNotEmpty())
-    {
-        const zCTString<char> sName(m_pGo.GetTargetName());
-        m_pGo.Unresolve();
-        m_pGo.ResetTargetName();
-        m_pGo.Initialize(*this, zSGoPtrContext::_Count);
-        m_pGo.SetTargetName(sName);
-    }
-    else
-        m_pGo.Initialize(*this, zSGoPtrContext::_Count);
-    if (&a_rTargetType != &m_pGo.GetTargetType() && a_rTargetType.IsKindOf(m_pGo.GetTargetType()))
-        m_pGo.SetTargetType(a_rTargetType);
+    zCGoDelegate::_BindTarget(m_pGo, *this, a_rTargetType);
 }
 
 void zCGoReader::Uninitialize()
 {
-    m_pGo.Unresolve();
-    m_pGo.SetOwner(nullptr);
-    m_pGo.ResetTargetName();
+    zCGoDelegate::_ReleaseTarget(m_pGo);
     m_pMember = nullptr;
     m_bResolved = false;
     SetRelayedOwner(nullptr);
@@ -127,12 +113,7 @@ bool zCGoReader::TryRead(zCVariant& a_rValue) const
 
 void zCGoReader::AppendDescription(zCTString<char>& a_rsOut) const
 {
-    if (m_pGo.TestResolve() == nullptr)
-        a_rsOut += "<not found>";
-    if (m_pGo.IsContextLevel())
-        a_rsOut += m_pGo.GetGoNameOnly();
-    else
-        a_rsOut += m_pGo.GetTargetName();
+    zCGoDelegate::_AppendTargetDescription(m_pGo, a_rsOut);
     a_rsOut += '.';
     if (m_pMember != nullptr)
         zStripNamePrefixes(m_pMember->GetName(), a_rsOut);
@@ -144,21 +125,13 @@ void zCGoReader::GameCheck(zSGameCheck::EType a_eCheck, zCGameReport& a_rReport,
     zASSERT(IsInitialized());
     zCTString<char> sDescription;
     AppendDescription(sDescription);
-    zGameCheckGoPtrNotInScene(m_pGo, a_eCheck, a_rReport, a_pAtom, zCODE_REF);
-    zGameCheckGoPtrSet(a_rReport, m_pGo, zCTString<char>("{0} {1} target error", a_sLabel, sDescription), zCODE_REF,
-                       a_pAtom);
+    zCGoDelegate::_CheckTarget(m_pGo, a_eCheck, a_rReport, a_pAtom, a_sLabel, sDescription);
     if (!m_pGo.IsTargetFound())
         return;
-    const char* szProblem = nullptr;
     if (!HasMember())
-        szProblem = "{0} {1} method not set";
+        zCGoDelegate::_AddCheckError(a_rReport, "{0} {1} method not set", a_pAtom, a_sLabel, sDescription);
     else if (m_pGo.TestResolve() != nullptr && _FindMember() == nullptr)
-        szProblem = "{0} {1} method not found";
-    if (szProblem == nullptr)
-        return;
-    zCGameReportEntry& rEntry = a_rReport.AddEntry(
-        zSGameReportLevel::Error, zStringFormat(szProblem, a_sLabel, sDescription), zCODE_REF, nullptr);
-    rEntry.m_pAtom = a_pAtom;
+        zCGoDelegate::_AddCheckError(a_rReport, "{0} {1} method not found", a_pAtom, a_sLabel, sDescription);
 }
 
 zCStatus zCGoReader::Serialize(zISerializer& a_rSerializer, const char*)
