@@ -79,6 +79,7 @@ void zCTestProbeGo::StaticConstructor(zCMetaClass& a_rMetaClass)
     zMETA_METHOD(4931111, Sc_GetCount);
     zMETA_METHOD(4931112, Sc_GetRatio);
     zMETA_METHOD(4931113, Sc_Open, "a_bVal");
+    zMETA_ATTRIBUTE(4931120, m_pTarget);
 }
 
 namespace
@@ -225,6 +226,31 @@ TEST(GameObjectMethods, ResultsVoidReferenceAndUnusableTargets)
     vTarget[0].SetCopy(zCTypedPtr(&v3Point, &zGetMetaClass<zCVec3>()));
     pDistance->Invoke(&oGo, vTarget, &oResult);
     EXPECT_FLOAT_EQ(oResult.GetValue<float>(), 3.0f);
+}
+
+TEST(GoPtr, AReflectedPointerTakesOnlyTheNameOfAnother)
+{
+    zCTestProbeGo oGo("Go");
+    oGo.m_pTarget.SetTargetName(zCTStrLiteral<char>("level:Old"));
+    const zIMetaAttribute* pAttribute = oGo.GetMetaClass().FindAttribute(4931120, false);
+    ASSERT_NE(pAttribute, nullptr);
+    EXPECT_EQ(pAttribute->GetType(), &zGetMetaClass<zCTGoPtr<zCGameObject>>());
+    zCTGoPtrImpl<zCGameObject> oSource;
+    oSource.SetTargetName(zCTStrLiteral<char>("scene:New"));
+    zCVariant oValue;
+    oValue.SetRef(oSource);
+    oValue.SetType(zGetMetaClass<zCTGoPtr<zCGameObject>>());
+    pAttribute->SetValue(&oGo, oValue);
+    EXPECT_EQ(zToStd(oGo.m_pTarget.GetTargetName()), "scene:New");
+    EXPECT_EQ(oGo.m_pTarget.GetOwner(), static_cast<zIGoPtrOwner*>(&oGo));
+
+    // A variant of another type is refused by the variant.
+    zCVariant oOther;
+    oOther.SetCopy(1.0f);
+    zCExpectAssertions oExpect;
+    pAttribute->SetValue(&oGo, oOther);
+    EXPECT_GE(oExpect.Count(), 1u);
+    EXPECT_EQ(zToStd(oGo.m_pTarget.GetTargetName()), "scene:New");
 }
 
 TEST(GoDelegate, InitializationKeepsOnlyRealNames)
@@ -549,4 +575,22 @@ TEST(GameTests, ATreeHoldingOneTestTwiceDoesNotLoad)
         _zSilentError();
         EXPECT_NE(zToStd(sError).find("Game test held twice in the test tree"), std::string::npos) << zToStd(sError);
     }
+}
+
+TEST(GameTests, AMethodOfAnotherResultTypeIsNotReadAsTheTestsType)
+{
+    zCProbeFixture oFixture;
+    oFixture.Register();
+    zCGameProbe oProbe(oFixture.m_pOwner);
+    // An int test on the bool method: the one-byte result must not be read as an int.
+    oProbe.SetRootTest(_NewDelegateTest<zCIntGoDelegateGameTest>("level:Door", c_uIsOpen));
+    oProbe.OnGameRegister();
+    zCTestLogCapture oLog;
+    {
+        zCExpectAssertions oExpect;
+        EXPECT_FALSE(oProbe.Ask());
+        EXPECT_TRUE(oExpect.Has("m_pType->IsKindOf(rRequestedType)"));
+    }
+    EXPECT_TRUE(oLog.Has(zSLogLevel::Error, "Game probe call failed"));
+    oProbe.OnGameUnregister();
 }

@@ -41,8 +41,9 @@ public:
     zCGoDelegate m_oDelegate;
 
 protected:
-    // False, without a value, when the delegate cannot be invoked; a result of
-    // another type is reported by the variant.
+    // False, without a value, when the delegate cannot be invoked or its method
+    // answers another type (which the variant reports): a smaller value must
+    // not be read as a V.
     bool _InvokeValue(V& a_rtValue) const
     {
         if (!m_oDelegate.CanInvoke())
@@ -50,7 +51,11 @@ protected:
         static const zCTBuffer<zCVariant> s_vNoArguments;
         zCVariant oResult;
         m_oDelegate.Invoke(s_vNoArguments, &oResult);
-        a_rtValue = oResult.GetValuePtr() != nullptr ? oResult.GetValue<V>() : V();
+        const zIMetaType& rType = zGetMetaType<V>();
+        const void* pValue = oResult.GetCheckedValuePtr(rType);
+        if (pValue == nullptr || !oResult.GetType().IsKindOf(rType)) [[unlikely]]
+            return false;
+        a_rtValue = *static_cast<const V*>(pValue);
         return true;
     }
 };
