@@ -53,7 +53,10 @@ namespace
 {
 zCStatus _RefuseShared(zISerializer& a_rSerializer, zIGameTest*& a_rpTest)
 {
-    // The other owner keeps it: it must not go back to the loader's table.
+    // Another owner keeps it; one that closed a cycle and that no owner took goes
+    // back to the loader's table, which the failed load frees.
+    if (a_rpTest != a_rSerializer.m_pMainObject && !a_rSerializer.IsOwnedObject(a_rpTest))
+        a_rSerializer.UnmarkObjectHandedOut(a_rpTest);
     a_rpTest = nullptr;
     return _zStartError(zCODE_REF, zCTString<char>("Game test held twice in the test tree or in a cycle, error {0}",
                                                    a_rSerializer.GetDirectionText()));

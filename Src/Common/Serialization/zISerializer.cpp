@@ -151,14 +151,21 @@ void zISerializer::DeleteObjectsNotHandedOut()
     m_vOwnedObjects.Clear();
 }
 
+bool zISerializer::IsOwnedObject(const zISerializable* a_pObject) const
+{
+    for (zUInt uIndex = 0; uIndex < m_vOwnedObjects.GetLength(); ++uIndex)
+        if (m_vOwnedObjects[uIndex].m_pObject == a_pObject)
+            return true;
+    return false;
+}
+
 bool zISerializer::ClaimOwnedObject(const zISerializable* a_pObject, const zISerializable* a_pOwner)
 {
     if (a_pObject == m_pMainObject)
         return false;
+    if (IsOwnedObject(a_pObject))
+        return false;
     const zUInt uCount = m_vOwnedObjects.GetLength();
-    for (zUInt uIndex = 0; uIndex < uCount; ++uIndex)
-        if (m_vOwnedObjects[uIndex].m_pObject == a_pObject)
-            return false;
     // Up the owners of the owner: meeting the object closes a cycle.
     const zISerializable* pAncestor = a_pOwner;
     for (zUInt uDepth = 0; pAncestor != nullptr && uDepth <= uCount; ++uDepth)

@@ -115,6 +115,7 @@ public:
     // is the main one, another owner took it already or it owns a_pOwner, directly
     // or through others (a cycle), which would free it twice or never.
     bool ClaimOwnedObject(const zISerializable* a_pObject, const zISerializable* a_pOwner);
+    bool IsOwnedObject(const zISerializable* a_pObject) const;
 
     void RebuildExistingClassesKeys();
     const zCMetaClassSaveInfo& FastFindMetaClassSaveInfoFromId(zUInt32 a_uId) const;
