@@ -14,8 +14,8 @@
 // the timing.
 
 #include "Engine/zCGameScene.h"
-#include "Engine/zIGame.h"
-#include "Kernel/zGlobalFunctions.h"
+
+#include "zEngineBenchStartUp.h"
 
 #include <benchmark/benchmark.h>
 
@@ -25,21 +25,6 @@
 
 namespace
 {
-void _StartUp()
-{
-    static const bool s_bStarted = []
-    {
-        zCGlobalFunction::SortAll();
-        zCGlobalFunction::InvokeAll(true);
-        return true;
-    }();
-    (void)s_bStarted;
-}
-
-class zCBenchGame : public zIGame
-{
-};
-
 class zCBenchGo : public zCGameObject
 {
 public:
@@ -80,7 +65,7 @@ public:
 
 void BM_SceneStep(benchmark::State& a_rState)
 {
-    _StartUp();
+    zEngineBenchStartUp();
     zCBenchGame oGame;
     zCGameScene oScene;
     zCGameLevel oLevel;
@@ -116,7 +101,7 @@ void BM_SceneStep(benchmark::State& a_rState)
 
 void BM_VirtualLoop(benchmark::State& a_rState)
 {
-    _StartUp();
+    zEngineBenchStartUp();
     const zUInt uCount = zUInt(a_rState.range(0));
     std::vector<std::unique_ptr<zCGameObject>> vpObjects;
     for (zUInt uIndex = 0; uIndex < uCount; ++uIndex)
@@ -153,7 +138,7 @@ void BM_VirtualLoopSmallObjects(benchmark::State& a_rState)
 
 void BM_AddLevelAndStart(benchmark::State& a_rState)
 {
-    _StartUp();
+    zEngineBenchStartUp();
     zCBenchGame oGame;
     zCGameScene oScene;
     oScene._SetGame(oGame);

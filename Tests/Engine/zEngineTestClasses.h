@@ -54,6 +54,7 @@ class zCTestGo : public zCGameObject
     void GoPtrUnresolving(zSGoPtrResolvingChangeReason::EType a_eReason, const zIGoPtr& a_rPtr) override;
 
     zCVec3 GetPosition() const override { return m_v3Position; }
+    const zCVec3& GetPos() const override { return m_v3Position; }
     void SetPosition(const zCVec3& a_rv3Val) override { m_v3Position = a_rv3Val; }
     void SetPos(const zCVec3& a_rv3Val) override { m_v3Position = a_rv3Val; }
 

@@ -327,3 +327,146 @@ TEST(GoPtr, ListsResolveTogetherAndKeepTheirNames)
     EXPECT_EQ(oReport.GetEntries()[0]->m_pAtom, oFixture.m_pOwner);
     EXPECT_EQ(oReport.GetCounts()[zSGameReportLevel::Info], 0u);
 }
+
+TEST(GoPtr, BoundPointersStartFromTheirContextAndCopyUnresolved)
+{
+    zCPtrFixture oFixture;
+    zCTGoPtr<zCGameObject> oDeclared;
+    EXPECT_FALSE(oDeclared.HasOwner());
+    EXPECT_EQ(oDeclared.GetCopyConstructFunction(), nullptr);
+    const char* const aszInitial[] = {"scene:", "level:", "sib:", ""};
+    for (zInt32 iContext = 0; iContext <= zSGoPtrContext::_Count; ++iContext)
+    {
+        zCTGoPtrImpl<zCGameObject> oPtr(*oFixture.m_pOwner, zGoPtrTyper<zCGameObject>(),
+                                        zSGoPtrContext::EType(iContext));
+        EXPECT_EQ(zToStd(oPtr.GetTargetName()), aszInitial[iContext]) << iContext;
+        EXPECT_EQ(oPtr.GetOwner(), oFixture.m_pOwner);
+        EXPECT_FALSE(oPtr.HasTriedToResolve());
+    }
+
+    zCTGoPtrImpl<zCGameObject> oResolved(*oFixture.m_pOwner, zGoPtrTyper<zCGameObject>(), zSGoPtrContext::Level);
+    oResolved.SetTargetName(zCTStrLiteral<char>("level:Door"));
+    ASSERT_EQ(oResolved.Resolve(), oFixture.m_pDoor);
+    zCTGoPtrImpl<zCGameObject> oCopy(oResolved);
+    EXPECT_FALSE(oCopy.IsResolved());
+    EXPECT_FALSE(oCopy.HasTriedToResolve());
+    EXPECT_EQ(zToStd(oCopy.GetTargetName()), "level:Door");
+    EXPECT_EQ(oCopy.GetOwner(), oFixture.m_pOwner);
+    EXPECT_EQ(&oCopy.GetTargetType(), &zGetMetaClass<zCGameObject>());
+    oResolved.Unresolve();
+
+    zCExpectAssertions oExpect;
+    zCTGoPtrImpl<zCGameObject> oBadTag(*oFixture.m_pOwner, static_cast<zCGameObject*>(nullptr), zSGoPtrContext::Scene);
+    EXPECT_TRUE(oExpect.Has("a_pTyperPtr == reinterpret_cast<t_Type2*>(~((zSizeT)0))"));
+}
+
+TEST(GoPtr, TheMetaClassOfPointersToGameObjects)
+{
+    const zIMetaClass& rMetaClass = zGetMetaClass<zCTGoPtr<zCGameObject>>();
+    zCMetaTypeFullId oFullId;
+    rMetaClass.AppendFullId(oFullId);
+    ASSERT_EQ(oFullId.GetLength(), 2u);
+    EXPECT_EQ(oFullId.GetValue(0), 17615506u);
+    EXPECT_EQ(oFullId.GetValue(1), 6034u);
+    zCMetaTypeFullId oGoId;
+    zCGameObject::MetaClass().AppendFullId(oGoId);
+    ASSERT_EQ(oGoId.GetLength(), 1u);
+    EXPECT_EQ(oGoId.GetValue(0), 6034u);
+    EXPECT_TRUE(zCGameObject::MetaClass().IsAbstract());
+    EXPECT_EQ(rMetaClass.GetSizeAlign().m_stSize, sizeof(zCTGoPtrImpl<zCGameObject>));
+    EXPECT_EQ(rMetaClass.GetSizeAlign().m_stAlign, 8u);
+    EXPECT_EQ(rMetaClass.GetSuperClass(), &zIGoPtr::MetaClass());
+}
+
+TEST(GoPtr, ListsCopyByAddingAndLoadIntoTheirHolder)
+{
+    zCPtrFixture oFixture;
+    zCTGoPtrList<zCTestDoorGo> oList;
+    oList.Initialize(oFixture.m_pOwner);
+    oList.Add(zCTStrLiteral<char>("level:Door"));
+    oList.Add(zCTStrLiteral<char>("level:Nobody"));
+    oList.ResolveAllGo();
+    zCGoPtrList oCopy(oList);
+    ASSERT_EQ(oCopy.GetCount(), 2u);
+    EXPECT_EQ(oCopy[0].GetOwner(), oFixture.m_pOwner);
+    EXPECT_EQ(oCopy.GetRawGo(0), oFixture.m_pDoor);
+    EXPECT_EQ(oCopy.GetRawGo(1), nullptr);
+    oCopy.UnresolveAllGo();
+    oList.UnresolveAllGo();
+
+    // Loaded into a holder: the holder's owner and the list's type, whatever the file says.
+    zCTestGo oSaved("Saved");
+    oSaved.m_oTargets.Add(zCTStrLiteral<char>("level:Door"));
+    zCTString<char> sText;
+    ASSERT_TRUE(zISerializable::CopyInstanceToString(oSaved, sText).IsSuccess());
+    ASSERT_TRUE(zISerializable::PasteInstanceFromString(sText, *oFixture.m_pOwner).IsSuccess());
+    zCGoPtrList& rLoaded = oFixture.m_pOwner->m_oTargets;
+    ASSERT_EQ(rLoaded.GetCount(), 1u);
+    EXPECT_EQ(rLoaded[0].GetOwner(), static_cast<zIGoPtrOwner*>(oFixture.m_pOwner));
+    EXPECT_EQ(&rLoaded[0].GetTargetType(), &zGetMetaClass<zCGameObject>());
+    EXPECT_EQ(rLoaded[0].Resolve(), oFixture.m_pDoor);
+    rLoaded[0].Unresolve();
+}
+
+TEST(GoPtr, ChecksReportEmptyMissingAndSceneContextPointers)
+{
+    zCPtrFixture oFixture;
+    zCTGoPtr<zCGameObject> oPtr;
+    oPtr.Initialize(*oFixture.m_pOwner, zSGoPtrContext::Scene);
+    zCGameReport oReport;
+    const zCTStrLiteral<char> sTitle("Teleport Call object ptr");
+    zCGameReportEntry* pEntry = zGameCheckGoPtrSet(oReport, oPtr, sTitle, zCODE_REF, oFixture.m_pOwner);
+    ASSERT_NE(pEntry, nullptr);
+    EXPECT_EQ(zToStd(pEntry->m_sMessage), "Teleport Call object ptr: Pointer (Game object): 'scene:' is empty");
+    EXPECT_EQ(pEntry->m_pAtom, oFixture.m_pOwner);
+    EXPECT_EQ(zGameCheckGoPtrFound(oReport, oPtr, sTitle, zCODE_REF, nullptr), nullptr);
+
+    oPtr.SetTargetName(zCTStrLiteral<char>("level:Missing"));
+    pEntry = zGameCheckGoPtrFound(oReport, oPtr, sTitle, zCODE_REF, nullptr);
+    ASSERT_NE(pEntry, nullptr);
+    EXPECT_EQ(zToStd(pEntry->m_sMessage), "Teleport Call object ptr: Pointer (Game object): 'level:Missing' not found");
+
+    oPtr.SetTargetName(zCTStrLiteral<char>("scene:Door"));
+    pEntry = zGameCheckGoPtrFound(oReport, oPtr, sTitle, zCODE_REF, nullptr);
+    ASSERT_NE(pEntry, nullptr);
+    EXPECT_EQ(pEntry->m_eLevel, zSGameReportLevel::Info);
+    EXPECT_EQ(zToStd(pEntry->m_sMessage),
+              "Teleport Call object ptr: Pointer (Game object): 'scene:Door' is using scene instead of level");
+    for (zSGameCheck::EType eCheck : {zSGameCheck::PostStart, zSGameCheck::SaveGame})
+        EXPECT_EQ(zGameCheckGoPtrNotInScene(oPtr, eCheck, oReport, nullptr, zCODE_REF), nullptr);
+    pEntry = zGameCheckGoPtrNotInScene(oPtr, zSGameCheck::PreStart, oReport, nullptr, zCODE_REF);
+    ASSERT_NE(pEntry, nullptr);
+    EXPECT_EQ(zToStd(pEntry->m_sMessage), ": Pointer (Game object): scene:Door is defined in the Scene context");
+}
+
+TEST(GoPtr, LargeLevelsResolveRenamedMovedAndNewObjects)
+{
+    zCTestSceneFixture oFixture;
+    std::vector<zCTestGo*> vpGos;
+    for (int iIndex = 0; iIndex < 100; ++iIndex)
+    {
+        vpGos.push_back(new zCTestGo(("Go" + std::to_string(iIndex)).c_str()));
+        oFixture.m_oLevel.AddGameObject(*vpGos.back());
+    }
+    oFixture.m_oScene.AddLevel(oFixture.m_oLevel, true);
+    zCTGoPtr<zCGameObject> oPtr;
+    oPtr.Initialize(*vpGos[0], zSGoPtrContext::Level);
+    auto _Find = [&oPtr](const char* a_szName)
+    {
+        oPtr.SetTargetName(zCTStr<char>(a_szName));
+        zCGameObject* pFound = oPtr.TestResolve();
+        return pFound;
+    };
+    EXPECT_EQ(_Find("level:Go42"), vpGos[42]);
+    vpGos[42]->SetName(zCTStrLiteral<char>("Renamed"));
+    EXPECT_EQ(_Find("level:Go42"), nullptr);
+    EXPECT_EQ(_Find("level:Renamed"), vpGos[42]);
+
+    // One object leaves and another comes: the same count, another object.
+    oFixture.m_oLevel.RemoveGameObject(*vpGos[7]);
+    zCTestGo* pNew = new zCTestGo("Newcomer");
+    oFixture.m_oLevel.AddGameObject(*pNew);
+    EXPECT_EQ(_Find("level:Newcomer"), pNew);
+    EXPECT_EQ(_Find("level:Go7"), nullptr);
+    delete vpGos[7];
+}

@@ -1,6 +1,11 @@
 #include "zEngineFuzzClasses.h"
 
+#include "Engine/zCBoolGoDelegateGameTest.h"
+#include "Engine/zCCombinerGameTest.h"
+#include "Engine/zCFloatGoDelegateGameTest.h"
 #include "Engine/zCGoGraph.h"
+#include "Engine/zCInputTesterGameTest.h"
+#include "Engine/zCIntGoDelegateGameTest.h"
 #include "Serialization/zISerializer.h"
 
 #include <algorithm>
@@ -30,6 +35,13 @@ void _Forget(zISerializable& a_rObject, const std::vector<zISerializable*>& a_rv
         _ForgetLevel(static_cast<zCGameLevel&>(a_rObject), a_rvpSortedTable);
     else if (rClass.IsKindOf(zGetMetaClass<zCFuzzEngineRecord>()))
         _ForgetLevel(static_cast<zCFuzzEngineRecord&>(a_rObject).m_oLevel, a_rvpSortedTable);
+    // Test trees: every test is a table object, which the table frees.
+    if (rClass.IsKindOf(zGetMetaClass<zCGameProbe>()))
+        static_cast<zCGameProbe&>(a_rObject).ReleaseRootTest();
+    if (rClass.IsKindOf(zGetMetaClass<zCFuzzProbeGo>()))
+        static_cast<zCFuzzProbeGo&>(a_rObject).m_oProbe.ReleaseRootTest();
+    if (rClass.IsKindOf(zGetMetaClass<zCCombinerGameTest>()))
+        static_cast<zCCombinerGameTest&>(a_rObject).ReleaseTests();
     if (rClass.IsKindOf(zGetMetaClass<zC2dGraph>()))
         static_cast<zC2dGraph&>(a_rObject).ForgetAll();
     if (rClass.IsKindOf(zGetMetaClass<zI2dGraphNode>()))
@@ -57,6 +69,26 @@ zCStatus zCFuzzGo::Serialize(zISerializer& a_rSerializer)
     if (m_pTarget.Serialize(a_rSerializer, "m_pTarget").IsFailure() ||
         a_rSerializer.Serialize(m_oTargets, "m_oTargets").IsFailure() ||
         a_rSerializer.Serialize(m_oCpt, "m_oCpt").IsFailure())
+        return _zAddMemberErrorLine(a_rSerializer, nullptr, zCODE_REF);
+    return zSuccess;
+}
+
+zCFuzzProbeGo::zCFuzzProbeGo() : m_oProbe(this)
+{
+    m_oReader.InitializeT<zCGameObject>(*this, zGetMetaType<float>());
+}
+
+zCFuzzProbeGo::~zCFuzzProbeGo()
+{
+    m_oReader.Uninitialize();
+}
+
+zCStatus zCFuzzProbeGo::Serialize(zISerializer& a_rSerializer)
+{
+    if (zCGameObject::Serialize(a_rSerializer).IsFailure())
+        return _zAddParentClassErrorLine(a_rSerializer, "zCGameObject", zCODE_REF);
+    if (a_rSerializer.Serialize(m_oProbe, "m_oProbe").IsFailure() ||
+        m_oReader.Serialize(a_rSerializer, "m_oReader").IsFailure())
         return _zAddMemberErrorLine(a_rSerializer, nullptr, zCODE_REF);
     return zSuccess;
 }
@@ -93,5 +125,29 @@ void zFuzzBuildEngineSample(zCFuzzRecord& a_rMain)
     zCGoPtrList* pExtra = new zCGoPtrList;
     pExtra->Add(zCTStrLiteral<char>("level:Crate"));
     rLevel.AddExtraObject(*pExtra);
+    zCFuzzProbeGo* pProbed = new zCFuzzProbeGo;
+    pProbed->SetName(zCTStrLiteral<char>("Probed"));
+    zCCombinerGameTest* pAnd = new zCCombinerGameTest;
+    pAnd->m_bAnd = true;
+    pAnd->AddTest(new zCInputTesterGameTest);
+    zCBoolGoDelegateGameTest* pBool = new zCBoolGoDelegateGameTest;
+    pBool->m_oDelegate.GrabGoPtr().SetTargetName(zCTStrLiteral<char>("level:Door"));
+    pBool->m_oDelegate.SetMethodId(1273886);
+    pBool->SetNegate(true);
+    pAnd->AddTest(pBool);
+    zCIntGoDelegateGameTest* pInt = new zCIntGoDelegateGameTest;
+    pInt->m_oDelegate.GrabGoPtr().SetTargetName(zCTStrLiteral<char>("scene:Crate"));
+    pInt->m_oDelegate.SetSubObjectId(2);
+    pAnd->AddTest(pInt);
+    zCCombinerGameTest* pOr = new zCCombinerGameTest;
+    pOr->AddTest(new zCFloatGoDelegateGameTest);
+    pAnd->AddTest(pOr);
+    pProbed->m_oProbe.SetRootTest(pAnd);
+    pProbed->m_oReader.GrabGoPtr().SetTargetName(zCTStrLiteral<char>("level:Crate"));
+    pProbed->m_oReader.SetMemberId(42559152);
+    rLevel.AddGameObject(*pProbed);
+    zCGameProbe* pLoose = new zCGameProbe;
+    pLoose->SetRootTest(new zCInputTesterGameTest);
+    rLevel.AddExtraObject(*pLoose);
     a_rMain.m_vpLinks.AddCopy(pRecord);
 }

@@ -8,7 +8,9 @@
 #include "zSerializationFuzzClasses.h"
 
 #include "Engine/zCGameLevel.h"
+#include "Engine/zCGameProbe.h"
 #include "Engine/zCGoPtrList.h"
+#include "Engine/zCGoReader.h"
 #include "Engine/zIImmaterialGo.h"
 #include "Engine/zITransformedGoCpt.h"
 
@@ -27,6 +29,17 @@ class zCFuzzGo : public zCGameObject
     zCFuzzCpt m_oCpt;
 };
 
+// Holds a probe, whose test tree the data chooses, and a reader.
+class zCFuzzProbeGo : public zCGameObject
+{
+    zMETA_CLASS(zCFuzzProbeGo, zCGameObject, 4300024) public : zCFuzzProbeGo();
+    ~zCFuzzProbeGo() override;
+    zCStatus Serialize(zISerializer& a_rSerializer) override;
+
+    zCGameProbe m_oProbe;
+    zCGoReader m_oReader;
+};
+
 class zCFuzzImmaterialGo : public zIImmaterialGo
 {
     zMETA_CLASS(zCFuzzImmaterialGo, zIImmaterialGo, 4300022)
@@ -42,6 +55,7 @@ class zCFuzzEngineRecord : public zCFuzzRecord
 };
 
 // A level record linked from the main one, for the seed files: objects with a
-// component, pointers and a list, an immaterial object, a graph node and an extra
-// object.
+// component, pointers and a list, an immaterial object, a graph node, an extra
+// object, and an object with a probe (a combiner of the five kinds of tests) and
+// a reader.
 void zFuzzBuildEngineSample(zCFuzzRecord& a_rMain);

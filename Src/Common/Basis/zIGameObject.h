@@ -16,6 +16,8 @@
 #include "Basis/zIGoPtrOwner.h"
 #include "Reflection/zIMetaClass.h"
 
+#include <atomic>
+
 class zIGame;
 class zCGameScene;
 class zCGameLevel;
@@ -55,7 +57,15 @@ class zIGameObject : public zIGameComposite, public zIGoPtrOwner, public zIGameN
     // For the scene and level code that adds and removes the object.
     void _SetGame(zIGame* a_pGame) { m_pGame = a_pGame; }
     void _SetScene(zCGameScene* a_pScene) { m_pScene = a_pScene; }
-    void _SetLevel(zCGameLevel* a_pLevel) { m_pLevel = a_pLevel; }
+    void _SetLevel(zCGameLevel* a_pLevel)
+    {
+        m_pLevel = a_pLevel;
+        _NamesChanged();
+    }
+    // Grows whenever an object is built, destroyed, renamed or changes level:
+    // lookups by name keep an index of a level's objects while it stays.
+    static zUInt64 GetNamesGeneration() { return ms_au64NamesGeneration.load(std::memory_order_relaxed); }
+    static void _NamesChanged() { ms_au64NamesGeneration.fetch_add(1, std::memory_order_relaxed); }
 
     virtual void SetVisible(bool a_bVal) = 0;
     virtual bool IsVisible() const = 0;
@@ -102,4 +112,5 @@ private:
     zIGame* m_pGame = nullptr;
     zCGameScene* m_pScene = nullptr;
     zCGameLevel* m_pLevel = nullptr;
+    static inline std::atomic<zUInt64> ms_au64NamesGeneration{0};
 };

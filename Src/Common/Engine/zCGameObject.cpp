@@ -5,6 +5,7 @@
 #include "Engine/zIEditorControlBehaviour.h"
 #include "Engine/zIImmaterialGo.h"
 #include "Kernel/zLog.h"
+#include "Kernel/zUnits.h"
 #include "Math/zCDebugDrawInfo.h"
 #include "Math/zCImRenderer.h"
 #include "MathObjects/zCDebugDrawFlagsMgr.h"
@@ -19,6 +20,13 @@
 namespace
 {
 constexpr zUInt32 c_uMinorVersion = 13;
+// The first argument of the methods that take a place.
+zIMetaMethod& _LabelTarget(zIMetaMethod& a_rMethod)
+{
+    a_rMethod.GetArgs()[0]->SetLabel(zCTStrLiteral<char>("Can be a zCGameObject or a zCVec3"));
+    return a_rMethod;
+}
+
 // Squared lengths at or below it give no direction.
 constexpr float c_fDirectionThreshold = 3e-6f;
 
@@ -26,18 +34,6 @@ constexpr float c_fDirectionThreshold = 3e-6f;
 [[maybe_unused]] const zSMetaClassRegistration& g_rGoPtrRegistration =
     zCTGoPtrMetaClass<zCGameObject>::ms_oMetaClassRegistration;
 
-// Runs a life-cycle step under the object's log context.
-class zCGoLogContextScope
-{
-public:
-    explicit zCGoLogContextScope(const zCGameObject& a_rGo)
-    {
-        zLog::_zLogGetThreadContext().m_oContextStack.Push(&zAppendGameObjectContext, &a_rGo);
-    }
-    ~zCGoLogContextScope() { zLog::_zLogGetThreadContext().m_oContextStack.Pop(); }
-    zCGoLogContextScope(const zCGoLogContextScope&) = delete;
-    zCGoLogContextScope& operator=(const zCGoLogContextScope&) = delete;
-};
 } // namespace
 
 void zSGoOBox::SetEmpty()
@@ -60,27 +56,41 @@ void zCGameObject::StaticConstructor(zCMetaClass& a_rMetaClass)
     a_rMetaClass.SetVersion(1, c_uMinorVersion);
     a_rMetaClass.SetFlag(2, true);
     zMETA_METHOD(1273886, Sc_GetGoName).SetLabel(zCTStrLiteral<char>("Get object name"));
-    zMETA_METHOD(22442414, Sc_GetDistanceTo, "Target");
-    zMETA_METHOD(22442413, Sc_GetProximity, "Target", "Distance");
-    zMETA_METHOD(43612168, Sc_LookTowards, "Target");
-    zMETA_METHOD(43612169, Sc_MoveTowards, "Target", "Speed");
-    zMETA_METHOD(52164311, Sc_ForcePosition, "Target")
+    zMETA_METHOD(42559152, GetPos).SetLabel(zCTStrLiteral<char>("Get object position"));
+    _LabelTarget(zMETA_METHOD(22442414, Sc_GetDistanceTo, "Target"));
+    _LabelTarget(zMETA_METHOD(22442413, Sc_GetProximity, "Target", "Distance")).GetArgs()[1]->SetUnit(g_oUnitMeter);
+    _LabelTarget(zMETA_METHOD(43612168, Sc_LookTowards, "Target"));
+    _LabelTarget(zMETA_METHOD(43612169, Sc_MoveTowards, "Target", "Speed"))
+        .GetArgs()[1]
+        ->SetUnit(g_oUnitMeterPerSecond);
+    _LabelTarget(zMETA_METHOD(52164311, Sc_ForcePosition, "Target"))
         .SetLabel(zCTStrLiteral<char>("Teleport instantly this game object at Target"));
-    zMETA_METHOD(43612956, Sc_TranslatePosition, "Direction", "Speed")
-        .SetLabel(zCTStrLiteral<char>("Translate this game object in the given direction at given speed"));
+    zIMetaMethod& rTranslate = zMETA_METHOD(43612956, Sc_TranslatePosition, "Direction", "Speed");
+    rTranslate.SetLabel(zCTStrLiteral<char>("Translate this game object in the given direction at given speed"));
+    rTranslate.GetArgs()[0]->SetLabel(zCTStrLiteral<char>("Movement direction, not a position"));
+    rTranslate.GetArgs()[1]->SetUnit(g_oUnitMeterPerSecond);
     zMETA_METHOD(43613592, Sc_SetOrientation, "Direction vector")
         .SetLabel(zCTStrLiteral<char>("Orient this game object in the specified direction"));
-    zMETA_METHOD(43626549, Sc_GetLevel)
-        .SetLabel(zCTStrLiteral<char>("Get the level where the game object is registered"));
+    zIMetaMethod& rGetLevel = zMETA_METHOD(43626549, Sc_GetLevel);
+    rGetLevel.SetLabel(zCTStrLiteral<char>("Get the level where the game object is registered"));
+    rGetLevel.GrabResult().SetLabel(zCTStrLiteral<char>("An instance of zCGameLevel"));
+}
+
+const zCVec3& zCGameObject::GetPos() const
+{
+    static const zCVec3 s_v3Origin(0.0f, 0.0f, 0.0f);
+    return s_v3Origin;
 }
 
 zCGameObject::zCGameObject()
 {
+    _NamesChanged();
     m_pSyncParentGo.Initialize(*this, zSGoPtrContext::_Count);
 }
 
 zCGameObject::~zCGameObject()
 {
+    _NamesChanged();
     for (zUInt uIndex = 0; uIndex < m_vpOwnedComponents.GetLength(); ++uIndex)
         delete m_vpOwnedComponents[uIndex];
     m_vpOwnedComponents.Clear();
@@ -100,8 +110,11 @@ zCStatus zCGameObject::Serialize(zISerializer& a_rSerializer)
     const bool bSaving = a_rSerializer.IsSaving();
     const zUInt32 uMinor = bSaving ? c_uMinorVersion : a_rSerializer.GetLoadedClassInfo(c_uMetaClassId).m_uMinor;
     if (bSaving || uMinor >= 1)
+    {
+        _NamesChanged();
         if (a_rSerializer.Serialize(m_sName, "").IsFailure())
             return _zAddMemberErrorLine(a_rSerializer, nullptr, zCODE_REF);
+    }
     if (!bSaving && uMinor == 2)
     {
         bool bDropped = false;
@@ -369,7 +382,7 @@ void zCGameObject::GetWorldOBox(zSGoOBox& a_rBox) const
 
 void zCGameObject::CopyGameObjectParams(const zCGameObject& a_rOther)
 {
-    m_sName = a_rOther.m_sName;
+    SetName(a_rOther.m_sName);
     SetDrawDebug(a_rOther.m_bDrawDebug);
     SetEditionOnly(a_rOther.m_bEditionOnly);
     m_bEditorVisible = a_rOther.m_bEditorVisible;

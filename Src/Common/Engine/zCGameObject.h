@@ -23,6 +23,7 @@
 #include "Kernel/zCContextStack.h"
 #include "Kernel/zCTSafeSignal0.h"
 #include "Kernel/zCTVector.h"
+#include "Kernel/zLog.h"
 #include "Math/zCBox3.h"
 #include "Math/zCMatrix4.h"
 #include "Math/zCQuaternion.h"
@@ -136,7 +137,9 @@ class zCGameObject : public zIGameObject
     virtual zCQuaternion GetRotation() const { return zCQuaternion(0.0f, 0.0f, 0.0f, 1.0f); }
     virtual void SetRotation(const zCQuaternion& /*a_rqVal*/) {}
     // The object's own transform: the world one unless placed under a parent.
-    virtual zCVec3 GetPos() const { return GetPosition(); }
+    // The object's own position vector; classes with a place in space hold one
+    // and answer it (the origin here).
+    virtual const zCVec3& GetPos() const;
     virtual void SetPos(const zCVec3& /*a_rv3Val*/) {}
     virtual zCQuaternion GetRot() const { return GetRotation(); }
     virtual void SetRot(const zCQuaternion& a_rqVal);
@@ -175,8 +178,16 @@ class zCGameObject : public zIGameObject
     const zCTVector<zCGoComponent*>& GetComponents() const { return m_vpComponents; }
 
     const zCTString<char>& GetName() const { return m_sName; }
-    void SetName(const zCTStr<char>& a_sName) { m_sName = a_sName; }
-    void ClearName() { m_sName.Clear(); }
+    void SetName(const zCTStr<char>& a_sName)
+    {
+        m_sName = a_sName;
+        _NamesChanged();
+    }
+    void ClearName()
+    {
+        m_sName.Clear();
+        _NamesChanged();
+    }
     // The level's name and ':' when the object is in a scene and a level.
     void AppendContextPrefix(zCTString<char>& a_rsOut) const;
     bool HasTransform() const;
@@ -267,3 +278,16 @@ private:
 // level scope is open, then the object's name or class label.
 void zAppendGameObjectContext(zCTString<char>& a_rsOut, const void* a_pData,
                               const zCContextStackLogContext& a_rLogContext);
+
+// Names the object in every line logged while it lives.
+class zCGoLogContextScope
+{
+public:
+    explicit zCGoLogContextScope(const zCGameObject& a_rGo)
+    {
+        zLog::_zLogGetThreadContext().m_oContextStack.Push(&zAppendGameObjectContext, &a_rGo);
+    }
+    ~zCGoLogContextScope() { zLog::_zLogGetThreadContext().m_oContextStack.Pop(); }
+    zCGoLogContextScope(const zCGoLogContextScope&) = delete;
+    zCGoLogContextScope& operator=(const zCGoLogContextScope&) = delete;
+};

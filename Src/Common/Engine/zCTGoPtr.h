@@ -76,10 +76,41 @@ public:
     // No owner, the default name; bound.
     zCTGoPtrImpl() : zCTGoPtr<T>(typename zCTGoPtr<T>::zSBound()) {}
     zCTGoPtrImpl(zIGoPtrOwner& a_rOwner, zSGoPtrContext::EType a_eContext) : zCTGoPtr<T>(a_rOwner, a_eContext) {}
+    // The type tag only names T for the deduction: callers pass zGoPtrTyper<T>().
+    template <class t_Type2>
+    zCTGoPtrImpl(zIGoPtrOwner& a_rOwner, t_Type2* a_pTyperPtr, zSGoPtrContext::EType a_eContext)
+        : zCTGoPtr<T>(typename zCTGoPtr<T>::zSBound())
+    {
+        _CheckTyper(a_pTyperPtr);
+        this->_Reinitialize(*T::ms_pMetaClass, &a_rOwner, a_eContext);
+    }
+    template <class t_Type2>
+    zCTGoPtrImpl(zCGameObject& a_rGo, t_Type2* a_pTyperPtr, zSGoPtrContext::EType a_eContext)
+        : zCTGoPtr<T>(typename zCTGoPtr<T>::zSBound())
+    {
+        _CheckTyper(a_pTyperPtr);
+        this->_Reinitialize(*T::ms_pMetaClass, zIGoPtr::_GetOwnerOf(&a_rGo), a_eContext);
+    }
     // The source's type, owner and name; unresolved, inactive.
     zCTGoPtrImpl(const zCTGoPtrImpl& a_rSrc) : zCTGoPtr<T>(typename zCTGoPtr<T>::zSBound(), a_rSrc) {}
     explicit zCTGoPtrImpl(const zIGoPtr& a_rSrc) : zCTGoPtr<T>(typename zCTGoPtr<T>::zSBound(), a_rSrc) {}
+
+private:
+    template <class t_Type2>
+    static void _CheckTyper(t_Type2* a_pTyperPtr)
+    {
+        if (a_pTyperPtr != reinterpret_cast<t_Type2*>(~((zSizeT)0))) [[unlikely]]
+            zAssertion::_Fail("a_pTyperPtr == reinterpret_cast<t_Type2*>(~((zSizeT)0))",
+                              "a_pTyperPtr == reinterpret_cast<t_Type2*>(~((zSizeT)0))", zCODE_REF);
+    }
 };
+
+// The type tag of the typed pointer constructors: never dereferenced.
+template <class T>
+T* zGoPtrTyper()
+{
+    return reinterpret_cast<T*>(~((zSizeT)0));
+}
 
 template <class T>
 void zCTGoPtr<T>::_CopyConstruct(void* a_pDst, const zIGoPtr& a_rSrc)

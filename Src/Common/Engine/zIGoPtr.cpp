@@ -7,6 +7,10 @@
 #include "Kernel/zLog.h"
 #include "Serialization/zISerializer.h"
 
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
 namespace
 {
 constexpr zCTStrLiteral<char> c_sScenePrefix("scene:");
@@ -78,6 +82,44 @@ void _AppendGoForLog(zCTString<char>& a_rsOut, const zCGameObject* a_pGo)
     a_rsOut += c_cGoPtrContextSeparator;
     a_rsOut += a_pGo->GetName();
 }
+
+// The objects of one level context by name, kept while no object is built,
+// destroyed, renamed or moved between levels, so that pointers resolving in a
+// large level do not each walk all of it. Other contexts are walked.
+class zCGoNameIndex
+{
+public:
+    // Positions in the buffer of the objects that had the name, in order; null
+    // when the buffer is too small to be worth an index.
+    const std::vector<zUInt32>* Find(const zCTBuffer<zCGameObject*>& a_rvpGos, const zCTStr<char>& a_sName)
+    {
+        if (a_rvpGos.GetLength() < c_uIndexedCountMin)
+            return nullptr;
+        const zUInt64 u64Generation = zIGameObject::GetNamesGeneration();
+        if (a_rvpGos.GetBuffer() != m_ppBuffer || a_rvpGos.GetLength() != m_uLength || u64Generation != m_u64Generation)
+        {
+            m_mPositions.clear();
+            for (zUInt uIndex = 0; uIndex < a_rvpGos.GetLength(); ++uIndex)
+                if (const zCGameObject* pGo = a_rvpGos[uIndex])
+                    m_mPositions[std::string_view(pGo->GetName().GetBuffer(), pGo->GetName().GetLength())].push_back(
+                        zUInt32(uIndex));
+            m_ppBuffer = a_rvpGos.GetBuffer();
+            m_uLength = a_rvpGos.GetLength();
+            m_u64Generation = u64Generation;
+        }
+        static const std::vector<zUInt32> s_vNone;
+        const auto itFound = m_mPositions.find(std::string_view(a_sName.GetBuffer(), a_sName.GetLength()));
+        return itFound != m_mPositions.end() ? &itFound->second : &s_vNone;
+    }
+
+private:
+    static constexpr zUInt c_uIndexedCountMin = 64;
+
+    zCGameObject* const* m_ppBuffer = nullptr;
+    zUInt m_uLength = 0;
+    zUInt64 m_u64Generation = ~zUInt64(0);
+    std::unordered_map<std::string_view, std::vector<zUInt32>> m_mPositions;
+};
 
 // The class a registered extender gives the name, or null.
 const zIMetaClass* _FindUiExtenderClass(const zCTStr<char>& a_sContext, const zCTStr<char>& a_sGoName)
@@ -330,6 +372,11 @@ bool zIGoPtr::IsTargetFound() const
     }
     if (TestResolve() != nullptr)
         return true;
+    return IsNameKnownToUiExtenders();
+}
+
+bool zIGoPtr::IsNameKnownToUiExtenders() const
+{
     zCTString<char> sContext;
     GetContextName(sContext);
     return _FindUiExtenderClass(sContext, GetGoNameOnly()) != nullptr;
@@ -402,9 +449,13 @@ bool zIGoPtr::_FillResolvedPtr(zCGameObject*& a_rpOut, const zCTStr<char>& a_sNa
     zCGameObject* pFirstMatch = nullptr;
     zUInt uCount = 0;
     zCTString<char> sMismatch;
-    for (zUInt uIndex = 0; uIndex < vpCandidates.GetLength(); ++uIndex)
+    thread_local zCGoNameIndex t_oLevelIndex;
+    const std::vector<zUInt32>* pvuNamed =
+        sContext == zIGoPtrOwner::ContextLevel ? t_oLevelIndex.Find(vpCandidates, sGoName) : nullptr;
+    const zUInt uSteps = pvuNamed != nullptr ? zUInt(pvuNamed->size()) : vpCandidates.GetLength();
+    for (zUInt uStep = 0; uStep < uSteps; ++uStep)
     {
-        zCGameObject* pCandidate = vpCandidates[uIndex];
+        zCGameObject* pCandidate = vpCandidates[pvuNamed != nullptr ? (*pvuNamed)[uStep] : uStep];
         if (pCandidate == nullptr || !(pCandidate->GetName() == sGoName))
             continue;
         if (pCandidate->GetMetaClass().IsKindOf(rTargetType))

@@ -98,6 +98,8 @@ class zIGoPtr
     // For the game report's checks.
     bool IsTargetFound() const;
     bool IsUsingSceneInsteadOfLevel() const;
+    // A registered editor extender offers the name for the pointer's context.
+    bool IsNameKnownToUiExtenders() const;
 
     zCGameObject* Resolve();
     // Unresolves and makes the pointer inactive.

@@ -15,12 +15,22 @@ public:
     static zCTMetaAttribute* Create() { return new zCTMetaAttribute(); }
 
     // The variant must hold a kind of V; the element index is not examined. A type
-    // without assignment is replaced through its meta-class.
+    // without assignment is replaced through its meta-class. A value of another
+    // type is reported and leaves the member as it was: read as a V it could be
+    // smaller, or hold no V at all.
     void _SetValue(void* a_pObject, const zCVariant& a_rValue, zUInt32 a_uFieldIndex,
                    zUInt32 a_uAspectIndex) const override
     {
         if constexpr (std::is_copy_assignable_v<V>)
-            *reinterpret_cast<V*>(static_cast<unsigned char*>(a_pObject) + m_u64Offset) = a_rValue.GetValue<V>();
+        {
+            const zIMetaType& rType = zGetMetaType<V>();
+            const void* pValue = a_rValue.GetCheckedValuePtr(rType);
+            if (pValue == nullptr || (&a_rValue.GetType() != &rType && !a_rValue.GetType().IsKindOf(rType)))
+                [[unlikely]]
+                return;
+            *reinterpret_cast<V*>(static_cast<unsigned char*>(a_pObject) + m_u64Offset) =
+                *static_cast<const V*>(pValue);
+        }
         else
             zIMetaAttribute::_SetValue(a_pObject, a_rValue, a_uFieldIndex, a_uAspectIndex);
     }

@@ -37,7 +37,7 @@ public:
             zASSERT_OP_AS(uLength, >=, c_uArgsCount, "a_rvArguments.GetLength()", "m_oMethod.GetArgsCount()");
             if (uLength < c_uArgsCount) [[unlikely]]
                 return;
-            if (!_CheckArgs(a_rvArguments)) [[unlikely]]
+            if (!_CheckArgs(a_rvArguments) || !_CheckArgTypes(a_rvArguments)) [[unlikely]]
                 return;
         }
         _Invoke(static_cast<C*>(a_pObject), a_rvArguments, a_pResult, std::index_sequence_for<t_Args...>());
@@ -59,6 +59,30 @@ private:
         return true;
     }
 
+    // A variant of another type would be read as the argument's type: a changed
+    // signature or a forged file must not reach the member function.
+    bool _CheckArgTypes(const zCTBuffer<zCVariant>& a_rvArguments) const
+    {
+        for (zUInt uIndex = 0; uIndex < c_uArgsCount; ++uIndex)
+        {
+            const zIMetaType* pArgType = m_vpArgs[uIndex]->GetType();
+            const zIMetaType& rHeld = a_rvArguments[uIndex].GetType();
+            if (pArgType != nullptr && !rHeld.IsKindOf(*pArgType)) [[unlikely]]
+            {
+                zCTString<char> sHeld;
+                zCTString<char> sExpected;
+                rHeld.AppendName(sHeld);
+                pArgType->AppendName(sExpected);
+                const zCTString<char> sMessage("Argument {0} of {1} holds a {2} where a {3} is expected", uIndex + 1,
+                                               GetName(), sHeld, sExpected);
+                zAssertion::_Fail("a_rvArguments[uIndex].GetType().IsKindOf(*m_vpArgs[uIndex]->GetType())",
+                                  sMessage.GetBuffer(), zCODE_REF);
+                return false;
+            }
+        }
+        return true;
+    }
+
     template <zSizeT... t_stIndex>
     void _Invoke(C* a_pObject, const zCTBuffer<zCVariant>& a_rvArguments, zCVariant* a_pResult,
                  std::index_sequence<t_stIndex...>) const
@@ -70,7 +94,13 @@ private:
         {
             decltype(auto) rResult = (a_pObject->*m_pfMethod)(
                 *static_cast<std::remove_reference_t<t_Args>*>(a_rvArguments[t_stIndex].GetValuePtr())...);
-            if (a_pResult != nullptr)
+            // A reference result is the object's own value: the variant refers to it.
+            if constexpr (std::is_reference_v<R>)
+            {
+                if (a_pResult != nullptr)
+                    a_pResult->SetRef(rResult);
+            }
+            else if (a_pResult != nullptr)
                 a_pResult->SetCopy<std::remove_cvref_t<R>>(rResult);
         }
     }

@@ -123,6 +123,7 @@ void zISerializer::ClearLoadedObjects()
 {
     m_vpExistingObjects.Clear();
     m_vuHandedOut.Clear();
+    m_vOwnedObjects.Clear();
     m_vPostLoads.Clear();
 }
 
@@ -147,6 +148,38 @@ void zISerializer::DeleteObjectsNotHandedOut()
             delete m_vpExistingObjects[uIndex];
     m_vpExistingObjects.Clear();
     m_vuHandedOut.Clear();
+    m_vOwnedObjects.Clear();
+}
+
+bool zISerializer::IsOwnedObject(const zISerializable* a_pObject) const
+{
+    for (zUInt uIndex = 0; uIndex < m_vOwnedObjects.GetLength(); ++uIndex)
+        if (m_vOwnedObjects[uIndex].m_pObject == a_pObject)
+            return true;
+    return false;
+}
+
+bool zISerializer::ClaimOwnedObject(const zISerializable* a_pObject, const zISerializable* a_pOwner)
+{
+    if (a_pObject == m_pMainObject)
+        return false;
+    if (IsOwnedObject(a_pObject))
+        return false;
+    const zUInt uCount = m_vOwnedObjects.GetLength();
+    // Up the owners of the owner: meeting the object closes a cycle.
+    const zISerializable* pAncestor = a_pOwner;
+    for (zUInt uDepth = 0; pAncestor != nullptr && uDepth <= uCount; ++uDepth)
+    {
+        if (pAncestor == a_pObject)
+            return false;
+        const zISerializable* pNext = nullptr;
+        for (zUInt uIndex = 0; uIndex < uCount; ++uIndex)
+            if (m_vOwnedObjects[uIndex].m_pObject == pAncestor)
+                pNext = m_vOwnedObjects[uIndex].m_pOwner;
+        pAncestor = pNext;
+    }
+    m_vOwnedObjects.AddCopy(zSOwnedObject{a_pObject, a_pOwner});
+    return true;
 }
 
 void zISerializer::RebuildExistingClassesKeys()

@@ -111,6 +111,11 @@ public:
     // After a failed load: deletes the table's objects that no pointer took (nothing
     // else can reach them) and empties the table; the others belong to the graph.
     void DeleteObjectsNotHandedOut();
+    // An owning pointer of a_pOwner takes a loaded object: false when that object
+    // is the main one, another owner took it already or it owns a_pOwner, directly
+    // or through others (a cycle), which would free it twice or never.
+    bool ClaimOwnedObject(const zISerializable* a_pObject, const zISerializable* a_pOwner);
+    bool IsOwnedObject(const zISerializable* a_pObject) const;
 
     void RebuildExistingClassesKeys();
     const zCMetaClassSaveInfo& FastFindMetaClassSaveInfoFromId(zUInt32 a_uId) const;
@@ -132,6 +137,12 @@ public:
     zCTVector<zISerializable*> m_vpExistingObjects;
     // One entry per table object up to the last one a pointer took: 1 once taken.
     zCTVector<zUInt8> m_vuHandedOut;
+    struct zSOwnedObject
+    {
+        const zISerializable* m_pObject;
+        const zISerializable* m_pOwner;
+    };
+    zCTVector<zSOwnedObject> m_vOwnedObjects;
     zISerializable* m_pMainObject = nullptr;
     zCTVector<zISerializable*> m_vPostLoads;
     zCTVector<zISerializable*> m_vObjectToDeleteAfterPostLoad;

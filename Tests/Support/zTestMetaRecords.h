@@ -1,0 +1,92 @@
+#pragma once
+
+// The reflection records of a table of types: id, name, super-class, abstract
+// flag, copying of concrete classes and the order in which start-up registers
+// them; the getters build nothing new when run again.
+
+#include "Reflection/zCMetaClass.h"
+#include "Reflection/zCMetaClassLister.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+struct zSTestMetaRecord
+{
+    zUInt m_uPlace;
+    const char* m_szName;
+    zUInt32 m_uId;
+    const char* m_szSuperName; // null for a root class
+    bool m_bAbstract;
+    bool m_bCopyable; // for concrete classes
+    void (*m_pfGetter)();
+    zIMetaClass** m_ppMetaClass;
+};
+
+template <class T>
+zSTestMetaRecord zTestMetaRecord(zUInt a_uPlace, const char* a_szName, zUInt32 a_uId, const char* a_szSuperName,
+                                 bool a_bAbstract, bool a_bCopyable)
+{
+    return {a_uPlace,         a_szName, a_uId, a_szSuperName, a_bAbstract, a_bCopyable, &T::InitializeMetaClass,
+            &T::ms_pMetaClass};
+}
+
+inline std::string zTestClassName(const zIMetaClass& a_rClass)
+{
+    return std::string(a_rClass.GetName().GetBuffer(), a_rClass.GetName().GetLength());
+}
+
+// The place of the class in the registry, or -1.
+inline zInt zTestRegistryIndex(const zIMetaClass& a_rClass)
+{
+    const zCTBuffer<const zIMetaClass*> vpClasses = zCMetaClassLister::GrabInstance().GetMetaClasses();
+    for (zUInt uIndex = 0; uIndex < vpClasses.GetLength(); ++uIndex)
+        if (vpClasses[uIndex] == &a_rClass)
+            return zInt(uIndex);
+    return -1;
+}
+
+inline void zExpectMetaRecords(const std::vector<zSTestMetaRecord>& a_rvRecords)
+{
+    zInt iPrevious = -1;
+    for (const zSTestMetaRecord& rRecord : a_rvRecords)
+    {
+        SCOPED_TRACE(rRecord.m_szName);
+        const zIMetaClass* pClass = zCMetaClassLister::GrabInstance().TryFindMetaClass(rRecord.m_uId);
+        ASSERT_NE(pClass, nullptr);
+        EXPECT_EQ(pClass, *rRecord.m_ppMetaClass);
+        EXPECT_EQ(zTestClassName(*pClass), rRecord.m_szName);
+        EXPECT_FALSE(pClass->IsNative());
+        EXPECT_EQ(pClass->IsAbstract(), rRecord.m_bAbstract);
+        if (rRecord.m_szSuperName == nullptr)
+            EXPECT_EQ(pClass->GetSuperClass(), nullptr);
+        else
+        {
+            ASSERT_NE(pClass->GetSuperClass(), nullptr);
+            EXPECT_EQ(zTestClassName(*pClass->GetSuperClass()), rRecord.m_szSuperName);
+        }
+        if (!rRecord.m_bAbstract)
+        {
+            const zCMetaClass* pConcrete = dynamic_cast<const zCMetaClass*>(pClass);
+            ASSERT_NE(pConcrete, nullptr);
+            EXPECT_EQ(pConcrete->GetCopyConstructFunction() != nullptr, rRecord.m_bCopyable);
+        }
+        const zInt iIndex = zTestRegistryIndex(*pClass);
+        EXPECT_GT(iIndex, iPrevious) << "place " << rRecord.m_uPlace;
+        iPrevious = iIndex;
+    }
+}
+
+inline void zExpectMetaGettersBuildNothingNew(const std::vector<zSTestMetaRecord>& a_rvRecords)
+{
+    const zUInt uCount = zCMetaClassLister::GrabInstance().GetMetaClasses().GetLength();
+    for (const zSTestMetaRecord& rRecord : a_rvRecords)
+    {
+        const zIMetaClass* pBefore = *rRecord.m_ppMetaClass;
+        rRecord.m_pfGetter();
+        rRecord.m_pfGetter();
+        EXPECT_EQ(*rRecord.m_ppMetaClass, pBefore) << rRecord.m_szName;
+    }
+    EXPECT_EQ(zCMetaClassLister::GrabInstance().GetMetaClasses().GetLength(), uCount);
+}
