@@ -1,12 +1,15 @@
 // Checksums and digests against their standard peers on the same buffers: the
-// CRC-32 against zlib's crc32 (sizes from a name to 1 MiB), SHA-256 against
-// OpenSSL's one-shot SHA256. Throughput is reported in bytes per second.
+// CRC-32 against zlib's crc32 (sizes from a name to 1 MiB), SHA-256 and MD5
+// against OpenSSL's one-shot SHA256 and MD5. Throughput is reported in bytes per
+// second.
 
 #include "Kernel/zCChecksumBuilder.h"
 #include "Kernel/zCHashId.h"
+#include "Kernel/zCMd5Context.h"
 #include "Kernel/zSha256.h"
 
 #include <benchmark/benchmark.h>
+#include <openssl/md5.h>
 #include <openssl/sha.h>
 #include <random>
 #include <vector>
@@ -91,4 +94,52 @@ void BM_OpenSslSha256(benchmark::State& a_rState)
 }
 BENCHMARK(BM_zComputeSha256)->Arg(64)->Arg(4096)->Arg(1 << 20);
 BENCHMARK(BM_OpenSslSha256)->Arg(64)->Arg(4096)->Arg(1 << 20);
+// The portable path alone, as on a processor without the SHA extensions.
+void BM_zSha256Portable(benchmark::State& a_rState)
+{
+    const zInt32 iLength = zInt32(a_rState.range(0));
+    const zUInt8* pu8Bytes = _Buffer().data();
+    zUInt8 au8Digest[32];
+    for (auto _ : a_rState)
+    {
+        _zSha256::Compute(pu8Bytes, iLength, au8Digest, &_zSha256::CompressPortable);
+        benchmark::DoNotOptimize(au8Digest);
+    }
+    a_rState.SetBytesProcessed(zInt64(a_rState.iterations()) * iLength);
+}
+BENCHMARK(BM_zSha256Portable)->Arg(64)->Arg(4096)->Arg(1 << 20);
+
+// The same work on both sides: the 16-byte digest of the bytes.
+void BM_zCMd5Context(benchmark::State& a_rState)
+{
+    const zUInt32 uLength = zUInt32(a_rState.range(0));
+    const zUInt8* pu8Bytes = _Buffer().data();
+    zUInt8 au8Digest[16];
+    for (auto _ : a_rState)
+    {
+        zCMd5Context oContext;
+        oContext.AddBytes(pu8Bytes, uLength);
+        oContext.Finish(au8Digest);
+        benchmark::DoNotOptimize(au8Digest);
+    }
+    a_rState.SetBytesProcessed(zInt64(a_rState.iterations()) * uLength);
+}
+// OpenSSL keeps MD5 for compatibility and marks the one-shot call deprecated.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wdeprecated-declarations"
+void BM_OpenSslMd5(benchmark::State& a_rState)
+{
+    const zSizeT stLength = zSizeT(a_rState.range(0));
+    const zUInt8* pu8Bytes = _Buffer().data();
+    zUInt8 au8Digest[16];
+    for (auto _ : a_rState)
+    {
+        MD5(pu8Bytes, stLength, au8Digest);
+        benchmark::DoNotOptimize(au8Digest);
+    }
+    a_rState.SetBytesProcessed(zInt64(a_rState.iterations()) * zInt64(stLength));
+}
+#pragma GCC diagnostic pop
+BENCHMARK(BM_zCMd5Context)->Arg(64)->Arg(4096)->Arg(1 << 20);
+BENCHMARK(BM_OpenSslMd5)->Arg(64)->Arg(4096)->Arg(1 << 20);
 } // namespace

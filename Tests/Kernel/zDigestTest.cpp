@@ -8,6 +8,7 @@
 #include <random>
 #include <string>
 #include <unistd.h>
+#include <utility>
 #include <vector>
 
 namespace
@@ -19,10 +20,14 @@ std::string _Md5(const std::string& a_sText)
     return std::string(sOut.GetBuffer(), sOut.GetLength());
 }
 
-std::string _Sha256(const void* a_pBuffer, zSizeT a_stLength)
+// Through the compression given, or the one zComputeSha256 picks.
+std::string _Sha256(const void* a_pBuffer, zSizeT a_stLength, _zSha256::zTCompress a_pfCompress = nullptr)
 {
     zUInt8 au8Digest[32];
-    zComputeSha256(a_pBuffer, zInt32(a_stLength), au8Digest);
+    if (a_pfCompress != nullptr)
+        _zSha256::Compute(a_pBuffer, zInt32(a_stLength), au8Digest, a_pfCompress);
+    else
+        zComputeSha256(a_pBuffer, zInt32(a_stLength), au8Digest);
     std::string sHexa;
     char acByte[3];
     for (const zUInt8 u8Byte : au8Digest)
@@ -33,9 +38,19 @@ std::string _Sha256(const void* a_pBuffer, zSizeT a_stLength)
     return sHexa;
 }
 
-std::string _Sha256(const std::string& a_sText)
+std::string _Sha256(const std::string& a_sText, _zSha256::zTCompress a_pfCompress = nullptr)
 {
-    return _Sha256(a_sText.data(), a_sText.size());
+    return _Sha256(a_sText.data(), a_sText.size(), a_pfCompress);
+}
+
+// Every compression this processor can run: the portable one always, the one on
+// the SHA extensions where they exist.
+std::vector<std::pair<const char*, _zSha256::zTCompress>> _Sha256Paths()
+{
+    std::vector<std::pair<const char*, _zSha256::zTCompress>> vPaths = {{"portable", &_zSha256::CompressPortable}};
+    if (_zSha256::HasShaExtensions())
+        vPaths.emplace_back("extensions", &_zSha256::CompressShaExtensions);
+    return vPaths;
 }
 
 // The first word of the command's output on the file.
@@ -102,21 +117,34 @@ TEST(Md5, PiecewiseContextMatchesOneCall)
     EXPECT_EQ(std::string(acText), _Md5(sText));
 }
 
-// FIPS 180-4 examples and the NIST long-message vector.
+// FIPS 180-4 examples and the NIST long-message vector, through every path.
 TEST(Sha256, FipsVectors)
 {
-    EXPECT_EQ(_Sha256("abc"), "ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad");
-    EXPECT_EQ(_Sha256(""), "e3b0c44298fc1c149afbf4c8996fb92427ae41e4649b934ca495991b7852b855");
-    EXPECT_EQ(_Sha256("abcdbcdecdefdefgefghfghighijhijkijkljklmklmnlmnomnopnopq"),
-              "248d6a61d20638b8e5c026930c3e6039a33ce45964ff2167f6ecedd419db06c1");
-    EXPECT_EQ(_Sha256("abcdefghbcdefghicdefghijdefghijkefghijklfghijklmghijklmnhijklmnoijklmnopjklmnopqklmnopqrlmnopqrs"
-                      "mnopqrstnopqrstu"),
-              "cf5b16a778af8380036ce59e7b0492370b249b11e8f07a51afac45037afee9d1");
-    EXPECT_EQ(_Sha256(std::string(1000000, 'a')), "cdc76e5c9914fb9281a1c7e284d73e67f1809a48a497200e046d39ccc7112cd0");
-    // 55, 56 and 64 bytes: the count fits the last block, spills, and follows a full block.
-    EXPECT_EQ(_Sha256(std::string(55, 'a')), "9f4390f8d30c2dd92ec9f095b65e2b9ae9b0a925a5258e241c9f1e910f734318");
-    EXPECT_EQ(_Sha256(std::string(56, 'a')), "b35439a4ac6f0948b6d6f9e3c6af0f5f590ce20f1bde7090ef7970686ec6738a");
-    EXPECT_EQ(_Sha256(std::string(64, 'a')), "ffe054fe7ae0cb6dc65c3af9b61d5209f439851db43d0ba5997337df154668eb");
+    struct zSCase
+    {
+        std::string m_sText;
+        const char* m_szDigest;
+    };
+    const zSCase aCases[] = {
+        {"abc", "ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad"},
+        {"", "e3b0c44298fc1c149afbf4c8996fb92427ae41e4649b934ca495991b7852b855"},
+        {"abcdbcdecdefdefgefghfghighijhijkijkljklmklmnlmnomnopnopq",
+         "248d6a61d20638b8e5c026930c3e6039a33ce45964ff2167f6ecedd419db06c1"},
+        {"abcdefghbcdefghicdefghijdefghijkefghijklfghijklmghijklmnhijklmnoijklmnopjklmnopqklmnopqrlmnopqrs"
+         "mnopqrstnopqrstu",
+         "cf5b16a778af8380036ce59e7b0492370b249b11e8f07a51afac45037afee9d1"},
+        {std::string(1000000, 'a'), "cdc76e5c9914fb9281a1c7e284d73e67f1809a48a497200e046d39ccc7112cd0"},
+        // 55, 56 and 64 bytes: the count fits the last block, spills, and follows a full block.
+        {std::string(55, 'a'), "9f4390f8d30c2dd92ec9f095b65e2b9ae9b0a925a5258e241c9f1e910f734318"},
+        {std::string(56, 'a'), "b35439a4ac6f0948b6d6f9e3c6af0f5f590ce20f1bde7090ef7970686ec6738a"},
+        {std::string(64, 'a'), "ffe054fe7ae0cb6dc65c3af9b61d5209f439851db43d0ba5997337df154668eb"},
+    };
+    for (const auto& [szPath, pfCompress] : _Sha256Paths())
+        for (const zSCase& rCase : aCases)
+            EXPECT_EQ(_Sha256(rCase.m_sText, pfCompress), rCase.m_szDigest)
+                << szPath << ", " << rCase.m_sText.size() << " bytes";
+    for (const zSCase& rCase : aCases)
+        EXPECT_EQ(_Sha256(rCase.m_sText), rCase.m_szDigest) << rCase.m_sText.size() << " bytes";
 }
 
 TEST(Sha256, NegativeLengthIsRefused)
@@ -151,4 +179,6 @@ TEST(Digests, MatchCoreutilsOnALargeBuffer)
 
     EXPECT_EQ(_Md5(sData), sMd5);
     EXPECT_EQ(_Sha256(sData), sSha256);
+    for (const auto& [szPath, pfCompress] : _Sha256Paths())
+        EXPECT_EQ(_Sha256(sData, pfCompress), sSha256) << szPath;
 }
