@@ -19,6 +19,13 @@ find_package(Threads REQUIRED)
 # Source paths in code references are reported relative to the repository root
 # ("Src/Common/Kernel/zCTNodeList.h"), whatever folder the build runs in.
 add_compile_options(-fmacro-prefix-map=${CMAKE_SOURCE_DIR}/=)
+# A compiler cache with a base folder hands the compiler paths relative to the
+# build folder instead ("../../Src/..."); they are reported the same way.
+file(RELATIVE_PATH Z_SOURCE_FROM_BUILD ${CMAKE_BINARY_DIR} ${CMAKE_SOURCE_DIR})
+string(REGEX REPLACE "/$" "" Z_SOURCE_FROM_BUILD "${Z_SOURCE_FROM_BUILD}")
+if(Z_SOURCE_FROM_BUILD AND NOT IS_ABSOLUTE ${Z_SOURCE_FROM_BUILD})
+    add_compile_options(-fmacro-prefix-map=${Z_SOURCE_FROM_BUILD}/=)
+endif()
 
 if(Z_SANITIZE)
     add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)

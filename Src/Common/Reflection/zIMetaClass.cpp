@@ -4,8 +4,8 @@
 #include "Reflection/zCKindMetaClass.h"
 #include "Reflection/zCMetaClassLister.h"
 #include "Reflection/zIMetaAdapter.h"
-#include "Reflection/zIMetaFacet.h"
 #include "Reflection/zIMetaAttribute.h"
+#include "Reflection/zIMetaFacet.h"
 #include "Reflection/zIMetaFunction.h"
 #include "Reflection/zIMetaMethod.h"
 #include "Reflection/zIMetaProperty.h"
@@ -73,6 +73,18 @@ public:
 zIMetaClass::zIMetaClass(zUInt32 a_uId, bool a_bNative) : zIMetaType(a_uId, false)
 {
     SetNative(a_bNative);
+}
+
+void zIMetaClass::SetName(const zCTStr<char>& a_sName)
+{
+    zIMetaType::SetName(a_sName);
+    zCMetaClassLister::_OnClassNamesChanged();
+}
+
+void zIMetaClass::ClearNames()
+{
+    zIMetaType::ClearNames();
+    zCMetaClassLister::_OnClassNamesChanged();
 }
 
 zIMetaAspect& zIMetaClass::GetDefaultAspect() const
