@@ -5,6 +5,9 @@
 #include "Kernel/zGlobalFunctions.h"
 #include "Kernel/zThread.h"
 
+#include <chrono>
+#include <typeinfo>
+
 namespace
 {
 zCTaskScheduler g_oMainTaskScheduler;
@@ -19,8 +22,50 @@ constexpr zUInt c_uWorkerSpinCount = 2000;
 
 void _RunOnMainTaskScheduler(zITaskSet& a_rTaskSet)
 {
-    g_oMainTaskScheduler.AddTaskSetToPipe(a_rTaskSet);
-    g_oMainTaskScheduler._WaitTaskSet(a_rTaskSet);
+    g_oMainTaskScheduler.RunTaskSet(a_rTaskSet);
+}
+
+// Work shorter than this runs on the thread that asked for it: about what waking
+// the workers, handing them ranges and gathering them again costs.
+constexpr zUInt64 c_u64InlineBudgetNs = 8000;
+// Work expected to be shorter than this runs without reading the clock, but for
+// one call in c_uRetimePeriod, which checks the expectation.
+constexpr zUInt64 c_u64UntimedNs = 1500;
+// Between two reads of the clock, while items run here.
+constexpr zUInt64 c_u64TimedChunkNs = 2000;
+constexpr zUInt32 c_uRetimePeriod = 64;
+
+// What the items of one class of task set took lately, in picoseconds per item
+// (0 while unknown). Sets of one class do the same kind of work, so the last
+// measure predicts the next set. A small table shared by every thread: a class
+// that meets another one's entry takes it over and learns again; the fields are
+// hints, read and written without order.
+struct zSTaskSetCost
+{
+    std::atomic<const std::type_info*> m_pClass{nullptr};
+    std::atomic<zUInt32> m_uPicosPerItem{0};
+    std::atomic<zUInt32> m_uCalls{0};
+};
+constexpr zUInt c_uTaskSetCostsCount = 64;
+zSTaskSetCost g_aoTaskSetCosts[c_uTaskSetCostsCount];
+
+zSTaskSetCost& _GrabTaskSetCost(const std::type_info& a_rClass)
+{
+    zSTaskSetCost& rCost = g_aoTaskSetCosts[(reinterpret_cast<zSizeT>(&a_rClass) >> 4) % c_uTaskSetCostsCount];
+    if (rCost.m_pClass.load(std::memory_order_relaxed) != &a_rClass) [[unlikely]]
+    {
+        rCost.m_uPicosPerItem.store(0, std::memory_order_relaxed);
+        rCost.m_uCalls.store(0, std::memory_order_relaxed);
+        rCost.m_pClass.store(&a_rClass, std::memory_order_relaxed);
+    }
+    return rCost;
+}
+
+zUInt64 _NowNs()
+{
+    return zUInt64(
+        std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now().time_since_epoch())
+            .count());
 }
 
 // Records of a name and priority, each otherwise the default record.
@@ -118,12 +163,17 @@ void zCTaskScheduler::Initialize(const zCThreadStart& a_rStart)
 void zCTaskScheduler::AddTaskSetToPipe(zITaskSet& a_rTaskSet)
 {
     zASSERT(IsInitialized());
+    _AddRangesToPipe(a_rTaskSet, 0, a_rTaskSet.GetItemCount());
+}
+
+void zCTaskScheduler::_AddRangesToPipe(zITaskSet& a_rTaskSet, zUInt32 a_uStart, zUInt32 a_uEnd)
+{
     const zUInt uNumThreads = m_vWorkers.GetLength();
     zASSERT(uNumThreads > 0);
     if (uNumThreads == 0) [[unlikely]]
         return;
     const zUInt64 u64Parts = uNumThreads == 1 ? 1 : zUInt64(uNumThreads) * uNumThreads - 1;
-    const zUInt64 u64ItemCount = a_rTaskSet.GetItemCount();
+    const zUInt64 u64ItemCount = a_uEnd - a_uStart;
     zInt32 i32Ranges = 0;
     {
         const zCMutexLock oLock(m_oPipeMutex);
@@ -135,7 +185,7 @@ void zCTaskScheduler::AddTaskSetToPipe(zITaskSet& a_rTaskSet)
             _zCSubTaskSet* pRange =
                 static_cast<_zCSubTaskSet*>(zCBasicAllocator::Allocate(sizeof(_zCSubTaskSet), alignof(_zCSubTaskSet)));
             pRange->m_pTaskSet = &a_rTaskSet;
-            pRange->m_oPartition = zCTaskSetPartition{zUInt32(u64Start), zUInt32(u64End)};
+            pRange->m_oPartition = zCTaskSetPartition{zUInt32(a_uStart + u64Start), zUInt32(a_uStart + u64End)};
             m_vpPipe.AddCopy(pRange);
             ++i32Ranges;
         }
@@ -143,6 +193,61 @@ void zCTaskScheduler::AddTaskSetToPipe(zITaskSet& a_rTaskSet)
         a_rTaskSet.m_i32RunningCount.store(i32Ranges, std::memory_order_release);
     }
     m_oSemaphore.Release(i32Ranges);
+}
+
+void zCTaskScheduler::_RunTaskSet(zITaskSet& a_rTaskSet)
+{
+    const zUInt32 uCount = a_rTaskSet.GetItemCount();
+    if (!IsInitialized() || uCount == 0) [[unlikely]]
+    {
+        AddTaskSetToPipe(a_rTaskSet); // reports a scheduler without workers; queues nothing for no item
+        return;
+    }
+    zSTaskSetCost& rCost = _GrabTaskSetCost(typeid(a_rTaskSet));
+    const zUInt64 u64Picos = rCost.m_uPicosPerItem.load(std::memory_order_relaxed);
+    // Counted without a locked operation: a call lost between threads only moves the next check.
+    const zUInt32 uCalls = rCost.m_uCalls.load(std::memory_order_relaxed);
+    rCost.m_uCalls.store(uCalls + 1, std::memory_order_relaxed);
+    const bool bRetime = uCalls % c_uRetimePeriod == 0;
+    const zUInt64 u64ExpectedNs = u64Picos * uCount / 1000;
+    if (u64Picos != 0 && u64ExpectedNs >= c_u64InlineBudgetNs && !bRetime)
+    {
+        AddTaskSetToPipe(a_rTaskSet);
+        _WaitTaskSet(a_rTaskSet);
+        return;
+    }
+    if (u64Picos != 0 && u64ExpectedNs < c_u64UntimedNs && !bRetime)
+    {
+        a_rTaskSet.ExecuteRange(zCTaskSetPartition{0, uCount}, 0);
+        return;
+    }
+
+    // Here in pieces of about c_u64TimedChunkNs, the first of one item while the
+    // cost is unknown, until the rest is done or is expected to take longer than
+    // the workers would.
+    const zUInt64 u64Start = _NowNs();
+    zUInt64 u64ItemPicos = u64Picos;
+    zUInt32 uDone = 0;
+    zUInt64 u64Elapsed = 0;
+    while (uDone < uCount)
+    {
+        const zUInt64 u64Chunk = u64ItemPicos != 0 ? c_u64TimedChunkNs * 1000 / u64ItemPicos : 1;
+        const zUInt32 uChunk = u64Chunk < 1 ? 1 : (u64Chunk > uCount - uDone ? uCount - uDone : zUInt32(u64Chunk));
+        a_rTaskSet.ExecuteRange(zCTaskSetPartition{uDone, uDone + uChunk}, 0);
+        uDone += uChunk;
+        u64Elapsed = _NowNs() - u64Start;
+        u64ItemPicos = u64Elapsed * 1000 / uDone;
+        if (u64ItemPicos == 0)
+            u64ItemPicos = 1;
+        if (uDone < uCount && u64Elapsed + u64ItemPicos * (uCount - uDone) / 1000 >= c_u64InlineBudgetNs)
+            break;
+    }
+    rCost.m_uPicosPerItem.store(u64ItemPicos < zCt::u32Max ? zUInt32(u64ItemPicos) : zCt::u32Max,
+                                std::memory_order_relaxed);
+    if (uDone == uCount)
+        return;
+    _AddRangesToPipe(a_rTaskSet, uDone, uCount);
+    _WaitTaskSet(a_rTaskSet);
 }
 
 void zCTaskScheduler::_WaitTaskSet(zITaskSet& a_rTaskSet)

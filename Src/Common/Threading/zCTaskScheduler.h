@@ -4,9 +4,11 @@
 // cuts a task set into about N squared ranges for N workers, so that fast threads
 // take more of them; the submitter then waits while helping (it runs queued ranges
 // itself until its set is done) or polls the set and collects it later. Ranges are
-// taken newest first. Two schedulers serve the process: the main one, one worker
-// per processor for frame-bound work, and the long-term one, one worker fewer at
-// lower priority for work that may span frames.
+// taken newest first. RunTaskSet queues a set and waits for it in one call, and
+// runs a set whose work is shorter than waking the workers on the calling thread.
+// Two schedulers serve the process: the main one, one worker per processor for
+// frame-bound work, and the long-term one, one worker fewer at lower priority for
+// work that may span frames.
 
 #include "Kernel/zCMutex.h"
 #include "Kernel/zCSemaphore.h"
@@ -55,6 +57,20 @@ public:
     void AddTaskSetToPipe(zITaskSet& a_rTaskSet);
     // Runs queued ranges (of any set) on the calling thread until the set is done.
     void _WaitTaskSet(zITaskSet& a_rTaskSet);
+    // AddTaskSetToPipe, then _WaitTaskSet; but the items run on the calling thread
+    // (index 0) as long as they are expected to end before waking the workers would
+    // pay off, and only the rest is queued. How long the items of a set take is
+    // learnt, by the set's class, from the sets run before. A set of one item always
+    // runs here.
+    void RunTaskSet(zITaskSet& a_rTaskSet)
+    {
+        if (a_rTaskSet.GetItemCount() == 1 && IsInitialized()) [[unlikely]]
+        {
+            a_rTaskSet.ExecuteRange(zCTaskSetPartition{0, 1}, 0);
+            return;
+        }
+        _RunTaskSet(a_rTaskSet);
+    }
     // Stops and joins every worker; ranges still queued are dropped without running,
     // so their sets stay unfinished: nothing may wait on them any more.
     void Terminate();
@@ -72,6 +88,9 @@ public:
 private:
     friend class zCTaskSchedulerThread;
 
+    void _RunTaskSet(zITaskSet& a_rTaskSet);
+    // Items a_uStart to a_uEnd cut and queued as AddTaskSetToPipe cuts a whole set.
+    void _AddRangesToPipe(zITaskSet& a_rTaskSet, zUInt32 a_uStart, zUInt32 a_uEnd);
     // The newest range, or null when the pipe is empty.
     _zCSubTaskSet* _TakeLastRange();
     static void _RunRange(_zCSubTaskSet* a_pRange, zUInt32 a_uThreadIndex);
