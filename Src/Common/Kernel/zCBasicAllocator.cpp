@@ -12,6 +12,8 @@ namespace
 {
 // What the plain heap guarantees by itself.
 constexpr zSizeT c_stMallocAlignment = alignof(std::max_align_t);
+// The largest blocks the heap keeps per thread.
+constexpr zSizeT c_stSmallBlockSize = 1024;
 
 bool _IsValidAlignment(zSizeT a_stAlign)
 {
@@ -68,9 +70,25 @@ void* zCBasicAllocator::Reallocate(void* a_pOldBuff, zSizeT a_stOldSize, zSizeT 
     else if (a_stAlign <= c_stMallocAlignment)
     {
         const zSizeT stNewSize = a_stNewSize != 0 ? a_stNewSize : 1;
-        pBytes = std::realloc(a_pOldBuff, stNewSize);
-        if (pBytes == nullptr) [[unlikely]]
-            _zAllocFailureHandler(stNewSize);
+        const zSizeT stOldUsable = malloc_usable_size(a_pOldBuff);
+        if (stNewSize <= stOldUsable)
+            return a_pOldBuff;
+        // Small blocks move through the heap's per-thread cache, which realloc
+        // passes by; larger ones may still grow in place.
+        if (stOldUsable <= c_stSmallBlockSize)
+        {
+            pBytes = std::malloc(stNewSize);
+            if (pBytes == nullptr) [[unlikely]]
+                _zAllocFailureHandler(stNewSize);
+            std::memcpy(pBytes, a_pOldBuff, stOldUsable);
+            std::free(a_pOldBuff);
+        }
+        else
+        {
+            pBytes = std::realloc(a_pOldBuff, stNewSize);
+            if (pBytes == nullptr) [[unlikely]]
+                _zAllocFailureHandler(stNewSize);
+        }
     }
     else
     {
