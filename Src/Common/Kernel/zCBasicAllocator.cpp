@@ -71,11 +71,10 @@ void* zCBasicAllocator::Reallocate(void* a_pOldBuff, zSizeT a_stOldSize, zSizeT 
     {
         const zSizeT stNewSize = a_stNewSize != 0 ? a_stNewSize : 1;
         const zSizeT stOldUsable = malloc_usable_size(a_pOldBuff);
-        if (stNewSize <= stOldUsable)
-            return a_pOldBuff;
-        // Small blocks move through the heap's per-thread cache, which realloc
-        // passes by; larger ones may still grow in place.
-        if (stOldUsable <= c_stSmallBlockSize)
+        // Small blocks grow by moving through the heap's per-thread cache, which
+        // realloc passes by; larger ones may grow in place, and shrinking stays
+        // with realloc, which gives the tail back.
+        if (stNewSize > stOldUsable && stOldUsable <= c_stSmallBlockSize)
         {
             pBytes = std::malloc(stNewSize);
             if (pBytes == nullptr) [[unlikely]]

@@ -323,13 +323,13 @@ zCStatus zCTextLoader::_ReadObjectTable()
                 _zStartError(zCODE_REF, zCTString<char>("Cannot create an object of class {0}", pClass->GetName()));
             break;
         }
-        m_vpExistingObjects.AddCopy(pObject);
+        AddLoadedObject(*pObject);
     }
     if (oStatus.IsSuccess())
         return zSuccess;
     for (zUInt uIndex = uFirst; uIndex < m_vpExistingObjects.GetLength(); ++uIndex)
         delete m_vpExistingObjects[uIndex];
-    m_vpExistingObjects.Resize(uFirst);
+    TruncateLoadedObjects(uFirst);
     return _zAddErrorLine(zCODE_REF,
                           "Class not found in current project. Project may not be compatible with loaded file.");
 }
@@ -427,11 +427,10 @@ zCStatus zCTextLoader::Serialize(zISerializable*& a_rpObject, const char* a_szNa
     const std::from_chars_result oFast = std::from_chars(szValue + 1, szValue + uLength, iIndex);
     const bool bFast = oFast.ec == std::errc() && oFast.ptr == szValue + uLength;
     if ((!bFast && zStrScan(szValue + 1, "%d", &iIndex) != 1) || iIndex < 0 ||
-        zUInt(iIndex) >= m_vpExistingObjects.GetLength())
+        zUInt(iIndex) >= m_vLoadedObjects.GetLength())
         return _zStartErrorPrint(zCODE_REF, "Object index '%s' out of the object table for '%s'", szValue + 1,
                                  a_szName != nullptr ? a_szName : "");
-    a_rpObject = m_vpExistingObjects[zUInt(iIndex)];
-    MarkObjectHandedOut(zUInt(iIndex));
+    a_rpObject = HandOutLoadedObject(zUInt(iIndex));
     return zSuccess;
 }
 
