@@ -800,7 +800,8 @@ public:
         // clear): one comparison with the block tells an owned string with room.
         const zUInt uAdded = a_sVal.GetLength();
         const zUInt32 uWord = this->GetLengthWord();
-        if (uWord < m_uBlockSize && uAdded - 1 < m_uBlockSize - uWord) [[likely]]
+        if (uWord < m_uBlockSize && uAdded - 1 < m_uBlockSize - uWord &&
+            static_cast<const void*>(static_cast<const _zCStr*>(this)) != static_cast<const void*>(&a_sVal)) [[likely]]
         {
             const zUInt uNewLength = uWord + uAdded;
             if (uNewLength >= _zCStr::eLengthMax) [[unlikely]]
@@ -1044,9 +1045,11 @@ private:
     }
     // Texts of 4 to 16 bytes are copied in place, as two overlapping words, without
     // the call a copy of any length takes. For a shorter text the word branches are
-    // dead, which the bounds warning cannot see through inlined constants.
+    // dead, and the callers' room checks keep oversized views away; the bounds
+    // warnings cannot see either through inlined constants.
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Warray-bounds"
+#pragma GCC diagnostic ignored "-Wstringop-overread"
     static void _CopyChars(t_Char* a_ptDest, const t_Char* a_ptSrc, zUInt a_uCount)
     {
         const zSizeT stBytes = zSizeT(a_uCount) * sizeof(t_Char);
