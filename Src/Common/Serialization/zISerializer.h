@@ -79,6 +79,9 @@ public:
     // The byte stream a loader reads plain numbers from, as they lie in memory;
     // null for the serializers that cannot read them in blocks.
     virtual zIReadBinaryStream* _GetPlainValueStream() { return nullptr; }
+    // Whether the names handed over with the values reach the output (the text
+    // saver writes them): containers build their elements' names only then.
+    virtual bool _WritesNames() const { return false; }
 
     bool IsLoading() const { return !IsSaving(); }
     bool GetIsCooked() const { return m_bIsCooked; }
