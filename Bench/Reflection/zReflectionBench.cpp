@@ -4,7 +4,7 @@
 // created and destroyed through their meta-class against new and delete.
 // Members: a field read and written and methods invoked through variants and the
 // registry, against direct access. zReflectionBench registers 200 classes;
-// zReflectionBench5000, an opt-in target (its 5,000 template instances take
+// zReflection5000Bench, an opt-in target (its 5,000 template instances take
 // minutes to compile), registers 5,000.
 
 #include "Kernel/zGlobalFunctions.h"

@@ -289,7 +289,8 @@ TEST(TaskScheduler, ManySubmittersShareOneScheduler)
 // class before, every item runs once per run and the ranges of a run tile the set.
 TEST(TaskScheduler, RunTaskSetRunsEveryItemExactlyOnce)
 {
-    for (zUInt uWorkers : {1u, 3u, 8u})
+    // Nine workers cut a set into more ranges than the caller keeps on its stack.
+    for (zUInt uWorkers : {1u, 3u, 8u, 9u})
     {
         zCLocalScheduler oScheduler(uWorkers);
         for (zUInt32 uCount : {1u, 2u, 9u, 64u, 1000u, 100000u})

@@ -19,20 +19,48 @@ zCGlobalFunction g_oTaskSchedulersFunction(&zCTaskScheduler::_InitializeAll, 300
 // semaphore (some 50 to 100 us): sets that follow each other within a frame then
 // find their workers awake, without a system call to wake them.
 constexpr zUInt c_uWorkerSpinCount = 2000;
+// Every so many looks, a thread that finds no range gives its processor to any
+// other thread that is ready to run: the main scheduler's workers and the waiting
+// thread are one thread more than there are processors, and a thread that holds
+// a range while the processors are taken by lookers would otherwise wait a whole
+// time slice.
+constexpr zUInt c_uLooksPerYield = 64;
+
+// One look that found nothing: a pause, and now and then a yield.
+void _WaitALittle(zUInt a_uLooks)
+{
+    if (a_uLooks % c_uLooksPerYield != c_uLooksPerYield - 1)
+        zSpinPause();
+    else
+        zThread::LocalSleep(0);
+}
 
 void _RunOnMainTaskScheduler(zITaskSet& a_rTaskSet)
 {
     g_oMainTaskScheduler.RunTaskSet(a_rTaskSet);
 }
 
-// Work shorter than this runs on the thread that asked for it: about what waking
-// the workers, handing them ranges and gathering them again costs.
-constexpr zUInt64 c_u64InlineBudgetNs = 8000;
+// What a set run on the workers costs beyond its share of the work: waking the
+// workers, handing out the ranges and gathering them again. Measured on the sets
+// run there (an average that follows the last ones), since it changes with what
+// else the machine runs; this is the first guess.
+constexpr zUInt64 c_u64FirstOverheadNs = 8000;
+std::atomic<zUInt64> g_u64ParallelOverheadNs{c_u64FirstOverheadNs};
+
+// Work shorter than this runs on the thread that asked for it: the workers would
+// end it no sooner, their share of it and the overhead together.
+zUInt64 _GetInlineBudgetNs(zUInt a_uThreads)
+{
+    const zUInt64 u64Overhead = g_u64ParallelOverheadNs.load(std::memory_order_relaxed);
+    return a_uThreads > 1 ? u64Overhead * a_uThreads / (a_uThreads - 1) : u64Overhead;
+}
 // Work expected to be shorter than this runs without reading the clock, but for
 // one call in c_uRetimePeriod, which checks the expectation.
 constexpr zUInt64 c_u64UntimedNs = 1500;
 // Between two reads of the clock, while items run here.
 constexpr zUInt64 c_u64TimedChunkNs = 2000;
+// A time measured over less than this says little about the items.
+constexpr zUInt64 c_u64MeasuredNs = 500;
 constexpr zUInt32 c_uRetimePeriod = 64;
 
 // What the items of one class of task set took lately, in picoseconds per item
@@ -68,6 +96,23 @@ zUInt64 _NowNs()
             .count());
 }
 
+// What reading the clock twice costs, measured once (the least of a few tries).
+zUInt64 _GetClockCostNs()
+{
+    static const zUInt64 s_u64Cost = []
+    {
+        zUInt64 u64Least = zCt::u64Max;
+        for (zUInt uTry = 0; uTry < 16; ++uTry)
+        {
+            const zUInt64 u64First = _NowNs();
+            const zUInt64 u64Cost = _NowNs() - u64First;
+            u64Least = u64Cost < u64Least ? u64Cost : u64Least;
+        }
+        return u64Least;
+    }();
+    return s_u64Cost;
+}
+
 // Records of a name and priority, each otherwise the default record.
 zCTVector<zCThreadStart> _MakeStarts(zUInt a_uCount, const zCTStr<char>& a_rsName, zThreadPriority::EType a_ePriority)
 {
@@ -84,7 +129,7 @@ zCTVector<zCThreadStart> _MakeStarts(zUInt a_uCount, const zCTStr<char>& a_rsNam
 
 void _zCSubTaskSet::Execute(zUInt32 a_uThreadIndex)
 {
-    zITaskSet& rTaskSet = *m_pTaskSet;
+    zITaskSet& rTaskSet = GetTaskSet();
     rTaskSet.ExecuteRange(m_oPartition, a_uThreadIndex);
     if (rTaskSet.m_i32RunningCount.load(std::memory_order_relaxed) <= 0) [[unlikely]]
     {
@@ -105,7 +150,7 @@ void zCTaskSchedulerThread::Run()
         {
             bTaken = rScheduler.m_oSemaphore.TryAcquire();
             if (!bTaken)
-                zSpinPause();
+                _WaitALittle(uSpin);
         }
         if (!bTaken)
             rScheduler.m_oSemaphore.Acquire();
@@ -166,7 +211,16 @@ void zCTaskScheduler::AddTaskSetToPipe(zITaskSet& a_rTaskSet)
     _AddRangesToPipe(a_rTaskSet, 0, a_rTaskSet.GetItemCount());
 }
 
-void zCTaskScheduler::_AddRangesToPipe(zITaskSet& a_rTaskSet, zUInt32 a_uStart, zUInt32 a_uEnd)
+zUInt zCTaskScheduler::_GetRangeCount(zUInt32 a_uCount) const
+{
+    const zUInt uNumThreads = m_vWorkers.GetLength();
+    const zUInt64 u64Parts = uNumThreads <= 1 ? 1 : zUInt64(uNumThreads) * uNumThreads - 1;
+    const zUInt64 u64RangeSize = a_uCount / u64Parts > 0 ? a_uCount / u64Parts : 1;
+    return zUInt((a_uCount + u64RangeSize - 1) / u64RangeSize);
+}
+
+void zCTaskScheduler::_AddRangesToPipe(zITaskSet& a_rTaskSet, zUInt32 a_uStart, zUInt32 a_uEnd, _zCSubTaskSet* a_pLent,
+                                       zUInt a_uLentCount)
 {
     const zUInt uNumThreads = m_vWorkers.GetLength();
     zASSERT(uNumThreads > 0);
@@ -174,6 +228,10 @@ void zCTaskScheduler::_AddRangesToPipe(zITaskSet& a_rTaskSet, zUInt32 a_uStart, 
         return;
     const zUInt64 u64Parts = uNumThreads == 1 ? 1 : zUInt64(uNumThreads) * uNumThreads - 1;
     const zUInt64 u64ItemCount = a_uEnd - a_uStart;
+    zITaskSet* const pMarkedSet =
+        a_pLent != nullptr
+            ? reinterpret_cast<zITaskSet*>(reinterpret_cast<zSizeT>(&a_rTaskSet) | _zCSubTaskSet::c_stLentMark)
+            : &a_rTaskSet;
     zInt32 i32Ranges = 0;
     {
         const zCMutexLock oLock(m_oPipeMutex);
@@ -182,9 +240,11 @@ void zCTaskScheduler::_AddRangesToPipe(zITaskSet& a_rTaskSet, zUInt32 a_uStart, 
         {
             const zUInt64 u64End = u64Start + u64RangeSize < u64ItemCount ? u64Start + u64RangeSize : u64ItemCount;
             zASSERT(u64End > u64Start);
-            _zCSubTaskSet* pRange =
-                static_cast<_zCSubTaskSet*>(zCBasicAllocator::Allocate(sizeof(_zCSubTaskSet), alignof(_zCSubTaskSet)));
-            pRange->m_pTaskSet = &a_rTaskSet;
+            zASSERT(a_pLent == nullptr || zUInt(i32Ranges) < a_uLentCount);
+            _zCSubTaskSet* pRange = a_pLent != nullptr ? &a_pLent[i32Ranges]
+                                                       : static_cast<_zCSubTaskSet*>(zCBasicAllocator::Allocate(
+                                                             sizeof(_zCSubTaskSet), alignof(_zCSubTaskSet)));
+            pRange->m_pTaskSet = pMarkedSet;
             pRange->m_oPartition = zCTaskSetPartition{zUInt32(a_uStart + u64Start), zUInt32(a_uStart + u64End)};
             m_vpPipe.AddCopy(pRange);
             ++i32Ranges;
@@ -210,56 +270,108 @@ void zCTaskScheduler::_RunTaskSet(zITaskSet& a_rTaskSet)
     rCost.m_uCalls.store(uCalls + 1, std::memory_order_relaxed);
     const bool bRetime = uCalls % c_uRetimePeriod == 0;
     const zUInt64 u64ExpectedNs = u64Picos * uCount / 1000;
-    if (u64Picos != 0 && u64ExpectedNs >= c_u64InlineBudgetNs && !bRetime)
+    if (u64Picos != 0 && !bRetime)
     {
-        AddTaskSetToPipe(a_rTaskSet);
-        _WaitTaskSet(a_rTaskSet);
-        return;
+        if (u64ExpectedNs < c_u64UntimedNs)
+        {
+            a_rTaskSet.ExecuteRange(zCTaskSetPartition{0, uCount}, 0);
+            return;
+        }
+        if (u64ExpectedNs >= _GetInlineBudgetNs(m_vWorkers.GetLength() + 1))
+        {
+            _RunOnWorkers(a_rTaskSet, 0, u64ExpectedNs);
+            return;
+        }
     }
-    if (u64Picos != 0 && u64ExpectedNs < c_u64UntimedNs && !bRetime)
-    {
-        a_rTaskSet.ExecuteRange(zCTaskSetPartition{0, uCount}, 0);
-        return;
-    }
+    const zUInt64 u64BudgetNs = _GetInlineBudgetNs(m_vWorkers.GetLength() + 1);
 
-    // Here in pieces of about c_u64TimedChunkNs, the first of one item while the
-    // cost is unknown, until the rest is done or is expected to take longer than
-    // the workers would.
+    // Here in pieces, timed: the first of one item while the cost is unknown, the
+    // next ones twice the items done, up to about c_u64TimedChunkNs each, until the
+    // rest is done or, once the time measured is long enough to tell, the rest is
+    // expected to take longer than the workers would.
+    const zUInt64 u64ClockNs = _GetClockCostNs();
     const zUInt64 u64Start = _NowNs();
     zUInt64 u64ItemPicos = u64Picos;
     zUInt32 uDone = 0;
     zUInt64 u64Elapsed = 0;
+    zUInt64 u64ClockReadsNs = u64ClockNs / 2;
     while (uDone < uCount)
     {
-        const zUInt64 u64Chunk = u64ItemPicos != 0 ? c_u64TimedChunkNs * 1000 / u64ItemPicos : 1;
+        zUInt64 u64Chunk = uDone != 0 ? zUInt64(uDone) * 2 : 1;
+        if (u64ItemPicos != 0 && u64Chunk > c_u64TimedChunkNs * 1000 / u64ItemPicos)
+            u64Chunk = c_u64TimedChunkNs * 1000 / u64ItemPicos;
         const zUInt32 uChunk = u64Chunk < 1 ? 1 : (u64Chunk > uCount - uDone ? uCount - uDone : zUInt32(u64Chunk));
         a_rTaskSet.ExecuteRange(zCTaskSetPartition{uDone, uDone + uChunk}, 0);
         uDone += uChunk;
         u64Elapsed = _NowNs() - u64Start;
-        u64ItemPicos = u64Elapsed * 1000 / uDone;
+        // Without the readings of the clock, which would swamp short items.
+        u64ClockReadsNs += u64ClockNs / 2;
+        u64ItemPicos = (u64Elapsed > u64ClockReadsNs ? u64Elapsed - u64ClockReadsNs : 1) * 1000 / uDone;
         if (u64ItemPicos == 0)
             u64ItemPicos = 1;
-        if (uDone < uCount && u64Elapsed + u64ItemPicos * (uCount - uDone) / 1000 >= c_u64InlineBudgetNs)
+        if (uDone < uCount && u64Elapsed >= c_u64MeasuredNs &&
+            u64Elapsed + u64ItemPicos * (uCount - uDone) / 1000 >= u64BudgetNs)
             break;
     }
-    rCost.m_uPicosPerItem.store(u64ItemPicos < zCt::u32Max ? zUInt32(u64ItemPicos) : zCt::u32Max,
-                                std::memory_order_relaxed);
-    if (uDone == uCount)
-        return;
-    _AddRangesToPipe(a_rTaskSet, uDone, uCount);
+    // A thread that lost its processor meanwhile measured too long: a measure above
+    // twice the one before is kept at that and checked again at the next call, so
+    // that a real change takes a few calls and a passing one none.
+    zUInt64 u64Kept = u64ItemPicos;
+    if (u64Picos != 0 && u64ItemPicos > 2 * u64Picos)
+    {
+        u64Kept = 2 * u64Picos;
+        rCost.m_uCalls.store(0, std::memory_order_relaxed);
+    }
+    else if (u64Picos != 0 && u64Elapsed < c_u64MeasuredNs)
+    {
+        // Too short to count in full: half with the one before.
+        u64Kept = (u64ItemPicos + u64Picos) / 2;
+    }
+    rCost.m_uPicosPerItem.store(u64Kept < zCt::u32Max ? zUInt32(u64Kept) : zCt::u32Max, std::memory_order_relaxed);
+    if (uDone < uCount)
+        _RunOnWorkers(a_rTaskSet, uDone, u64ItemPicos * (uCount - uDone) / 1000);
+}
+
+void zCTaskScheduler::_RunOnWorkers(zITaskSet& a_rTaskSet, zUInt32 a_uStart, zUInt64 a_u64ExpectedNs)
+{
+    // The set's ranges are lent from one block, which outlives them since this
+    // thread waits for the set: no block a range, taken and freed on any thread.
+    const zUInt uRanges = _GetRangeCount(a_rTaskSet.GetItemCount() - a_uStart);
+    _zCSubTaskSet aLocalRanges[c_uLocalRangesCount];
+    _zCSubTaskSet* pRanges = aLocalRanges;
+    if (uRanges > c_uLocalRangesCount)
+        pRanges = static_cast<_zCSubTaskSet*>(
+            zCBasicAllocator::Allocate(uRanges * sizeof(_zCSubTaskSet), alignof(_zCSubTaskSet)));
+    const zUInt64 u64Start = _NowNs();
+    _AddRangesToPipe(a_rTaskSet, a_uStart, a_rTaskSet.GetItemCount(), pRanges, uRanges);
     _WaitTaskSet(a_rTaskSet);
+    // What the run took beyond the threads' share of the work as expected.
+    const zUInt64 u64Elapsed = _NowNs() - u64Start;
+    const zUInt64 u64ShareNs = a_u64ExpectedNs / (m_vWorkers.GetLength() + 1);
+    // An average that follows the last runs, where a run much longer than it (a
+    // thread that lost its processor) counts as twice the average.
+    const zUInt64 u64Average = g_u64ParallelOverheadNs.load(std::memory_order_relaxed);
+    zUInt64 u64Overhead = u64Elapsed > u64ShareNs ? u64Elapsed - u64ShareNs : 0;
+    if (u64Overhead > 2 * u64Average)
+        u64Overhead = 2 * u64Average;
+    g_u64ParallelOverheadNs.store((u64Average * 7 + u64Overhead) / 8, std::memory_order_relaxed);
+    if (pRanges != aLocalRanges)
+        zCBasicAllocator::Free(pRanges);
 }
 
 void zCTaskScheduler::_WaitTaskSet(zITaskSet& a_rTaskSet)
 {
+    // Frame-bound work: spin rather than sleep, but yield once the ranges left
+    // are all on other threads, one of which may be waiting for a processor.
+    zUInt uLooks = 0;
     while (a_rTaskSet.GetRunningCount() != 0)
     {
-        // Frame-bound work: spin rather than sleep or yield.
         if (!m_oSemaphore.TryAcquire())
         {
-            zSpinPause();
+            _WaitALittle(uLooks++);
             continue;
         }
+        uLooks = 0;
         _RunRange(_TakeLastRange(), 0);
     }
 }
@@ -304,8 +416,11 @@ void zCTaskScheduler::_RunRange(_zCSubTaskSet* a_pRange, zUInt32 a_uThreadIndex)
     zASSERT_NOT_NULLPTR(a_pRange);
     if (a_pRange == nullptr) [[unlikely]]
         return;
+    // A lent range may be gone as soon as its set is done: read first.
+    const bool bLent = a_pRange->IsLent();
     a_pRange->Execute(a_uThreadIndex);
-    zCBasicAllocator::Free(a_pRange);
+    if (!bLent)
+        zCBasicAllocator::Free(a_pRange);
 }
 
 void zCTaskScheduler::_FreeQueuedRanges()
@@ -314,7 +429,8 @@ void zCTaskScheduler::_FreeQueuedRanges()
         return;
     const zCMutexLock oLock(m_oPipeMutex);
     for (zUInt uIndex = 0; uIndex < m_vpPipe.GetLength(); ++uIndex)
-        zCBasicAllocator::Free(m_vpPipe[uIndex]);
+        if (!m_vpPipe[uIndex]->IsLent())
+            zCBasicAllocator::Free(m_vpPipe[uIndex]);
     m_vpPipe.Clear();
 }
 

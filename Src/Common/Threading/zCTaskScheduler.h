@@ -24,6 +24,15 @@ struct _zCSubTaskSet
     // Runs the range, then counts it done; the set may be gone right after.
     void Execute(zUInt32 a_uThreadIndex);
 
+    // The low bit of the set's address marks a range that RunTaskSet lent from
+    // its own block: the thread that runs it does not free it.
+    static constexpr zSizeT c_stLentMark = 1;
+    zITaskSet& GetTaskSet() const
+    {
+        return *reinterpret_cast<zITaskSet*>(reinterpret_cast<zSizeT>(m_pTaskSet) & ~c_stLentMark);
+    }
+    bool IsLent() const { return (reinterpret_cast<zSizeT>(m_pTaskSet) & c_stLentMark) != 0; }
+
     zITaskSet* m_pTaskSet;
     zCTaskSetPartition m_oPartition;
 };
@@ -89,8 +98,18 @@ private:
     friend class zCTaskSchedulerThread;
 
     void _RunTaskSet(zITaskSet& a_rTaskSet);
+    // Queues items a_uStart to the end of the set and waits for them while helping;
+    // a_u64ExpectedNs, what they would take on one thread, measures the overhead.
+    void _RunOnWorkers(zITaskSet& a_rTaskSet, zUInt32 a_uStart, zUInt64 a_u64ExpectedNs);
+    // Ranges RunTaskSet lends from the stack; more come from one heap block.
+    static constexpr zUInt c_uLocalRangesCount = 64;
     // Items a_uStart to a_uEnd cut and queued as AddTaskSetToPipe cuts a whole set.
-    void _AddRangesToPipe(zITaskSet& a_rTaskSet, zUInt32 a_uStart, zUInt32 a_uEnd);
+    // Each range is a block of its own, or, with a_pLent, one of the a_uLentCount
+    // ranges there, which the caller frees once the set is done.
+    void _AddRangesToPipe(zITaskSet& a_rTaskSet, zUInt32 a_uStart, zUInt32 a_uEnd, _zCSubTaskSet* a_pLent = nullptr,
+                          zUInt a_uLentCount = 0);
+    // How many ranges _AddRangesToPipe cuts a_uCount items into.
+    zUInt _GetRangeCount(zUInt32 a_uCount) const;
     // The newest range, or null when the pipe is empty.
     _zCSubTaskSet* _TakeLastRange();
     static void _RunRange(_zCSubTaskSet* a_pRange, zUInt32 a_uThreadIndex);
