@@ -328,13 +328,27 @@ TEST(TaskScheduler, RunTaskSetRunsOneItemHereAndLongWorkOnTheWorkers)
     EXPECT_EQ(oOne.m_vRanges, (zTRanges{{0, 1}}));
 
     // Once the class is known for items of a millisecond or more, its sets go to
-    // the workers at once: the items wait until three threads have taken part.
-    zCSlowSet oLearn(8, 1000);
+    // the workers at once: the items wait until three threads have taken part. A
+    // class of its own, which no other test taught.
+    struct zCLongSet : zCSlowSet
+    {
+        using zCSlowSet::zCSlowSet;
+    };
+    zCLongSet oLearn(8, 1000);
     oScheduler->RunTaskSet(oLearn);
-    zCSlowSet oGather(24, 1000, 3);
+    zCLongSet oGather(24, 1000, 3);
     oScheduler->RunTaskSet(oGather);
     EXPECT_GE(oGather.m_sThreads.size(), 3u);
     ExpectRangesTile(oGather.SortedRanges(), 24);
+
+    // Nine workers cut 160 items into 80 ranges, more than the caller keeps on
+    // its stack: they come from one block, given back after the set.
+    zCLocalScheduler oNine(9);
+    zCLongSet oMany(160, 20);
+    oNine->RunTaskSet(oMany);
+    EXPECT_EQ(oMany.m_vRanges.size(), 80u);
+    ExpectRangesTile(oMany.SortedRanges(), 160);
+    EXPECT_EQ(oNine->GetQueuedRangeCount(), 0u);
 }
 
 TEST(TaskScheduler, EmptySetQueuesNothing)
