@@ -205,16 +205,25 @@ def _selected(filter_text):
     return [row for row in COMPARISONS if pattern.search(row[1])]
 
 
+def _escape(name):
+    # Only the characters the benchmark library's regular expressions give a
+    # meaning to; it refuses escapes of any other.
+    return re.sub(r"([.^$|()\[\]{}*+?\\])", r"\\\1", name)
+
+
 def plan(filter_text):
     """One line per program to run: the program, then the benchmark filter."""
     wanted = {}
-    for program, _, engine, peer, _, _ in _selected(filter_text):
+    for program, case, engine, peer, _, _ in _selected(filter_text):
+        if case.startswith("registry/"):
+            # The start-up of the 5,000 classes is reported beside the lookups.
+            wanted.setdefault(program, set()).add("BM_StartUp")
         for name in (engine, peer):
             if name:
                 wanted.setdefault(program, set()).add(name.split("/")[0])
     for program in PROGRAM_ORDER:
         if program in wanted:
-            names = "|".join(re.escape(name) for name in sorted(wanted[program]))
+            names = "|".join(_escape(name) for name in sorted(wanted[program]))
             print(f"{program}\t^({names})(/|$)")
 
 

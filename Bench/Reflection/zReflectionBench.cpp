@@ -97,6 +97,18 @@ std::vector<zUInt> MakeProbes()
     return vProbes;
 }
 
+// The full ids of the probed classes: each its type id alone.
+std::vector<zCMetaTypeFullId> MakeFullIdProbes()
+{
+    std::vector<zCMetaTypeFullId> vFullIds;
+    for (zUInt uProbe : MakeProbes())
+    {
+        vFullIds.emplace_back();
+        vFullIds.back().Append(c_uSynthBaseId + 1 + uProbe, false);
+    }
+    return vFullIds;
+}
+
 std::string SynthName(zUInt a_uIndex)
 {
     std::string sName = "zCSynthClass0000";
@@ -147,12 +159,7 @@ void BM_FindByFullId(benchmark::State& a_rState)
 {
     EnsureStarted();
     const zCMetaClassLister& rLister = zCMetaClassLister::GrabInstance();
-    std::vector<zCMetaTypeFullId> vFullIds;
-    for (zUInt uProbe : MakeProbes())
-    {
-        vFullIds.emplace_back();
-        vFullIds.back().Append(c_uSynthBaseId + 1 + uProbe, false);
-    }
+    const std::vector<zCMetaTypeFullId> vFullIds = MakeFullIdProbes();
     zSizeT stProbe = 0;
     for (auto _ : a_rState)
     {
@@ -247,12 +254,7 @@ void BM_HashMapByFullId(benchmark::State& a_rState)
         apMetaClasses[uIndex]->AppendFullId(oFullId);
         mapClasses.emplace(oFullId, apMetaClasses[uIndex]);
     }
-    std::vector<zCMetaTypeFullId> vFullIds;
-    for (zUInt uProbe : MakeProbes())
-    {
-        vFullIds.emplace_back();
-        vFullIds.back().Append(c_uSynthBaseId + 1 + uProbe, false);
-    }
+    const std::vector<zCMetaTypeFullId> vFullIds = MakeFullIdProbes();
     zSizeT stProbe = 0;
     for (auto _ : a_rState)
     {

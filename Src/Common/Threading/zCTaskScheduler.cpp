@@ -49,10 +49,10 @@ std::atomic<zUInt64> g_u64ParallelOverheadNs{c_u64FirstOverheadNs};
 
 // Work shorter than this runs on the thread that asked for it: the workers would
 // end it no sooner, their share of it and the overhead together.
-zUInt64 _GetInlineBudgetNs(zUInt a_uThreads)
+zUInt64 _GetInlineBudgetNs(zUInt a_uThreads,
+                           zUInt64 a_u64OverheadNs = g_u64ParallelOverheadNs.load(std::memory_order_relaxed))
 {
-    const zUInt64 u64Overhead = g_u64ParallelOverheadNs.load(std::memory_order_relaxed);
-    return a_uThreads > 1 ? u64Overhead * a_uThreads / (a_uThreads - 1) : u64Overhead;
+    return a_uThreads > 1 ? a_u64OverheadNs * a_uThreads / (a_uThreads - 1) : a_u64OverheadNs;
 }
 // Work expected to be shorter than this runs without reading the clock, but for
 // one call in c_uRetimePeriod, which checks the expectation.
@@ -270,6 +270,7 @@ void zCTaskScheduler::_RunTaskSet(zITaskSet& a_rTaskSet)
     rCost.m_uCalls.store(uCalls + 1, std::memory_order_relaxed);
     const bool bRetime = uCalls % c_uRetimePeriod == 0;
     const zUInt64 u64ExpectedNs = u64Picos * uCount / 1000;
+    const zUInt uThreads = m_vWorkers.GetLength() + 1;
     if (u64Picos != 0 && !bRetime)
     {
         if (u64ExpectedNs < c_u64UntimedNs)
@@ -277,13 +278,17 @@ void zCTaskScheduler::_RunTaskSet(zITaskSet& a_rTaskSet)
             a_rTaskSet.ExecuteRange(zCTaskSetPartition{0, uCount}, 0);
             return;
         }
-        if (u64ExpectedNs >= _GetInlineBudgetNs(m_vWorkers.GetLength() + 1))
+        // The overhead is measured only on the workers: a set kept here because it
+        // grew goes there now and then, so that a busy spell passes.
+        const bool bExplore = uCalls % c_uRetimePeriod == c_uRetimePeriod / 2 &&
+                              u64ExpectedNs >= _GetInlineBudgetNs(uThreads, c_u64FirstOverheadNs);
+        if (bExplore || u64ExpectedNs >= _GetInlineBudgetNs(uThreads))
         {
             _RunOnWorkers(a_rTaskSet, 0, u64ExpectedNs);
             return;
         }
     }
-    const zUInt64 u64BudgetNs = _GetInlineBudgetNs(m_vWorkers.GetLength() + 1);
+    const zUInt64 u64BudgetNs = _GetInlineBudgetNs(uThreads);
 
     // Here in pieces, timed: the first of one item while the cost is unknown, the
     // next ones twice the items done, up to about c_u64TimedChunkNs each, until the
