@@ -45,6 +45,8 @@ void _RunOnMainTaskScheduler(zITaskSet& a_rTaskSet)
 // run there (an average that follows the last ones), since it changes with what
 // else the machine runs; this is the first guess.
 constexpr zUInt64 c_u64FirstOverheadNs = 8000;
+// What waking the workers costs at least (see _RunOnWorkers).
+constexpr zUInt64 c_u64LeastOverheadNs = 2000;
 std::atomic<zUInt64> g_u64ParallelOverheadNs{c_u64FirstOverheadNs};
 
 // Work shorter than this runs on the thread that asked for it: the workers would
@@ -61,6 +63,8 @@ constexpr zUInt64 c_u64UntimedNs = 1500;
 constexpr zUInt64 c_u64TimedChunkNs = 2000;
 // A time measured over less than this says little about the items.
 constexpr zUInt64 c_u64MeasuredNs = 500;
+// A known cost is raised only by a measure at least this long.
+constexpr zUInt64 c_u64LearntNs = 2000;
 constexpr zUInt32 c_uRetimePeriod = 64;
 
 // What the items of one class of task set took lately, in picoseconds per item
@@ -290,10 +294,11 @@ void zCTaskScheduler::_RunTaskSet(zITaskSet& a_rTaskSet)
     }
     const zUInt64 u64BudgetNs = _GetInlineBudgetNs(uThreads);
 
-    // Here in pieces, timed: the first of one item while the cost is unknown, the
-    // next ones twice the items done, up to about c_u64TimedChunkNs each, until the
-    // rest is done or, once the time measured is long enough to tell, the rest is
-    // expected to take longer than the workers would.
+    // Here in pieces, timed: the first of one item while the cost is unknown, else
+    // of about c_u64TimedChunkNs, so that short items are not timed a few at a
+    // time; the next ones twice the items done, up to about c_u64TimedChunkNs each,
+    // until the rest is done or, once the time measured is long enough to tell, the
+    // rest is expected to take longer than the workers would.
     const zUInt64 u64ClockNs = _GetClockCostNs();
     const zUInt64 u64Start = _NowNs();
     zUInt64 u64ItemPicos = u64Picos;
@@ -302,7 +307,7 @@ void zCTaskScheduler::_RunTaskSet(zITaskSet& a_rTaskSet)
     zUInt64 u64ClockReadsNs = u64ClockNs / 2;
     while (uDone < uCount)
     {
-        zUInt64 u64Chunk = uDone != 0 ? zUInt64(uDone) * 2 : 1;
+        zUInt64 u64Chunk = uDone != 0 ? zUInt64(uDone) * 2 : (u64ItemPicos != 0 ? zCt::u64Max : 1);
         if (u64ItemPicos != 0 && u64Chunk > c_u64TimedChunkNs * 1000 / u64ItemPicos)
             u64Chunk = c_u64TimedChunkNs * 1000 / u64ItemPicos;
         const zUInt32 uChunk = u64Chunk < 1 ? 1 : (u64Chunk > uCount - uDone ? uCount - uDone : zUInt32(u64Chunk));
@@ -318,19 +323,19 @@ void zCTaskScheduler::_RunTaskSet(zITaskSet& a_rTaskSet)
             u64Elapsed + u64ItemPicos * (uCount - uDone) / 1000 >= u64BudgetNs)
             break;
     }
-    // A thread that lost its processor meanwhile measured too long: a measure above
-    // twice the one before is kept at that and checked again at the next call, so
-    // that a real change takes a few calls and a passing one none.
+    // A short measure is mostly the readings of the clock and the calls into the
+    // set, which would make every item look slower the fewer items a set has: it
+    // may lower a known cost, but only a measure of c_u64LearntNs or more raises
+    // it. A thread that lost its processor meanwhile measured too long: a measure
+    // above twice the one before is kept at that and checked again at the next
+    // call, so that a real change takes a few calls and a passing one none.
     zUInt64 u64Kept = u64ItemPicos;
-    if (u64Picos != 0 && u64ItemPicos > 2 * u64Picos)
+    if (u64Picos != 0 && u64ItemPicos > u64Picos && u64Elapsed < c_u64LearntNs)
+        u64Kept = u64Picos;
+    else if (u64Picos != 0 && u64ItemPicos > 2 * u64Picos)
     {
         u64Kept = 2 * u64Picos;
         rCost.m_uCalls.store(0, std::memory_order_relaxed);
-    }
-    else if (u64Picos != 0 && u64Elapsed < c_u64MeasuredNs)
-    {
-        // Too short to count in full: half with the one before.
-        u64Kept = (u64ItemPicos + u64Picos) / 2;
     }
     rCost.m_uPicosPerItem.store(u64Kept < zCt::u32Max ? zUInt32(u64Kept) : zCt::u32Max, std::memory_order_relaxed);
     if (uDone < uCount)
@@ -354,12 +359,17 @@ void zCTaskScheduler::_RunOnWorkers(zITaskSet& a_rTaskSet, zUInt32 a_uStart, zUI
     const zUInt64 u64Elapsed = _NowNs() - u64Start;
     const zUInt64 u64ShareNs = a_u64ExpectedNs / (m_vWorkers.GetLength() + 1);
     // An average that follows the last runs, where a run much longer than it (a
-    // thread that lost its processor) counts as twice the average.
+    // thread that lost its processor) counts as twice the average. Waking the
+    // workers never costs less than c_u64LeastOverheadNs: an average brought down
+    // by work that was expected too long would otherwise stay at nothing, and send
+    // every set to the workers.
     const zUInt64 u64Average = g_u64ParallelOverheadNs.load(std::memory_order_relaxed);
     zUInt64 u64Overhead = u64Elapsed > u64ShareNs ? u64Elapsed - u64ShareNs : 0;
     if (u64Overhead > 2 * u64Average)
         u64Overhead = 2 * u64Average;
-    g_u64ParallelOverheadNs.store((u64Average * 7 + u64Overhead) / 8, std::memory_order_relaxed);
+    const zUInt64 u64NewAverage = (u64Average * 7 + u64Overhead) / 8;
+    g_u64ParallelOverheadNs.store(u64NewAverage > c_u64LeastOverheadNs ? u64NewAverage : c_u64LeastOverheadNs,
+                                  std::memory_order_relaxed);
     if (pRanges != aLocalRanges)
         zCBasicAllocator::Free(pRanges);
 }
