@@ -4,6 +4,7 @@
 #include "Support/zTestAssert.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <gtest/gtest.h>
 #include <random>
 #include <string>
@@ -168,14 +169,19 @@ TEST(Digests, MatchCoreutilsOnALargeBuffer)
     for (char& rcChar : sData)
         rcChar = char(oRandom());
 
-    char acPath[] = "/tmp/zDigestTestXXXXXX";
-    const int iFile = mkstemp(acPath);
-    ASSERT_GE(iFile, 0);
-    ASSERT_EQ(write(iFile, sData.data(), sData.size()), ssize_t(sData.size()));
-    close(iFile);
-    const std::string sMd5 = _RunDigestCommand("md5sum", acPath);
-    const std::string sSha256 = _RunDigestCommand("sha256sum", acPath);
-    unlink(acPath);
+    const char* szTemp = std::getenv("TMPDIR");
+    std::string sFolder = std::string(szTemp != nullptr && szTemp[0] != 0 ? szTemp : "/tmp") + "/zDigestTestXXXXXX";
+    ASSERT_NE(mkdtemp(sFolder.data()), nullptr);
+    const std::string sPath = sFolder + "/data.bin";
+    FILE* pFile = std::fopen(sPath.c_str(), "wb");
+    ASSERT_NE(pFile, nullptr);
+    const bool bWritten = std::fwrite(sData.data(), 1, sData.size(), pFile) == sData.size();
+    std::fclose(pFile);
+    const std::string sMd5 = _RunDigestCommand("md5sum", sPath);
+    const std::string sSha256 = _RunDigestCommand("sha256sum", sPath);
+    std::remove(sPath.c_str());
+    rmdir(sFolder.c_str());
+    ASSERT_TRUE(bWritten);
 
     EXPECT_EQ(_Md5(sData), sMd5);
     EXPECT_EQ(_Sha256(sData), sSha256);
