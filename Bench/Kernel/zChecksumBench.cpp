@@ -1,12 +1,15 @@
 // Checksums and digests against their standard peers on the same buffers: the
-// CRC-32 against zlib's crc32 (sizes from a name to 1 MiB), SHA-256 against
-// OpenSSL's one-shot SHA256. Throughput is reported in bytes per second.
+// CRC-32 against zlib's crc32 (sizes from a name to 1 MiB), SHA-256 and MD5
+// against OpenSSL's one-shot SHA256 and MD5. Throughput is reported in bytes per
+// second.
 
 #include "Kernel/zCChecksumBuilder.h"
 #include "Kernel/zCHashId.h"
+#include "Kernel/zCMd5Context.h"
 #include "Kernel/zSha256.h"
 
 #include <benchmark/benchmark.h>
+#include <openssl/md5.h>
 #include <openssl/sha.h>
 #include <random>
 #include <vector>
@@ -65,30 +68,64 @@ void BM_zCHashId_BuildId(benchmark::State& a_rState)
 }
 BENCHMARK(BM_zCHashId_BuildId)->Arg(0)->Arg(1);
 
-void BM_zComputeSha256(benchmark::State& a_rState)
-{
-    const zInt32 iLength = zInt32(a_rState.range(0));
-    const zUInt8* pu8Bytes = _Buffer().data();
-    zUInt8 au8Digest[32];
-    for (auto _ : a_rState)
-    {
-        zComputeSha256(pu8Bytes, iLength, au8Digest);
-        benchmark::DoNotOptimize(au8Digest);
-    }
-    a_rState.SetBytesProcessed(zInt64(a_rState.iterations()) * iLength);
-}
-void BM_OpenSslSha256(benchmark::State& a_rState)
+// One digest of the buffer's first bytes per iteration, into a digest of
+// t_stDigest bytes.
+template <zSizeT t_stDigest, class t_Compute>
+void _MeasureDigest(benchmark::State& a_rState, t_Compute a_tCompute)
 {
     const zSizeT stLength = zSizeT(a_rState.range(0));
     const zUInt8* pu8Bytes = _Buffer().data();
-    zUInt8 au8Digest[32];
+    zUInt8 au8Digest[t_stDigest];
     for (auto _ : a_rState)
     {
-        SHA256(pu8Bytes, stLength, au8Digest);
+        a_tCompute(pu8Bytes, stLength, au8Digest);
         benchmark::DoNotOptimize(au8Digest);
     }
     a_rState.SetBytesProcessed(zInt64(a_rState.iterations()) * zInt64(stLength));
 }
+
+void BM_zComputeSha256(benchmark::State& a_rState)
+{
+    _MeasureDigest<32>(a_rState, [](const zUInt8* a_pu8Bytes, zSizeT a_stLength, zUInt8(&a_au8Digest)[32])
+                       { zComputeSha256(a_pu8Bytes, zInt32(a_stLength), a_au8Digest); });
+}
+void BM_OpenSslSha256(benchmark::State& a_rState)
+{
+    _MeasureDigest<32>(a_rState, [](const zUInt8* a_pu8Bytes, zSizeT a_stLength, zUInt8(&a_au8Digest)[32])
+                       { SHA256(a_pu8Bytes, a_stLength, a_au8Digest); });
+}
+// The portable path alone, as on a processor without the SHA extensions.
+void BM_zSha256Portable(benchmark::State& a_rState)
+{
+    _MeasureDigest<32>(a_rState,
+                       [](const zUInt8* a_pu8Bytes, zSizeT a_stLength, zUInt8(&a_au8Digest)[32]) {
+                           _zSha256::Compute(a_pu8Bytes, zInt32(a_stLength), a_au8Digest, &_zSha256::CompressPortable);
+                       });
+}
 BENCHMARK(BM_zComputeSha256)->Arg(64)->Arg(4096)->Arg(1 << 20);
 BENCHMARK(BM_OpenSslSha256)->Arg(64)->Arg(4096)->Arg(1 << 20);
+BENCHMARK(BM_zSha256Portable)->Arg(64)->Arg(4096)->Arg(1 << 20);
+
+// The same work on both sides: the 16-byte digest of the bytes.
+void BM_zCMd5Context(benchmark::State& a_rState)
+{
+    _MeasureDigest<16>(a_rState,
+                       [](const zUInt8* a_pu8Bytes, zSizeT a_stLength, zUInt8(&a_au8Digest)[16])
+                       {
+                           zCMd5Context oContext;
+                           oContext.AddBytes(a_pu8Bytes, zUInt32(a_stLength));
+                           oContext.Finish(a_au8Digest);
+                       });
+}
+// OpenSSL keeps MD5 for compatibility and marks the one-shot call deprecated.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wdeprecated-declarations"
+void BM_OpenSslMd5(benchmark::State& a_rState)
+{
+    _MeasureDigest<16>(a_rState, [](const zUInt8* a_pu8Bytes, zSizeT a_stLength, zUInt8(&a_au8Digest)[16])
+                       { MD5(a_pu8Bytes, a_stLength, a_au8Digest); });
+}
+#pragma GCC diagnostic pop
+BENCHMARK(BM_zCMd5Context)->Arg(64)->Arg(4096)->Arg(1 << 20);
+BENCHMARK(BM_OpenSslMd5)->Arg(64)->Arg(4096)->Arg(1 << 20);
 } // namespace

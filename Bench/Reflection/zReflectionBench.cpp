@@ -1,9 +1,11 @@
-// The class registry with 5,000 synthetic classes (templates, all deriving from
-// one reflected base): class lookups by id, by name and by full id, which scan
-// the registered classes in registration order, against a hash map of the same
-// classes (what an index would cost); and objects created and destroyed through
-// their meta-class against new and delete. Members: a field read and written and
-// methods invoked through variants and the registry, against direct access.
+// The class registry with many synthetic classes (templates, all deriving from
+// one reflected base): class lookups by id, by name (exact and in any case) and
+// by full id against std::unordered_map of the same classes and keys; and objects
+// created and destroyed through their meta-class against new and delete.
+// Members: a field read and written and methods invoked through variants and the
+// registry, against direct access. zReflectionBench registers 200 classes;
+// zReflection5000Bench, an opt-in target (its 5,000 template instances take
+// minutes to compile), registers 5,000.
 
 #include "Kernel/zGlobalFunctions.h"
 #include "Reflection/zMetaMemberDeclaration.h"
@@ -12,6 +14,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <chrono>
 #include <cstdlib>
 #include <random>
@@ -22,14 +25,14 @@
 
 namespace
 {
-// The 5,000 template instances take minutes and gigabytes to compile without
-// optimisation; figures only count in Release, so other builds take a few.
-#ifdef NDEBUG
-constexpr zUInt c_uSynthClassCount = 5000;
-#else
-constexpr zUInt c_uSynthClassCount = 200;
+#ifndef Z_SYNTH_CLASS_COUNT
+#define Z_SYNTH_CLASS_COUNT 200
 #endif
+constexpr zUInt c_uSynthClassCount = Z_SYNTH_CLASS_COUNT;
+static_assert(c_uSynthClassCount >= 2 && c_uSynthClassCount <= 10000);
 constexpr zUInt32 c_uSynthBaseId = 910000000;
+// The class created and destroyed: one of the synthetic classes, whatever their count.
+constexpr zUInt c_uCreatedSynthClass = c_uSynthClassCount / 2 + 1;
 
 class zCSynthBase
 {
@@ -94,6 +97,18 @@ std::vector<zUInt> MakeProbes()
     return vProbes;
 }
 
+// The full ids of the probed classes: each its type id alone.
+std::vector<zCMetaTypeFullId> MakeFullIdProbes()
+{
+    std::vector<zCMetaTypeFullId> vFullIds;
+    for (zUInt uProbe : MakeProbes())
+    {
+        vFullIds.emplace_back();
+        vFullIds.back().Append(c_uSynthBaseId + 1 + uProbe, false);
+    }
+    return vFullIds;
+}
+
 std::string SynthName(zUInt a_uIndex)
 {
     std::string sName = "zCSynthClass0000";
@@ -144,12 +159,7 @@ void BM_FindByFullId(benchmark::State& a_rState)
 {
     EnsureStarted();
     const zCMetaClassLister& rLister = zCMetaClassLister::GrabInstance();
-    std::vector<zCMetaTypeFullId> vFullIds;
-    for (zUInt uProbe : MakeProbes())
-    {
-        vFullIds.emplace_back();
-        vFullIds.back().Append(c_uSynthBaseId + 1 + uProbe, false);
-    }
+    const std::vector<zCMetaTypeFullId> vFullIds = MakeFullIdProbes();
     zSizeT stProbe = 0;
     for (auto _ : a_rState)
     {
@@ -193,10 +203,70 @@ void BM_HashMapByName(benchmark::State& a_rState)
     }
 }
 
+std::string _Lower(std::string a_sText)
+{
+    for (char& rcChar : a_sText)
+        rcChar = char(std::tolower(static_cast<unsigned char>(rcChar)));
+    return a_sText;
+}
+
+// The peer of the lookup in any letter case: a map of lower-cased names, probed
+// with the lower-cased name.
+void BM_HashMapByNameAnyCase(benchmark::State& a_rState)
+{
+    EnsureStarted();
+    const zCTBuffer<const zIMetaClass*> apMetaClasses = zCMetaClassLister::GrabInstance().GetMetaClasses();
+    std::unordered_map<std::string, const zIMetaClass*> mapClasses;
+    for (zUInt uIndex = 0; uIndex < apMetaClasses.GetLength(); ++uIndex)
+        mapClasses.emplace(_Lower(apMetaClasses[uIndex]->GetName().GetBuffer()), apMetaClasses[uIndex]);
+    std::vector<std::string> vNames;
+    for (zUInt uProbe : MakeProbes())
+        vNames.push_back(SynthName(uProbe));
+    zSizeT stProbe = 0;
+    for (auto _ : a_rState)
+    {
+        benchmark::DoNotOptimize(mapClasses.find(_Lower(vNames[stProbe].c_str())));
+        stProbe = (stProbe + 1) % vNames.size();
+    }
+}
+
+struct zSFullIdHash
+{
+    zSizeT operator()(const zCMetaTypeFullId& a_rFullId) const
+    {
+        zSizeT stHash = a_rFullId.GetLength();
+        for (zUInt uPart = 0; uPart < a_rFullId.GetLength(); ++uPart)
+            stHash = stHash * 1099511628211ull ^ std::hash<zUInt32>()(a_rFullId.GetValue(uPart)) ^
+                     (a_rFullId.GetFlag(uPart) ? 1u : 0u);
+        return stHash;
+    }
+};
+
+// The peer of the full-id lookup: a map keyed by the full ids.
+void BM_HashMapByFullId(benchmark::State& a_rState)
+{
+    EnsureStarted();
+    const zCTBuffer<const zIMetaClass*> apMetaClasses = zCMetaClassLister::GrabInstance().GetMetaClasses();
+    std::unordered_map<zCMetaTypeFullId, const zIMetaClass*, zSFullIdHash> mapClasses;
+    for (zUInt uIndex = 0; uIndex < apMetaClasses.GetLength(); ++uIndex)
+    {
+        zCMetaTypeFullId oFullId;
+        apMetaClasses[uIndex]->AppendFullId(oFullId);
+        mapClasses.emplace(oFullId, apMetaClasses[uIndex]);
+    }
+    const std::vector<zCMetaTypeFullId> vFullIds = MakeFullIdProbes();
+    zSizeT stProbe = 0;
+    for (auto _ : a_rState)
+    {
+        benchmark::DoNotOptimize(mapClasses.find(vFullIds[stProbe]));
+        stProbe = (stProbe + 1) % vFullIds.size();
+    }
+}
+
 void BM_CreateDeleteThroughMetaClass(benchmark::State& a_rState)
 {
     EnsureStarted();
-    const zIMetaClass& rMetaClass = zGetMetaClass<zCTSynthClass<1234>>();
+    const zIMetaClass& rMetaClass = zGetMetaClass<zCTSynthClass<c_uCreatedSynthClass>>();
     for (auto _ : a_rState)
     {
         zCSynthBase* pObject = rMetaClass.CreateObjectPtrT<zCSynthBase>();
@@ -208,7 +278,7 @@ void BM_CreateDeleteThroughMetaClass(benchmark::State& a_rState)
 void BM_CreateDeleteUntyped(benchmark::State& a_rState)
 {
     EnsureStarted();
-    const zIMetaClass& rMetaClass = zGetMetaClass<zCTSynthClass<1234>>();
+    const zIMetaClass& rMetaClass = zGetMetaClass<zCTSynthClass<c_uCreatedSynthClass>>();
     for (auto _ : a_rState)
     {
         void* pObject = rMetaClass.CreateObject();
@@ -221,7 +291,7 @@ void BM_NewDelete(benchmark::State& a_rState)
 {
     for (auto _ : a_rState)
     {
-        zCSynthBase* pObject = new zCTSynthClass<1234>();
+        zCSynthBase* pObject = new zCTSynthClass<c_uCreatedSynthClass>();
         benchmark::DoNotOptimize(pObject);
         delete pObject;
     }
@@ -289,7 +359,8 @@ void BM_FieldReadWriteDirect(benchmark::State& a_rState)
     {
         benchmark::DoNotOptimize(pMover);
         pMover->m_fSpeed = pMover->m_fSpeed + 1.0f;
-        benchmark::DoNotOptimize(pMover->m_fSpeed);
+        // Stored to the object, as the write through the variant stores it.
+        benchmark::ClobberMemory();
     }
 }
 
@@ -345,6 +416,8 @@ BENCHMARK(BM_FindByName)->Arg(1)->Arg(0);
 BENCHMARK(BM_FindByFullId);
 BENCHMARK(BM_HashMapById);
 BENCHMARK(BM_HashMapByName);
+BENCHMARK(BM_HashMapByNameAnyCase);
+BENCHMARK(BM_HashMapByFullId);
 BENCHMARK(BM_CreateDeleteThroughMetaClass);
 BENCHMARK(BM_CreateDeleteUntyped);
 BENCHMARK(BM_NewDelete);

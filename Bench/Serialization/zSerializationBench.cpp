@@ -2,9 +2,12 @@
 // text and the binary format, against the same data written and parsed as JSON
 // with rapidjson, and against the same graph saved and loaded by reflection
 // alone (each attribute a self-describing record). Throughput counts the bytes of
-// the saved form. The loads also
-// report their peak heap use over the heap the loaded objects hold
-// (PeakOverObjects), measured by counting every allocation of the process.
+// the saved form. The loads also report their peak heap use over the heap the
+// loaded objects hold (PeakOverObjects), measured by counting every allocation of
+// the process during one load made before the timed ones; the timed loads run
+// with the count off, and the graphs they load are deleted outside the timing.
+// The heap keeps what it was given back (no trimming), so that every load finds
+// the same warm heap rather than faulting its pages in again.
 
 #include "Files/zCMemoryBinaryStream.h"
 #include "Files/zCMemoryTextStream.h"
@@ -37,12 +40,14 @@ extern "C"
 
 namespace
 {
+// Only while set: the hook then costs one test of a flag.
+std::atomic<bool> g_bCounting{false};
 std::atomic<zInt64> g_i64HeapInUse{0};
 std::atomic<zInt64> g_i64HeapPeak{0};
 
 void* _Counted(void* a_pBlock)
 {
-    if (a_pBlock != nullptr)
+    if (a_pBlock != nullptr && g_bCounting.load(std::memory_order_relaxed))
     {
         const zInt64 i64Now =
             g_i64HeapInUse.fetch_add(zInt64(malloc_usable_size(a_pBlock)), std::memory_order_relaxed) +
@@ -57,7 +62,7 @@ void* _Counted(void* a_pBlock)
 
 void _Uncount(void* a_pBlock)
 {
-    if (a_pBlock != nullptr)
+    if (a_pBlock != nullptr && g_bCounting.load(std::memory_order_relaxed))
         g_i64HeapInUse.fetch_sub(zInt64(malloc_usable_size(a_pBlock)), std::memory_order_relaxed);
 }
 } // namespace
@@ -247,6 +252,8 @@ struct zSBenchData
 
     zSBenchData()
     {
+        mallopt(M_TRIM_THRESHOLD, 1 << 30);
+        mallopt(M_MMAP_THRESHOLD, 1 << 30);
         zCGlobalFunction::SortAll();
         zCGlobalFunction::InvokeAll(true);
         zUInt32 uRandom = 12345;
@@ -385,21 +392,35 @@ zSBenchData& _Data()
     return s_oData;
 }
 
-// Runs one load per iteration and reports the peak heap use of the loads over
-// the heap their objects hold.
+// Runs one load per iteration and reports the peak heap use of a load over the
+// heap its objects hold, counted on one load before the timed ones.
 template <class t_Root = zCBenchRoot, class t_Load>
 void _MeasureLoads(benchmark::State& a_rState, zUInt64 a_u64Bytes, t_Load a_tLoad)
 {
     double dPeakRatio = 0.0;
-    for (auto _ : a_rState)
     {
         t_Root* pRoot = new t_Root;
-        const zInt64 i64Before = g_i64HeapInUse.load();
-        g_i64HeapPeak.store(i64Before);
+        g_i64HeapInUse.store(0);
+        g_i64HeapPeak.store(0);
+        g_bCounting.store(true);
+        const bool bLoaded = a_tLoad(*pRoot);
+        g_bCounting.store(false);
+        const zInt64 i64Objects = g_i64HeapInUse.load();
+        dPeakRatio = double(g_i64HeapPeak.load()) / double(i64Objects > 0 ? i64Objects : 1);
+        delete pRoot;
+        if (!bLoaded)
+        {
+            a_rState.SkipWithError("load failed");
+            return;
+        }
+    }
+    for (auto _ : a_rState)
+    {
+        a_rState.PauseTiming();
+        t_Root* pRoot = new t_Root;
+        a_rState.ResumeTiming();
         if (!a_tLoad(*pRoot))
             a_rState.SkipWithError("load failed");
-        const zInt64 i64Objects = g_i64HeapInUse.load() - i64Before;
-        dPeakRatio = double(g_i64HeapPeak.load() - i64Before) / double(i64Objects > 0 ? i64Objects : 1);
         a_rState.PauseTiming();
         delete pRoot;
         a_rState.ResumeTiming();

@@ -1,6 +1,9 @@
 // A task set of N independent jobs on the main task scheduler against oneTBB's
 // parallel_for and a plain serial loop, for tiny jobs and for jobs of about 50 us.
-// Times are wall-clock; the speed-up of a row is the serial time over its time.
+// The set goes through RunTaskSet, the path of every set the engine waits for
+// (zRunOnMainTaskScheduler): queued and waited for while helping, or run on the
+// calling thread when its class's items are known to be short. Times are
+// wall-clock; the speed-up of a row is the serial time over its time.
 
 #include "Threading/zCTaskScheduler.h"
 
@@ -114,8 +117,7 @@ void BM_zTaskSet(benchmark::State& a_rState)
     zCJobSet<t_Job> oSet(vData);
     for (auto _ : a_rState)
     {
-        rScheduler.AddTaskSetToPipe(oSet);
-        rScheduler._WaitTaskSet(oSet);
+        rScheduler.RunTaskSet(oSet);
         benchmark::ClobberMemory();
     }
     a_rState.SetItemsProcessed(a_rState.iterations() * a_rState.range(0));

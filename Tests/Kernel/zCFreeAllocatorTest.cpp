@@ -5,10 +5,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
 #include <barrier>
 #include <cstring>
+#include <mutex>
+#include <random>
 #include <set>
 #include <thread>
+#include <unordered_set>
 #include <vector>
 
 struct zSFreeAllocatorTestAccess
@@ -208,8 +212,137 @@ TEST_F(FreeAllocator, SharedPoolsServeManyThreads)
     for (std::thread& rThread : voThreads)
         rThread.join();
     EXPECT_EQ(viErrors, std::vector<int>(c_iThreads, 0));
+    // Ended threads gave their caches back; each may have held a cache's worth
+    // beyond its own objects.
     EXPECT_EQ(rPool.GetFreeObjectCount(), rPool.GetObjectCount());
-    EXPECT_LE(rPool.GetObjectCount(), zUInt(c_iThreads * c_iBatch + 32));
+    EXPECT_LE(rPool.GetObjectCount(), zUInt(c_iThreads * (c_iBatch + zCFreeAllocator::GetThreadCacheLimit(32)) + 32));
+}
+
+TEST_F(FreeAllocator, ThreadCacheKeepsTheOrderOfThePool)
+{
+    // Through the calling thread's cache, a shared pool hands out as a private one:
+    // the block's last object first, the object just freed next.
+    zCFreeAllocator& rPool = zCFreeAllocator::GetOrRequest(16);
+    char* const pcFirst = static_cast<char*>(rPool.Allocate());
+    char* const pcSecond = static_cast<char*>(rPool.Allocate());
+    EXPECT_EQ(pcFirst, zSAccess::GetBlockObject(rPool, 63));
+    EXPECT_EQ(pcSecond, zSAccess::GetBlockObject(rPool, 62));
+    EXPECT_EQ(rPool.GetFreeObjectCount(), 62u);
+    rPool.Deallocate(pcFirst);
+    EXPECT_EQ(rPool.GetFreeObjectCount(), 63u);
+    EXPECT_EQ(rPool.Allocate(), pcFirst);
+    rPool.Deallocate(pcFirst);
+    rPool.Deallocate(pcSecond);
+
+    // A flush hands every cached object back to the pool's own list.
+    zCFreeAllocator::FlushThreadCache();
+    EXPECT_EQ(rPool.GetFreeObjectCount(), rPool.GetObjectCount());
+}
+
+TEST_F(FreeAllocator, PoolsStartedAgainIgnoreOldCaches)
+{
+    zCFreeAllocator& rPool = zCFreeAllocator::GetOrRequest(24);
+    rPool.Deallocate(rPool.Allocate()); // the thread's cache now holds objects of the first blocks
+    zCFreeAllocator::TerminateAll();
+    zCFreeAllocator::InitializeAll();
+    zCFreeAllocator& rAgain = zCFreeAllocator::GetOrRequest(24);
+    ASSERT_EQ(&rAgain, &rPool);
+    void* const pObject = rAgain.Allocate();
+    // From a block of the new pool, not from the released ones.
+    EXPECT_NE(zSAccess::FindObjectBlock(rAgain, pObject), nullptr);
+    EXPECT_EQ(rAgain.GetBlocCount(), 1u);
+    rAgain.Deallocate(pObject);
+}
+
+// Threads take objects, hand some to other threads to free, and check that no
+// object is ever held by two of them at once: every address in use is recorded,
+// and every object carries its holder's mark until it is freed.
+TEST_F(FreeAllocator, NoObjectIsHandedOutTwiceAcrossThreads)
+{
+    constexpr int c_iThreads = 8;
+    constexpr int c_iRounds = 400;
+    constexpr zUInt c_uShards = 64;
+    constexpr zUInt c_uSize = 48;
+    zCFreeAllocator& rPool = zCFreeAllocator::GetOrRequest(c_uSize);
+
+    struct zSShard
+    {
+        std::mutex m_oMutex;
+        std::unordered_set<void*> m_sInUse;
+    };
+    std::vector<zSShard> vShards(c_uShards);
+    const auto _Shard = [&vShards](void* a_pObject) -> zSShard&
+    { return vShards[(reinterpret_cast<zSizeT>(a_pObject) / c_uSize) % c_uShards]; };
+    std::atomic<int> iDoubles{0};
+    std::atomic<int> iOverwritten{0};
+    std::mutex oExchangeMutex;
+    std::vector<void*> vpExchange;
+
+    const auto _Take = [&](zUInt64 a_u64Mark)
+    {
+        void* const pObject = rPool.Allocate();
+        zSShard& rShard = _Shard(pObject);
+        {
+            const std::lock_guard<std::mutex> oLock(rShard.m_oMutex);
+            if (!rShard.m_sInUse.insert(pObject).second)
+                ++iDoubles;
+        }
+        std::fill_n(static_cast<zUInt64*>(pObject), c_uSize / 8, a_u64Mark);
+        return pObject;
+    };
+    const auto _Give = [&](void* a_pObject, zUInt64 a_u64Mark)
+    {
+        const zUInt64* const pu64Words = static_cast<const zUInt64*>(a_pObject);
+        if (std::count(pu64Words, pu64Words + c_uSize / 8, a_u64Mark) != c_uSize / 8)
+            ++iOverwritten;
+        zSShard& rShard = _Shard(a_pObject);
+        {
+            const std::lock_guard<std::mutex> oLock(rShard.m_oMutex);
+            rShard.m_sInUse.erase(a_pObject);
+        }
+        rPool.Deallocate(a_pObject);
+    };
+
+    std::barrier oStart(c_iThreads);
+    std::vector<std::thread> voThreads;
+    for (int iThread = 0; iThread < c_iThreads; ++iThread)
+    {
+        voThreads.emplace_back(
+            [&, iThread]
+            {
+                std::mt19937 oRandom(zUInt32(iThread) + 1);
+                oStart.arrive_and_wait();
+                for (int iRound = 0; iRound < c_iRounds; ++iRound)
+                {
+                    const zUInt64 u64Mark = (zUInt64(iThread) << 32) | zUInt64(iRound);
+                    std::vector<void*> vpHeld(1 + oRandom() % 300);
+                    for (void*& rpObject : vpHeld)
+                        rpObject = _Take(u64Mark);
+                    std::this_thread::yield();
+                    // A third goes to whichever thread looks next; objects left by
+                    // others are freed here, marked as their holder left them.
+                    std::vector<void*> vpForeign;
+                    {
+                        const std::lock_guard<std::mutex> oLock(oExchangeMutex);
+                        vpForeign.swap(vpExchange);
+                        for (zSizeT st = 0; st < vpHeld.size() / 3; ++st)
+                            vpExchange.push_back(vpHeld[st]);
+                    }
+                    for (void* pObject : vpForeign)
+                        _Give(pObject, *static_cast<const zUInt64*>(pObject));
+                    for (zSizeT st = vpHeld.size() / 3; st < vpHeld.size(); ++st)
+                        _Give(vpHeld[st], u64Mark);
+                }
+            });
+    }
+    for (std::thread& rThread : voThreads)
+        rThread.join();
+    for (void* pObject : vpExchange)
+        _Give(pObject, *static_cast<const zUInt64*>(pObject));
+    EXPECT_EQ(iDoubles.load(), 0);
+    EXPECT_EQ(iOverwritten.load(), 0);
+    zCFreeAllocator::FlushThreadCache();
+    EXPECT_EQ(rPool.GetFreeObjectCount(), rPool.GetObjectCount());
 }
 
 TEST_F(FreeAllocator, SixtyFifthSizeFindsNoPool)

@@ -163,6 +163,27 @@ TEST_F(Signals, SafeSignalFollowsChangesMadeWhileFiring)
          "AC", "C"},
         {"A adds D", [](Signals& a_rT, auto& a_rS) { a_rT.H('A').m_fAction = [&] { a_rS.Add(a_rT.CallOf('D')); }; },
          "ABCD", "ABCD"},
+        // The list keeps its length: only the calls it holds tell the change.
+        {"A removes C and adds D",
+         [](Signals& a_rT, auto& a_rS)
+         {
+             a_rT.H('A').m_fAction = [&]
+             {
+                 a_rS.Remove(a_rT.CallOf('C'));
+                 a_rS.Add(a_rT.CallOf('D'));
+             };
+         },
+         "ABD", "ABD"},
+        {"B removes A and adds D",
+         [](Signals& a_rT, auto& a_rS)
+         {
+             a_rT.H('B').m_fAction = [&]
+             {
+                 a_rS.Remove(a_rT.CallOf('A'));
+                 a_rS.Add(a_rT.CallOf('D'));
+             };
+         },
+         "ABCD", "BCD"},
         {"B removes an absent call",
          [](Signals& a_rT, auto& a_rS) { a_rT.H('B').m_fAction = [&] { a_rS.Remove(a_rT.CallOf('D')); }; }, "ABC",
          "ABC"},

@@ -5,7 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
+#include <string>
 #include <unistd.h>
+#include <vector>
 
 namespace
 {
@@ -183,6 +186,100 @@ TEST(ClassRegistry, FindsClassesByIdNameAndFullId)
     EXPECT_EQ(Lister().FindMetaClassByFullId(OnePartId(4400002, false)), &rDisc);
     EXPECT_EQ(Lister().TryFindMetaClassByFullId(OnePartId(4400002, true)), nullptr);
     EXPECT_EQ(Lister().TryFindMetaClass(4499999), nullptr);
+}
+
+namespace
+{
+// Every registered class in registration order.
+std::vector<const zIMetaClass*> AllClasses()
+{
+    const zCTBuffer<const zIMetaClass*> apClasses = Lister().GetMetaClasses();
+    return std::vector<const zIMetaClass*>(apClasses.GetBuffer(), apClasses.GetBuffer() + apClasses.GetLength());
+}
+
+// The answers of a scan of every registered class in registration order.
+const zIMetaClass* ScanById(zUInt32 a_uId)
+{
+    for (const zIMetaClass* pClass : AllClasses())
+        if (pClass->GetId() == a_uId)
+            return pClass;
+    return nullptr;
+}
+const zIMetaClass* ScanByName(const std::string& a_sName, bool a_bCaseSensitive)
+{
+    for (const zIMetaClass* pClass : AllClasses())
+        if ((a_bCaseSensitive ? zStrCmp(pClass->GetName().GetBuffer(), a_sName.c_str())
+                              : zStrICmp(pClass->GetName().GetBuffer(), a_sName.c_str())) == 0)
+            return pClass;
+    return nullptr;
+}
+const zIMetaClass* ScanByFullId(const zCMetaTypeFullId& a_rFullId)
+{
+    for (const zIMetaClass* pClass : AllClasses())
+    {
+        zCMetaTypeFullId oFullId;
+        pClass->AppendFullId(oFullId);
+        if (oFullId == a_rFullId)
+            return pClass;
+    }
+    return nullptr;
+}
+
+// Every key of every registered class, and a few near misses of each, looked up
+// through the indexes and by the scan.
+void ExpectEveryLookupAgreesWithTheScan()
+{
+    const std::vector<const zIMetaClass*> vpClasses = AllClasses();
+    ASSERT_GT(vpClasses.size(), 100u);
+    for (const zIMetaClass* pClass : vpClasses)
+    {
+        for (const zUInt32 uId : {pClass->GetId(), pClass->GetId() + 1, pClass->GetId() ^ 0x80000000u})
+            ASSERT_EQ(Lister().TryFindMetaClass(uId), ScanById(uId)) << uId;
+
+        const std::string sName = zToStd(pClass->GetName());
+        std::string sUpper = sName;
+        for (char& rcChar : sUpper)
+            rcChar = char(std::toupper(static_cast<unsigned char>(rcChar)));
+        for (const std::string& rsProbe : {sName, sUpper, sName + "x", sName.substr(0, sName.size() / 2)})
+            for (const bool bCaseSensitive : {true, false})
+                ASSERT_EQ(Lister().TryFindMetaClassByName(rsProbe.c_str(), bCaseSensitive),
+                          ScanByName(rsProbe, bCaseSensitive))
+                    << rsProbe << (bCaseSensitive ? " (case)" : " (any case)");
+
+        zCMetaTypeFullId oFullId;
+        pClass->AppendFullId(oFullId);
+        ASSERT_EQ(Lister().TryFindMetaClassByFullId(oFullId), ScanByFullId(oFullId)) << pClass->GetName().GetBuffer();
+        zCMetaTypeFullId oLonger = oFullId;
+        oLonger.Append(pClass->GetId(), true);
+        ASSERT_EQ(Lister().TryFindMetaClassByFullId(oLonger), ScanByFullId(oLonger)) << pClass->GetName().GetBuffer();
+    }
+}
+} // namespace
+
+TEST(ClassRegistry, EveryLookupAgreesWithAScanInRegistrationOrder)
+{
+    ExpectEveryLookupAgreesWithTheScan();
+
+    // Classes registered after start-up, sharing keys with earlier ones and with
+    // each other, and a class renamed once registered: still the scan's answers.
+    zCMetaClass* pSameId = new zCMetaClass(zCTestDisc::c_uMetaClassId);
+    pSameId->SetName(zCTStrLiteral<char>("zCTestDisc"));
+    zCMetaClass* pNewA = new zCMetaClass(4400091);
+    pNewA->SetName(zCTStrLiteral<char>("zCIndexProbe"));
+    zCMetaClass* pNewB = new zCMetaClass(4400092);
+    pNewB->SetName(zCTStrLiteral<char>("ZCINDEXPROBE"));
+    Lister().RegisterMetaClass(*pSameId, nullptr);
+    Lister().RegisterMetaClass(*pNewA, nullptr);
+    Lister().RegisterMetaClass(*pNewB, nullptr);
+    EXPECT_EQ(Lister().TryFindMetaClass(zCTestDisc::c_uMetaClassId), &zGetMetaClass<zCTestDisc>());
+    EXPECT_EQ(Lister().TryFindMetaClassByName("zCTestDisc", true), &zGetMetaClass<zCTestDisc>());
+    EXPECT_EQ(Lister().TryFindMetaClassByName("zcindexprobe", false), pNewA);
+    EXPECT_EQ(Lister().TryFindMetaClassByName("ZCINDEXPROBE", true), pNewB);
+
+    pNewA->SetName(zCTStrLiteral<char>("zCIndexProbeRenamed"));
+    EXPECT_EQ(Lister().TryFindMetaClassByName("zcindexprobe", false), pNewB);
+    EXPECT_EQ(Lister().TryFindMetaClassByName("zCIndexProbeRenamed", true), pNewA);
+    ExpectEveryLookupAgreesWithTheScan();
 }
 
 TEST(ClassRegistry, UnknownClassesAreReportedByTheAssertingForms)

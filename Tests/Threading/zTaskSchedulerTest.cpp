@@ -127,6 +127,51 @@ public:
     std::string m_sName;
 };
 
+// Items that take a while, each at least a_uMicros, and that can wait for
+// others: with a_uGather set, the first items stay until that many distinct
+// threads have entered one (or a generous bound has passed).
+class zCSlowSet : public zCRecordingSet
+{
+public:
+    zCSlowSet(zUInt32 a_uCount, zUInt a_uMicros, zUInt a_uGather = 0)
+        : zCRecordingSet(a_uCount), m_uMicros(a_uMicros), m_uGather(a_uGather)
+    {
+    }
+    void ExecuteRange(zCTaskSetPartition a_oPartition, zUInt32 a_uThreadIndex) override
+    {
+        std::this_thread::sleep_for(
+            std::chrono::microseconds(m_uMicros * (a_oPartition.m_u32End - a_oPartition.m_u32Start)));
+        zCRecordingSet::ExecuteRange(a_oPartition, a_uThreadIndex);
+        if (m_uGather == 0)
+            return;
+        const auto oDeadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        while (m_uGathered.load() < m_uGather && std::chrono::steady_clock::now() < oDeadline)
+        {
+            {
+                const std::lock_guard<std::mutex> oLock(m_oMutex);
+                m_uGathered = m_sThreads.size();
+            }
+            zSpinPause();
+        }
+    }
+    zUInt m_uMicros;
+    zUInt m_uGather;
+    std::atomic<zUInt> m_uGathered{0};
+};
+
+// The ranges of one run tile the set: sorted, each starts where the previous ended.
+void ExpectRangesTile(const zTRanges& a_rvRanges, zUInt32 a_uCount)
+{
+    zUInt32 uNext = 0;
+    for (const auto& [uStart, uEnd] : a_rvRanges)
+    {
+        EXPECT_EQ(uStart, uNext);
+        EXPECT_GT(uEnd, uStart);
+        uNext = uEnd;
+    }
+    EXPECT_EQ(uNext, a_uCount);
+}
+
 void WaitUntil(const std::atomic<bool>& a_rbFlag)
 {
     while (!a_rbFlag.load())
@@ -240,6 +285,72 @@ TEST(TaskScheduler, ManySubmittersShareOneScheduler)
     EXPECT_EQ(oScheduler->GetQueuedRangeCount(), 0u);
 }
 
+// Whether the items run here or on the workers, and whatever was learnt of their
+// class before, every item runs once per run and the ranges of a run tile the set.
+TEST(TaskScheduler, RunTaskSetRunsEveryItemExactlyOnce)
+{
+    // Nine workers cut a set into more ranges than the caller keeps on its stack.
+    for (zUInt uWorkers : {1u, 3u, 8u, 9u})
+    {
+        zCLocalScheduler oScheduler(uWorkers);
+        for (zUInt32 uCount : {1u, 2u, 9u, 64u, 1000u, 100000u})
+        {
+            const zUInt uRepetitions = uCount > 1000 ? 5 : 70; // past one check of the learnt cost
+            zCRecordingSet oSet(uCount);
+            for (zUInt uRepetition = 0; uRepetition < uRepetitions; ++uRepetition)
+            {
+                oSet.m_vRanges.clear();
+                oScheduler->RunTaskSet(oSet);
+                ASSERT_TRUE(oSet.IsDone());
+                ExpectRangesTile(oSet.SortedRanges(), uCount);
+            }
+            for (zUInt32 uItem = 0; uItem < uCount; ++uItem)
+                ASSERT_EQ(oSet.m_vItemRuns[uItem].load(), uRepetitions) << uWorkers << "/" << uCount << "/" << uItem;
+        }
+        // Slow items, then fast ones of the same class, then slow again.
+        for (zUInt uMicros : {300u, 0u, 0u, 300u})
+        {
+            zCSlowSet oSet(40, uMicros);
+            oScheduler->RunTaskSet(oSet);
+            ASSERT_TRUE(oSet.IsDone());
+            ExpectRangesTile(oSet.SortedRanges(), 40);
+        }
+        EXPECT_EQ(oScheduler->GetQueuedRangeCount(), 0u);
+    }
+}
+
+TEST(TaskScheduler, RunTaskSetRunsOneItemHereAndLongWorkOnTheWorkers)
+{
+    zCLocalScheduler oScheduler(4);
+    zCRecordingSet oOne(1);
+    oScheduler->RunTaskSet(oOne);
+    EXPECT_EQ(oOne.m_sThreads, std::set<zUInt32>{0});
+    EXPECT_EQ(oOne.m_vRanges, (zTRanges{{0, 1}}));
+
+    // Once the class is known for items of a millisecond or more, its sets go to
+    // the workers at once: the items wait until three threads have taken part. A
+    // class of its own, which no other test taught.
+    struct zCLongSet : zCSlowSet
+    {
+        using zCSlowSet::zCSlowSet;
+    };
+    zCLongSet oLearn(8, 1000);
+    oScheduler->RunTaskSet(oLearn);
+    zCLongSet oGather(24, 1000, 3);
+    oScheduler->RunTaskSet(oGather);
+    EXPECT_GE(oGather.m_sThreads.size(), 3u);
+    ExpectRangesTile(oGather.SortedRanges(), 24);
+
+    // Nine workers cut 160 items into 80 ranges, more than the caller keeps on
+    // its stack: they come from one block, given back after the set.
+    zCLocalScheduler oNine(9);
+    zCLongSet oMany(160, 20);
+    oNine->RunTaskSet(oMany);
+    EXPECT_EQ(oMany.m_vRanges.size(), 80u);
+    ExpectRangesTile(oMany.SortedRanges(), 160);
+    EXPECT_EQ(oNine->GetQueuedRangeCount(), 0u);
+}
+
 TEST(TaskScheduler, EmptySetQueuesNothing)
 {
     zCLocalScheduler oScheduler(2);
@@ -248,6 +359,7 @@ TEST(TaskScheduler, EmptySetQueuesNothing)
     EXPECT_EQ(oSet.GetRunningCount(), 0);
     EXPECT_EQ(oScheduler->GetQueuedRangeCount(), 0u);
     oScheduler->_WaitTaskSet(oSet);
+    oScheduler->RunTaskSet(oSet);
     EXPECT_TRUE(oSet.m_vRanges.empty());
 }
 

@@ -3,6 +3,8 @@
 #include "Files/zCFileBinaryStream.h"
 #include "Kernel/zErrorStatus.h"
 
+#include <cstring>
+
 zUInt64 zCMemoryBinaryStream::Write(const void* a_pData, zUInt64 a_u64Size)
 {
     if (a_u64Size == 0)
@@ -12,10 +14,17 @@ zUInt64 zCMemoryBinaryStream::Write(const void* a_pData, zUInt64 a_u64Size)
     zASSERT_OP_AS(u64End, <, zUInt64(zCt::uMax), "m_uWritePos + a_u64Size", "zCt::uMax");
     if (a_pData == nullptr || u64End >= zCt::uMax) [[unlikely]]
         return c_u64WriteError;
+    // Bytes appended at the end are left raw where the copy fills them; a gap
+    // between the end and a write position beyond it is zeroed.
     const zUInt uLength = GetContentLength();
-    if (u64End > uLength && m_vContent.InsertDefaultAt(uLength, zUInt(u64End) - uLength) == nullptr) [[unlikely]]
-        return c_u64WriteError;
-    zMemCopy(m_vContent.GetBuffer() + m_uWritePos, zSizeT(a_u64Size), a_pData, zSizeT(a_u64Size));
+    if (u64End > uLength)
+    {
+        if (m_vContent._InsertAt(uLength, zUInt(u64End) - uLength) == nullptr) [[unlikely]]
+            return c_u64WriteError;
+        if (m_uWritePos > uLength)
+            std::memset(m_vContent.GetBuffer() + uLength, 0, m_uWritePos - uLength);
+    }
+    std::memcpy(m_vContent.GetBuffer() + m_uWritePos, a_pData, zSizeT(a_u64Size));
     m_uWritePos = zUInt32(u64End);
     return a_u64Size;
 }

@@ -2,6 +2,8 @@
 
 #include "Kernel/zStrScan.h"
 
+#include <cstring>
+
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
@@ -39,35 +41,30 @@ bool _IsLineEnd(char a_cChar)
 {
     return a_cChar == '\n' || a_cChar == '\r' || a_cChar == 0;
 }
+} // namespace
 
-// Copies [a_pBegin, a_pEnd) up to its first line end into a_pOut and returns
-// the number of characters copied. Lines are short and many: sixteen bytes are
-// tested and copied at once, never reading past a_pEnd nor writing past
-// a_pOut + (a_pEnd - a_pBegin).
-zUInt32 _CopyToLineEnd(const char* a_pBegin, const char* a_pEnd, char* a_pOut)
+zUInt32 zCMemoryTextStream::FindLineEnd(const char* a_pcLine, zUInt32 a_uMax)
 {
-    const char* pChar = a_pBegin;
+    zUInt32 uLength = 0;
 #if defined(__SSE2__)
     const __m128i oNewLine = _mm_set1_epi8('\n');
     const __m128i oReturn = _mm_set1_epi8('\r');
     const __m128i oZero = _mm_setzero_si128();
-    for (; a_pEnd - pChar >= 16; pChar += 16)
+    for (; a_uMax - uLength >= 16; uLength += 16)
     {
-        const __m128i oBytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(pChar));
+        const __m128i oBytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(a_pcLine + uLength));
         const __m128i oEnds =
             _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(oBytes, oNewLine), _mm_cmpeq_epi8(oBytes, oReturn)),
                          _mm_cmpeq_epi8(oBytes, oZero));
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(a_pOut + (pChar - a_pBegin)), oBytes);
         const int iMask = _mm_movemask_epi8(oEnds);
         if (iMask != 0)
-            return zUInt32(pChar - a_pBegin) + zUInt32(__builtin_ctz(unsigned(iMask)));
+            return uLength + zUInt32(__builtin_ctz(unsigned(iMask)));
     }
 #endif
-    for (; pChar < a_pEnd && !_IsLineEnd(*pChar); ++pChar)
-        a_pOut[pChar - a_pBegin] = *pChar;
-    return zUInt32(pChar - a_pBegin);
+    while (uLength < a_uMax && !_IsLineEnd(a_pcLine[uLength]))
+        ++uLength;
+    return uLength;
 }
-} // namespace
 
 zUInt32 zCMemoryTextStream::ReadLine(char* a_pBuffer, zUInt32 a_uSize)
 {
@@ -82,7 +79,8 @@ zUInt32 zCMemoryTextStream::ReadLine(char* a_pBuffer, zUInt32 a_uSize)
     {
         const char* pBegin = szText + m_iReadPos;
         const zUInt32 uLeft = zUInt32(iLength - m_iReadPos);
-        uCopied = _CopyToLineEnd(pBegin, pBegin + (uLeft < a_uSize - 1 ? uLeft : a_uSize - 1), a_pBuffer);
+        uCopied = FindLineEnd(pBegin, uLeft < a_uSize - 1 ? uLeft : a_uSize - 1);
+        std::memcpy(a_pBuffer, pBegin, uCopied);
         m_iReadPos += zInt32(uCopied);
     }
     a_pBuffer[uCopied] = 0;

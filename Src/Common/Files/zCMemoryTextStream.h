@@ -24,6 +24,10 @@ public:
     bool ReadHexValue(zInt32& a_riValue) override;
     bool IsEof() const override { return m_iReadPos >= zInt32(m_sBuffer.GetLength()); }
 
+    // The length of the line at a_pcLine, up to its first line end or 0 byte and
+    // at most a_uMax characters; reads nothing past a_uMax.
+    static zUInt32 FindLineEnd(const char* a_pcLine, zUInt32 a_uMax);
+
     zCTString<char> m_sBuffer;
     zInt32 m_iReadPos = 0;
 };

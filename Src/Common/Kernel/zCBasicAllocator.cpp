@@ -12,6 +12,8 @@ namespace
 {
 // What the plain heap guarantees by itself.
 constexpr zSizeT c_stMallocAlignment = alignof(std::max_align_t);
+// The largest blocks the heap keeps per thread.
+constexpr zSizeT c_stSmallBlockSize = 1024;
 
 bool _IsValidAlignment(zSizeT a_stAlign)
 {
@@ -66,9 +68,25 @@ void* _ReallocateAligned(void* a_pOldBuff, zSizeT a_stNewSize, zSizeT a_stAlign)
     if (a_stAlign <= c_stMallocAlignment)
     {
         const zSizeT stNewSize = a_stNewSize != 0 ? a_stNewSize : 1;
-        void* const pBytes = std::realloc(a_pOldBuff, stNewSize);
-        if (pBytes == nullptr) [[unlikely]]
-            _zAllocFailureHandler(stNewSize);
+        const zSizeT stOldUsable = malloc_usable_size(a_pOldBuff);
+        // Small blocks grow by moving through the heap's per-thread cache, which
+        // realloc passes by; larger ones may grow in place, and shrinking stays
+        // with realloc, which gives the tail back.
+        void* pBytes = nullptr;
+        if (stNewSize > stOldUsable && stOldUsable <= c_stSmallBlockSize)
+        {
+            pBytes = std::malloc(stNewSize);
+            if (pBytes == nullptr) [[unlikely]]
+                _zAllocFailureHandler(stNewSize);
+            std::memcpy(pBytes, a_pOldBuff, stOldUsable);
+            std::free(a_pOldBuff);
+        }
+        else
+        {
+            pBytes = std::realloc(a_pOldBuff, stNewSize);
+            if (pBytes == nullptr) [[unlikely]]
+                _zAllocFailureHandler(stNewSize);
+        }
         return pBytes;
     }
     // The heap cannot keep a large alignment while it resizes: move the block.

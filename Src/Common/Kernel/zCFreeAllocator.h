@@ -7,17 +7,40 @@
 //
 // The engine keeps 64 shared pools; GetOrRequest hands out the pool of a size,
 // claiming the first unused one on the first request, so all code using objects
-// of one size shares one pool. Shared pools lock one mutex for each operation.
-// A pool can also be an object's own (private, unlocked) pool.
+// of one size shares one pool. Every thread keeps a small cache of free objects in
+// front of each shared pool: taking and giving back an object touches only the
+// thread's cache, which is refilled from the pool and flushed back to it in
+// batches under the one mutex of the shared pools, and given back whole when the
+// thread ends. A pool can also be an object's own (private, unlocked) pool.
 
 #include "Kernel/zCMutex.h"
 #include "Kernel/zTypes.h"
 
+#include <atomic>
 #include <cstring>
 
 // The mutex of every thread-safe pool, and whether the shared pools are usable.
 extern zCMutex g_FreeAllocatorsMutex;
 extern bool g_bFreeAllocatorsAllInitialized;
+
+// One thread's free objects of one shared pool: a list threaded through the
+// objects, as the pool's own. Valid only while its generation is the pools'
+// current one: terminating the pools drops every thread's cache at once.
+struct _zSFreeAllocatorCacheSlot
+{
+    void* m_pFirst;
+    zUInt32 m_uCount;
+    zUInt32 m_uGeneration;
+    // Flushed back to the pool when it would hold more; refilled by half of it.
+    zUInt32 m_uLimit;
+};
+struct _zSFreeAllocatorThreadCache
+{
+    _zSFreeAllocatorCacheSlot m_aSlots[64];
+};
+extern thread_local constinit _zSFreeAllocatorThreadCache g_oFreeAllocatorThreadCache;
+// Changes when the shared pools start or end; 0 is never current.
+extern std::atomic<zUInt32> g_uFreeAllocatorsGeneration;
 
 class zCFreeAllocator
 {
@@ -56,6 +79,18 @@ public:
     // The object holds whatever its previous user left.
     void* Allocate()
     {
+        if (_zSFreeAllocatorCacheSlot* pSlot = _GetCacheSlot()) [[likely]]
+        {
+            if (pSlot->m_uCount != 0 &&
+                pSlot->m_uGeneration == g_uFreeAllocatorsGeneration.load(std::memory_order_relaxed)) [[likely]]
+            {
+                void* const pObject = pSlot->m_pFirst;
+                pSlot->m_pFirst = _GetNext(pObject);
+                --pSlot->m_uCount;
+                return pObject;
+            }
+            return _AllocateToCache(*pSlot);
+        }
         if (m_bThreadSafe)
             g_FreeAllocatorsMutex.Lock();
         zSObject* const pObject = m_pFirstFreeObject;
@@ -76,6 +111,19 @@ public:
     }
     void Deallocate(void* a_pObj)
     {
+        if (_zSFreeAllocatorCacheSlot* pSlot = _GetCacheSlot()) [[likely]]
+        {
+            if (pSlot->m_uCount < pSlot->m_uLimit && a_pObj != nullptr &&
+                pSlot->m_uGeneration == g_uFreeAllocatorsGeneration.load(std::memory_order_relaxed)) [[likely]]
+            {
+                _SetNext(a_pObj, static_cast<zSObject*>(pSlot->m_pFirst));
+                pSlot->m_pFirst = a_pObj;
+                ++pSlot->m_uCount;
+                return;
+            }
+            _DeallocateToCache(*pSlot, a_pObj);
+            return;
+        }
         if (m_bThreadSafe)
             g_FreeAllocatorsMutex.Lock();
         if (_IsConsistent() && m_uObjectCount != 0 && a_pObj != nullptr) [[likely]]
@@ -98,8 +146,16 @@ public:
     bool IsThreadSafe() const { return m_bThreadSafe; }
     zUInt GetObjectSize() const { return m_uObjectSize; }
     zUInt GetObjectCount() const { return m_uObjectCount; }
-    zUInt GetFreeObjectCount() const { return m_uFreeObjectCount; }
+    // The objects on the pool's list and, for a shared pool, in the calling
+    // thread's cache; other threads' caches are not counted.
+    zUInt GetFreeObjectCount() const;
     zUInt GetBlocCount() const { return m_uBlocCount; }
+
+    // The most objects a thread's cache of a shared pool of the size holds.
+    static zUInt GetThreadCacheLimit(zUInt a_uObjectSize);
+    // Gives the calling thread's cached objects of every shared pool back to
+    // their pools (as at the end of the thread).
+    static void FlushThreadCache();
 
 private:
     friend struct zSFreeAllocatorTestAccess;
@@ -123,9 +179,16 @@ private:
         return pNext;
     }
     static void _SetNext(void* a_pObject, zSObject* a_pNext) { std::memcpy(a_pObject, &a_pNext, sizeof(a_pNext)); }
+    // The calling thread's cache slot when this is a thread-safe shared pool.
+    _zSFreeAllocatorCacheSlot* _GetCacheSlot();
     // The checks and the new block, out of the way of the fast paths.
     [[gnu::noinline]] void* _AllocateSlow();
     [[gnu::cold, gnu::noinline]] void _DeallocateSlow(void* a_pObj);
+    // Under the mutex: the slot made current, refilled (or flushed), then served.
+    [[gnu::noinline]] void* _AllocateToCache(_zSFreeAllocatorCacheSlot& a_rSlot);
+    [[gnu::noinline]] void _DeallocateToCache(_zSFreeAllocatorCacheSlot& a_rSlot, void* a_pObj);
+    // Under the mutex: the slot's objects from a_uKeep on go back to the list.
+    void _FlushSlot(_zSFreeAllocatorCacheSlot& a_rSlot, zUInt a_uKeep);
     void _ReleaseBlocks();
 
     zSBlock* m_pFirstBlock = nullptr;
@@ -136,6 +199,18 @@ private:
     zUInt m_uObjectSize = 0;
     bool m_bThreadSafe = true;
 };
+
+extern zCFreeAllocator g_aoFreeAllocators[zCFreeAllocator::c_uSharedPoolsCount];
+
+inline _zSFreeAllocatorCacheSlot* zCFreeAllocator::_GetCacheSlot()
+{
+    // One unsigned comparison tells a pool of the table from any other.
+    const zSizeT stIndex =
+        (reinterpret_cast<zSizeT>(this) - reinterpret_cast<zSizeT>(g_aoFreeAllocators)) / sizeof(zCFreeAllocator);
+    if (stIndex >= c_uSharedPoolsCount || !m_bThreadSafe) [[unlikely]]
+        return nullptr;
+    return &g_oFreeAllocatorThreadCache.m_aSlots[stIndex];
+}
 
 // How code embeds its pool: resolved from the size on first use, then kept.
 class zCFreeAllocatorHandle

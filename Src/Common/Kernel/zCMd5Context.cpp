@@ -3,6 +3,7 @@
 #include "Kernel/zCTString.h"
 
 #include <cstring>
+#include <utility>
 
 namespace
 {
@@ -38,6 +39,57 @@ void zCMd5Context::Init()
     m_auBitCount[1] = 0;
 }
 
+namespace
+{
+// One step: the round's function of B, C and D, the step's word, constant and
+// rotation, all known at compile time.
+template <zUInt t_uStep>
+inline void _Step(zUInt32& a_ruA, zUInt32 a_uB, zUInt32 a_uC, zUInt32 a_uD, const zUInt32 (&a_auWords)[16])
+{
+    constexpr zUInt c_uRound = t_uStep / 16;
+    constexpr zUInt c_uShift = c_auShift[c_uRound][t_uStep & 3];
+    // Everything that does not wait for B, the result of the step before, is summed first.
+    if constexpr (c_uRound == 0)
+    {
+        const zUInt32 uSum = a_ruA + c_auSine[t_uStep] + a_auWords[t_uStep];
+        a_ruA = a_uB + _Rotl(uSum + (a_uD ^ (a_uB & (a_uC ^ a_uD))), c_uShift);
+    }
+    else if constexpr (c_uRound == 1)
+    {
+        // (D and B) or (not D and C), whose two halves never share a bit.
+        const zUInt32 uSum = a_ruA + c_auSine[t_uStep] + a_auWords[(5 * t_uStep + 1) & 15] + (~a_uD & a_uC);
+        a_ruA = a_uB + _Rotl(uSum + (a_uD & a_uB), c_uShift);
+    }
+    else if constexpr (c_uRound == 2)
+    {
+        const zUInt32 uSum = a_ruA + c_auSine[t_uStep] + a_auWords[(3 * t_uStep + 5) & 15];
+        a_ruA = a_uB + _Rotl(uSum + (a_uB ^ a_uC ^ a_uD), c_uShift);
+    }
+    else
+    {
+        const zUInt32 uSum = a_ruA + c_auSine[t_uStep] + a_auWords[(7 * t_uStep) & 15];
+        a_ruA = a_uB + _Rotl(uSum + (a_uC ^ (a_uB | ~a_uD)), c_uShift);
+    }
+}
+
+// The 64 steps, four at a time: the chaining words take turns as the one written,
+// so that no step moves them.
+template <zUInt... t_auGroup>
+inline void _Steps(zUInt32& a_ruA, zUInt32& a_ruB, zUInt32& a_ruC, zUInt32& a_ruD, const zUInt32 (&a_auWords)[16],
+                   std::integer_sequence<zUInt, t_auGroup...>)
+{
+    (
+        [&]
+        {
+            _Step<t_auGroup * 4 + 0>(a_ruA, a_ruB, a_ruC, a_ruD, a_auWords);
+            _Step<t_auGroup * 4 + 1>(a_ruD, a_ruA, a_ruB, a_ruC, a_auWords);
+            _Step<t_auGroup * 4 + 2>(a_ruC, a_ruD, a_ruA, a_ruB, a_auWords);
+            _Step<t_auGroup * 4 + 3>(a_ruB, a_ruC, a_ruD, a_ruA, a_auWords);
+        }(),
+        ...);
+}
+} // namespace
+
 void zCMd5Context::_Transform(const zUInt8* a_pu8Block)
 {
     zUInt32 auWords[16];
@@ -45,36 +97,7 @@ void zCMd5Context::_Transform(const zUInt8* a_pu8Block)
         auWords[uIndex] = _ReadLe32(a_pu8Block + uIndex * 4);
 
     zUInt32 uA = m_auState[0], uB = m_auState[1], uC = m_auState[2], uD = m_auState[3];
-    for (zUInt uStep = 0; uStep < 64; ++uStep)
-    {
-        const zUInt uRound = uStep / 16;
-        zUInt32 uF;
-        zUInt uWord;
-        switch (uRound)
-        {
-        case 0:
-            uF = (uB & uC) | (~uB & uD);
-            uWord = uStep;
-            break;
-        case 1:
-            uF = (uD & uB) | (~uD & uC);
-            uWord = (5 * uStep + 1) & 15;
-            break;
-        case 2:
-            uF = uB ^ uC ^ uD;
-            uWord = (3 * uStep + 5) & 15;
-            break;
-        default:
-            uF = uC ^ (uB | ~uD);
-            uWord = (7 * uStep) & 15;
-            break;
-        }
-        const zUInt32 uNext = uB + _Rotl(uA + uF + c_auSine[uStep] + auWords[uWord], c_auShift[uRound][uStep & 3]);
-        uA = uD;
-        uD = uC;
-        uC = uB;
-        uB = uNext;
-    }
+    _Steps(uA, uB, uC, uD, auWords, std::make_integer_sequence<zUInt, 16>());
     m_auState[0] += uA;
     m_auState[1] += uB;
     m_auState[2] += uC;

@@ -39,17 +39,26 @@ public:
             zAssertion::TestUIntEq((*this).m_uNextCall, zCt::uMax, true, "(*this).m_uNextCall", "zCt::uMax", zCODE_REF);
             return; // the outer firing goes on undisturbed
         }
-        // uNextCall mirrors the member, so that the next step does not wait on the
-        // member's reload; a removal by the handler shows as a difference.
+        // uNextCall mirrors the member, and pCalls and uLength the list, so that the
+        // next step does not wait on reloads: the member and the list are read again
+        // after every call only to be compared, and a difference (a handler added
+        // or removed calls) takes the values read.
         zUInt uNextCall = 1;
         m_uNextCall = 1;
-        while (uNextCall <= m_vCalls.GetLength())
+        const t_Call* pCalls = m_vCalls.GetBuffer();
+        zUInt uLength = m_vCalls.GetLength();
+        while (uNextCall <= uLength)
         {
             // A copy: a handler that adds calls may move the list.
-            const t_Call oCall = m_vCalls[uNextCall - 1];
+            const t_Call oCall = pCalls[uNextCall - 1];
             oCall.Call(a_tArgs...);
-            if (m_uNextCall != uNextCall) [[unlikely]]
+            if (m_uNextCall != uNextCall || m_vCalls.GetBuffer() != pCalls || m_vCalls.GetLength() != uLength)
+                [[unlikely]]
+            {
                 uNextCall = _GetNextCall();
+                pCalls = m_vCalls.GetBuffer();
+                uLength = m_vCalls.GetLength();
+            }
             m_uNextCall = ++uNextCall;
         }
         m_uNextCall = zCt::uMax;

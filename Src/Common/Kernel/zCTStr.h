@@ -7,6 +7,9 @@
 #include "Kernel/zCTSz.h"
 #include "Kernel/zTypeFormat.h"
 
+#include <cstring>
+#include <type_traits>
+
 namespace _zCTStr
 {
 // The CRC-64 of the texts' bytes: reflected polynomial 0x95AC9329AC4BC9B5, initial
@@ -170,7 +173,13 @@ public:
     // The raw length word: length, then the const bit (30) and the pure bit (31).
     constexpr zUInt32 GetLengthWord() const
     {
-        return zUInt32(m_uLength) | (zUInt32(m_bConst) << 30) | (zUInt32(m_bPure) << 31);
+        if (std::is_constant_evaluated())
+            return zUInt32(m_uLength) | (zUInt32(m_bConst) << 30) | (zUInt32(m_bPure) << 31);
+        // The three fields fill the word after the pointer: one load, where the
+        // fields read one by one would be taken apart and put together again.
+        zUInt32 uWord;
+        std::memcpy(&uWord, reinterpret_cast<const char*>(this) + sizeof(_zCSz), sizeof(uWord));
+        return uWord;
     }
 
     // Becomes the empty literal in place; the pure mark stays.

@@ -796,31 +796,23 @@ public:
     requires std::is_same_v<t_CharIn, char> || std::is_same_v<t_CharIn, wchar_t>
     void _AddStr(const zCTStr<t_CharIn>& a_sVal)
     {
-        using _zCStrIn = zCTStr<t_CharIn>;
-        if (static_cast<const void*>(static_cast<const _zCStr*>(this)) == static_cast<const void*>(&a_sVal))
-            [[unlikely]]
+        // An owned string's length word is its length (the const and pure bits are
+        // clear): one comparison with the block tells an owned string with room.
+        const zUInt uAdded = a_sVal.GetLength();
+        const zUInt32 uWord = this->GetLengthWord();
+        if (uWord < m_uBlockSize && uAdded - 1 < m_uBlockSize - uWord &&
+            static_cast<const void*>(static_cast<const _zCStr*>(this)) != static_cast<const void*>(&a_sVal)) [[likely]]
         {
-            _FailAt("zIsSameType(_zCStrIn, _zCStr) || ((_zCStr const*)this != (_zCStr const*)&a_sVal)",
-                    __PRETTY_FUNCTION__, __LINE__);
+            const zUInt uNewLength = uWord + uAdded;
+            if (uNewLength >= _zCStr::eLengthMax) [[unlikely]]
+                _FailLengthBound(uNewLength, true, __PRETTY_FUNCTION__, __LINE__);
+            t_Char* szBuffer = const_cast<t_Char*>(this->m_szBuffer);
+            _CopyConverted(szBuffer + uWord, a_sVal.GetBuffer(), uAdded);
+            szBuffer[uNewLength] = 0;
+            _SetOwnedLength(uNewLength);
             return;
         }
-        if (a_sVal.IsEmpty())
-            return;
-        if (this->IsEmpty())
-        {
-            _Assign(static_cast<const _zCStrIn&>(a_sVal));
-            return;
-        }
-        const zUInt uOldLength = this->m_uLength;
-        const zUInt uNewLength = uOldLength + a_sVal.GetLength();
-        t_Char* szBuffer = _SizeUp(uNewLength);
-        if (uNewLength >= _zCStr::eLengthMax) [[unlikely]]
-            _FailLengthBound(uNewLength, true, __PRETTY_FUNCTION__, __LINE__);
-        if (szBuffer == nullptr) [[unlikely]]
-            return;
-        _SetLengthWord(uNewLength, 0);
-        _CopyConverted(szBuffer + uOldLength, a_sVal.GetBuffer(), a_sVal.GetLength());
-        szBuffer[uNewLength] = 0;
+        _AddStrSlow(a_sVal);
     }
 
     // Appends one character of either type; 0 is refused.
@@ -828,21 +820,19 @@ public:
     requires std::is_same_v<t_CharIn, char> || std::is_same_v<t_CharIn, wchar_t>
     void _AddChar(t_CharIn a_cVal)
     {
-        if (a_cVal == 0) [[unlikely]]
+        const zUInt32 uWord = this->GetLengthWord();
+        if (uWord < m_uBlockSize && a_cVal != 0) [[likely]]
         {
-            _FailAt("a_cVal != 0", __PRETTY_FUNCTION__, __LINE__);
+            const zUInt uNewLength = uWord + 1;
+            if (uNewLength >= _zCStr::eLengthMax) [[unlikely]]
+                _FailLengthBound(uNewLength, true, __PRETTY_FUNCTION__, __LINE__);
+            t_Char* szBuffer = const_cast<t_Char*>(this->m_szBuffer);
+            szBuffer[uWord] = _zString::ConvertChar<t_Char>(a_cVal);
+            szBuffer[uNewLength] = 0;
+            _SetOwnedLength(uNewLength);
             return;
         }
-        const zUInt uOldLength = this->m_uLength;
-        const zUInt uNewLength = uOldLength + 1;
-        t_Char* szBuffer = _SizeUp(uNewLength);
-        if (uNewLength >= _zCStr::eLengthMax) [[unlikely]]
-            _FailLengthBound(uNewLength, true, __PRETTY_FUNCTION__, __LINE__);
-        if (szBuffer == nullptr) [[unlikely]]
-            return;
-        szBuffer[uOldLength] = _zString::ConvertChar<t_Char>(a_cVal);
-        szBuffer[uNewLength] = 0;
-        _SetLengthWord(uNewLength, 0);
+        _AddCharSlow(a_cVal);
     }
 
     // Appends printf-style text, formatting straight into the free part of the
@@ -909,7 +899,8 @@ public:
             uSize = a_uNewSize > c_uBlockSizeMin ? a_uNewSize : c_uBlockSizeMin;
             szBuffer = static_cast<t_Char*>(zCBasicAllocator::Allocate(_Bytes(uSize), sizeof(t_Char)));
             const zUInt uCopy = this->m_uLength < uSize ? zUInt(this->m_uLength) : uSize;
-            zChrCopy(szBuffer, this->m_szBuffer, uCopy);
+            if (uCopy != 0)
+                _CopyChars(szBuffer, this->m_szBuffer, uCopy);
             szBuffer[uCopy] = 0;
             this->m_bConst = 0;
         }
@@ -946,6 +937,64 @@ private:
         this->m_uLength = a_uLength;
         this->m_bConst = a_bConst;
         this->m_bPure = 0;
+    }
+    // The length of an owned string, below the bound: the word is the length.
+    void _SetOwnedLength(zUInt32 a_uLength)
+    {
+        std::memcpy(reinterpret_cast<char*>(static_cast<_zCStr*>(this)) + sizeof(zCTSz<t_Char>), &a_uLength,
+                    sizeof(a_uLength));
+    }
+
+    // Every case of _AddStr but an owned string with room.
+    template <class t_CharIn>
+    [[gnu::noinline]] void _AddStrSlow(const zCTStr<t_CharIn>& a_sVal)
+    {
+        using _zCStrIn = zCTStr<t_CharIn>;
+        if (static_cast<const void*>(static_cast<const _zCStr*>(this)) == static_cast<const void*>(&a_sVal))
+            [[unlikely]]
+        {
+            _FailAt("zIsSameType(_zCStrIn, _zCStr) || ((_zCStr const*)this != (_zCStr const*)&a_sVal)",
+                    __PRETTY_FUNCTION__, __LINE__);
+            return;
+        }
+        if (a_sVal.IsEmpty())
+            return;
+        if (this->IsEmpty())
+        {
+            _Assign(static_cast<const _zCStrIn&>(a_sVal));
+            return;
+        }
+        const zUInt uOldLength = this->m_uLength;
+        const zUInt uNewLength = uOldLength + a_sVal.GetLength();
+        t_Char* szBuffer = _SizeUp(uNewLength);
+        if (uNewLength >= _zCStr::eLengthMax) [[unlikely]]
+            _FailLengthBound(uNewLength, true, __PRETTY_FUNCTION__, __LINE__);
+        if (szBuffer == nullptr) [[unlikely]]
+            return;
+        _SetLengthWord(uNewLength, 0);
+        _CopyConverted(szBuffer + uOldLength, a_sVal.GetBuffer(), a_sVal.GetLength());
+        szBuffer[uNewLength] = 0;
+    }
+
+    // Every case of _AddChar but an owned string with room.
+    template <class t_CharIn>
+    [[gnu::noinline]] void _AddCharSlow(t_CharIn a_cVal)
+    {
+        if (a_cVal == 0) [[unlikely]]
+        {
+            _FailAt("a_cVal != 0", __PRETTY_FUNCTION__, __LINE__);
+            return;
+        }
+        const zUInt uOldLength = this->m_uLength;
+        const zUInt uNewLength = uOldLength + 1;
+        t_Char* szBuffer = _SizeUp(uNewLength);
+        if (uNewLength >= _zCStr::eLengthMax) [[unlikely]]
+            _FailLengthBound(uNewLength, true, __PRETTY_FUNCTION__, __LINE__);
+        if (szBuffer == nullptr) [[unlikely]]
+            return;
+        szBuffer[uOldLength] = _zString::ConvertChar<t_Char>(a_cVal);
+        szBuffer[uNewLength] = 0;
+        _SetLengthWord(uNewLength, 0);
     }
     // The sizing with a shorter length, the length and the terminator stored.
     void _Shorten(zUInt a_uNewLength)
@@ -994,12 +1043,46 @@ private:
         if (a_ptDest != a_ptSrc)
             std::memmove(a_ptDest, a_ptSrc, zSizeT(a_uCount) * sizeof(t_Char));
     }
+    // Texts of 4 to 16 bytes are copied in place, as two overlapping words, without
+    // the call a copy of any length takes. For a shorter text the word branches are
+    // dead, and the callers' room checks keep oversized views away; the bounds
+    // warnings cannot see either through inlined constants.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Warray-bounds"
+#pragma GCC diagnostic ignored "-Wstringop-overread"
+    static void _CopyChars(t_Char* a_ptDest, const t_Char* a_ptSrc, zUInt a_uCount)
+    {
+        const zSizeT stBytes = zSizeT(a_uCount) * sizeof(t_Char);
+        char* const pcDest = reinterpret_cast<char*>(a_ptDest);
+        const char* const pcSrc = reinterpret_cast<const char*>(a_ptSrc);
+        if (stBytes >= 8 && stBytes <= 16)
+        {
+            zUInt64 u64First, u64Last;
+            std::memcpy(&u64First, pcSrc, 8);
+            std::memcpy(&u64Last, pcSrc + stBytes - 8, 8);
+            std::memcpy(pcDest, &u64First, 8);
+            std::memcpy(pcDest + stBytes - 8, &u64Last, 8);
+        }
+        else if (stBytes >= 4 && stBytes < 8)
+        {
+            zUInt32 uFirst, uLast;
+            std::memcpy(&uFirst, pcSrc, 4);
+            std::memcpy(&uLast, pcSrc + stBytes - 4, 4);
+            std::memcpy(pcDest, &uFirst, 4);
+            std::memcpy(pcDest + stBytes - 4, &uLast, 4);
+        }
+        else
+        {
+            zChrCopy(a_ptDest, a_ptSrc, a_uCount);
+        }
+    }
+#pragma GCC diagnostic pop
     template <class t_CharIn>
     static void _CopyConverted(t_Char* a_ptDest, const t_CharIn* a_ptSrc, zUInt a_uCount)
     {
         if constexpr (std::is_same_v<t_CharIn, t_Char>)
         {
-            zChrCopy(a_ptDest, a_ptSrc, a_uCount);
+            _CopyChars(a_ptDest, a_ptSrc, a_uCount);
         }
         else
         {
@@ -1037,10 +1120,17 @@ private:
             _Size(0);
             return;
         }
+        // A view of the string's own block may overlap its new text; any other cannot.
+        const t_Char* const ptOldBlock = this->m_szBuffer;
+        const bool bInBlock =
+            m_uBlockSize != 0 && a_rsVal.GetBuffer() >= ptOldBlock && a_rsVal.GetBuffer() <= ptOldBlock + m_uBlockSize;
         t_Char* szBuffer = _SizeUp(uNewLength);
         if (szBuffer == nullptr) [[unlikely]]
             return;
-        std::memmove(szBuffer, a_rsVal.GetBuffer(), zSizeT(uNewLength) * sizeof(t_Char));
+        if (bInBlock)
+            std::memmove(szBuffer, a_rsVal.GetBuffer(), zSizeT(uNewLength) * sizeof(t_Char));
+        else
+            _CopyChars(szBuffer, a_rsVal.GetBuffer(), uNewLength);
         szBuffer[uNewLength] = 0;
         if (uNewLength >= _zCStr::eLengthMax) [[unlikely]]
             _FailLengthBound(uNewLength, true, __PRETTY_FUNCTION__, __LINE__);

@@ -6,6 +6,8 @@
 #include "Reflection/zIBufferMetaClass.h"
 #include "Reflection/zMetaLabels.h"
 
+#include <cstring>
+
 constinit zCMetaClassLister g_oMetaClassLister;
 
 namespace
@@ -16,6 +18,98 @@ constinit zCTVector<const zIMetaClass*>* g_pvpMetaClasses = nullptr;
 constinit zCTVector<zTMetaClassInitFunc>* g_pvpInitMetaClasses = nullptr;
 constinit zCTVector<zTStaticConstructor>* g_pvpStaticConstructors = nullptr;
 constinit bool g_bMetaClassListerInitialized = false;
+
+// One hash index of the registered classes: open addressing over slots of a
+// key's 32-bit hash and the class (null: empty), with at least twice as many
+// slots as entries. Of several classes with one key only the first registered is
+// entered, so a lookup answers as the scan in registration order did.
+class zCClassIndexTable
+{
+public:
+    // The class whose key has the hash and passes the test, or null.
+    template <class t_IsKey>
+    const zIMetaClass* Find(zUInt32 a_uHash, t_IsKey a_tIsKey) const
+    {
+        const zUInt uMask = m_vSlots.GetLength() - 1;
+        if (m_vSlots.IsEmpty())
+            return nullptr;
+        for (zUInt uSlot = _Home(a_uHash, uMask);; uSlot = (uSlot + 1) & uMask)
+        {
+            const zSSlot& rSlot = m_vSlots[uSlot];
+            if (rSlot.m_pClass == nullptr)
+                return nullptr;
+            if (rSlot.m_uHash == a_uHash && a_tIsKey(*rSlot.m_pClass))
+                return rSlot.m_pClass;
+        }
+    }
+
+    // Enters the class unless one registered earlier has the same key.
+    template <class t_IsKey>
+    void Insert(zUInt32 a_uHash, const zIMetaClass& a_rClass, t_IsKey a_tIsKey)
+    {
+        if (Find(a_uHash, a_tIsKey) != nullptr)
+            return;
+        if ((m_uCount + 1) * 2 > m_vSlots.GetLength())
+            _Grow();
+        _Place(m_vSlots, zSSlot{a_uHash, &a_rClass});
+        ++m_uCount;
+    }
+
+    void Clear()
+    {
+        m_vSlots.Clear();
+        m_uCount = 0;
+    }
+
+private:
+    struct zSSlot
+    {
+        zUInt32 m_uHash;
+        const zIMetaClass* m_pClass;
+    };
+
+    // Fibonacci hashing spreads ids that differ in their low bits only.
+    static zUInt _Home(zUInt32 a_uHash, zUInt a_uMask) { return zUInt((a_uHash * 0x9E3779B1u) >> 7) & a_uMask; }
+
+    static void _Place(zCTVector<zSSlot>& a_rvSlots, const zSSlot& a_rSlot)
+    {
+        const zUInt uMask = a_rvSlots.GetLength() - 1;
+        zUInt uSlot = _Home(a_rSlot.m_uHash, uMask);
+        while (a_rvSlots[uSlot].m_pClass != nullptr)
+            uSlot = (uSlot + 1) & uMask;
+        a_rvSlots[uSlot] = a_rSlot;
+    }
+
+    void _Grow()
+    {
+        zCTVector<zSSlot> vSlots;
+        vSlots.InsertFill(0, m_vSlots.IsEmpty() ? 64 : m_vSlots.GetLength() * 2, zSSlot{0, nullptr});
+        // Entries keep their order along each probe run: the earliest stays first.
+        for (zUInt uIndex = 0; uIndex < m_vSlots.GetLength(); ++uIndex)
+            if (m_vSlots[uIndex].m_pClass != nullptr)
+                _Place(vSlots, m_vSlots[uIndex]);
+        m_vSlots = static_cast<zCTVector<zSSlot>&&>(vSlots);
+    }
+
+    zCTVector<zSSlot> m_vSlots;
+    zUInt m_uCount = 0;
+};
+
+// The indexes of the registered classes. Ids and full ids are fixed before a
+// class is registered; names may still change afterwards (enumerations are named
+// by their StaticConstructors), so the name indexes are rebuilt after a change.
+struct zSClassIndexes
+{
+    zCClassIndexTable m_oById;
+    zCClassIndexTable m_oByFullId;
+    zCClassIndexTable m_oByName;
+    zCClassIndexTable m_oByNameAnyCase;
+    zUInt m_uIdsIndexed = 0;
+    zUInt m_uNamesIndexed = 0;
+    zUInt32 m_uNamesGeneration = 0;
+};
+constinit zSClassIndexes* g_pClassIndexes = nullptr;
+constinit zUInt32 g_uClassNamesGeneration = 1;
 
 zIMetaClass& _Grab(const zIMetaClass* a_pMetaClass)
 {
@@ -86,10 +180,124 @@ void _ResetRegistrationContext()
     g_sPendingMetaLabel2.SetEmpty();
 }
 
-bool _IsClassNameEqual(const zIMetaClass& a_rMetaClass, const char* a_szName, bool a_bCaseSensitive)
+// A hash of the name's bytes, eight at a time; in any case, the ASCII capitals
+// count as small letters, as zStrICmp compares them.
+zUInt32 _HashName(const char* a_pcName, zSizeT a_stLength, bool a_bCaseSensitive)
 {
-    const char* szClassName = a_rMetaClass.GetName().GetBuffer();
-    return a_bCaseSensitive ? zStrCmp(szClassName, a_szName) == 0 : zStrICmp(szClassName, a_szName) == 0;
+    const auto _Fold = [a_bCaseSensitive](zUInt64 a_u64Bytes)
+    {
+        if (a_bCaseSensitive)
+            return a_u64Bytes;
+        constexpr zUInt64 c_u64Ones = 0x0101010101010101ull;
+        const zUInt64 u64Low = a_u64Bytes & (0x7F * c_u64Ones);
+        const zUInt64 u64AtLeastA = u64Low + (0x80 - 'A') * c_u64Ones;
+        const zUInt64 u64AboveZ = u64Low + (0x80 - 'Z' - 1) * c_u64Ones;
+        const zUInt64 u64Capitals = u64AtLeastA & ~u64AboveZ & ~a_u64Bytes & (0x80 * c_u64Ones);
+        return a_u64Bytes | (u64Capitals >> 2);
+    };
+    zUInt64 u64Hash = a_stLength * 0x9E3779B97F4A7C15ull;
+    zSizeT stDone = 0;
+    for (; stDone + 8 <= a_stLength; stDone += 8)
+    {
+        zUInt64 u64Bytes;
+        std::memcpy(&u64Bytes, a_pcName + stDone, 8);
+        u64Hash = (u64Hash ^ _Fold(u64Bytes)) * 0xFF51AFD7ED558CCDull;
+        u64Hash ^= u64Hash >> 29;
+    }
+    if (stDone < a_stLength)
+    {
+        zUInt64 u64Bytes = 0;
+        std::memcpy(&u64Bytes, a_pcName + stDone, a_stLength - stDone);
+        u64Hash = (u64Hash ^ _Fold(u64Bytes)) * 0xFF51AFD7ED558CCDull;
+    }
+    u64Hash ^= u64Hash >> 32;
+    return zUInt32(u64Hash);
+}
+
+// Equal lengths first, then the bytes.
+bool _IsClassNamed(const zIMetaClass& a_rMetaClass, const char* a_pcName, zSizeT a_stLength, bool a_bCaseSensitive)
+{
+    const zCTString<char>& rsClassName = a_rMetaClass.GetName();
+    if (rsClassName.GetLength() != a_stLength)
+        return false;
+    return a_bCaseSensitive ? std::memcmp(rsClassName.GetBuffer(), a_pcName, a_stLength) == 0
+                            : zStrNICmp(rsClassName.GetBuffer(), a_pcName, zUInt(a_stLength)) == 0;
+}
+
+zUInt32 _HashFullId(const zCMetaTypeFullId& a_rFullId)
+{
+    zUInt32 uHash = a_rFullId.GetLength();
+    for (zUInt uPart = 0; uPart < a_rFullId.GetLength(); ++uPart)
+        uHash = (uHash ^ a_rFullId.m_au32Values[uPart] ^ (a_rFullId.GetFlag(uPart) ? 0x80000000u : 0u)) * 0x01000193u +
+                (uHash >> 15);
+    return uHash;
+}
+
+zCMetaTypeFullId _GetFullId(const zIMetaClass& a_rMetaClass)
+{
+    zCMetaTypeFullId oFullId;
+    a_rMetaClass.AppendFullId(oFullId);
+    return oFullId;
+}
+
+// Brings the indexes up to the registered classes, made on first use.
+[[gnu::noinline]] const zSClassIndexes& _RefreshIndexes(bool a_bNames)
+{
+    if (g_pClassIndexes == nullptr)
+        g_pClassIndexes =
+            new (zCBasicAllocator::Allocate(sizeof(zSClassIndexes), alignof(zSClassIndexes))) zSClassIndexes();
+    zSClassIndexes& rIndexes = *g_pClassIndexes;
+    const zCTVector<const zIMetaClass*>& rvpClasses = *g_pvpMetaClasses;
+    const zUInt uCount = rvpClasses.GetLength();
+    for (; rIndexes.m_uIdsIndexed < uCount; ++rIndexes.m_uIdsIndexed)
+    {
+        const zIMetaClass& rClass = *rvpClasses[rIndexes.m_uIdsIndexed];
+        const zUInt32 uId = rClass.GetId();
+        rIndexes.m_oById.Insert(uId, rClass, [uId](const zIMetaClass& a_rOther) { return a_rOther.GetId() == uId; });
+        const zCMetaTypeFullId oFullId = _GetFullId(rClass);
+        rIndexes.m_oByFullId.Insert(_HashFullId(oFullId), rClass,
+                                    [&](const zIMetaClass& a_rOther) { return _GetFullId(a_rOther) == oFullId; });
+    }
+    if (!a_bNames)
+        return rIndexes;
+    if (rIndexes.m_uNamesGeneration != g_uClassNamesGeneration)
+    {
+        rIndexes.m_oByName.Clear();
+        rIndexes.m_oByNameAnyCase.Clear();
+        rIndexes.m_uNamesIndexed = 0;
+        rIndexes.m_uNamesGeneration = g_uClassNamesGeneration;
+    }
+    for (; rIndexes.m_uNamesIndexed < uCount; ++rIndexes.m_uNamesIndexed)
+    {
+        const zIMetaClass& rClass = *rvpClasses[rIndexes.m_uNamesIndexed];
+        const zCTString<char>& rsName = rClass.GetName();
+        for (const bool bCaseSensitive : {true, false})
+            (bCaseSensitive ? rIndexes.m_oByName : rIndexes.m_oByNameAnyCase)
+                .Insert(_HashName(rsName.GetBuffer(), rsName.GetLength(), bCaseSensitive), rClass,
+                        [&](const zIMetaClass& a_rOther)
+                        { return _IsClassNamed(a_rOther, rsName.GetBuffer(), rsName.GetLength(), bCaseSensitive); });
+    }
+    return rIndexes;
+}
+
+// The indexes, refreshed only when classes were registered (or renamed) since.
+const zSClassIndexes& _GetIndexes(bool a_bNames)
+{
+    const zSClassIndexes* pIndexes = g_pClassIndexes;
+    if (pIndexes != nullptr && pIndexes->m_uIdsIndexed == g_pvpMetaClasses->GetLength() &&
+        (!a_bNames || (pIndexes->m_uNamesIndexed == pIndexes->m_uIdsIndexed &&
+                       pIndexes->m_uNamesGeneration == g_uClassNamesGeneration))) [[likely]]
+        return *pIndexes;
+    return _RefreshIndexes(a_bNames);
+}
+
+void _FreeIndexes()
+{
+    if (g_pClassIndexes == nullptr)
+        return;
+    g_pClassIndexes->~zSClassIndexes();
+    zCBasicAllocator::Free(g_pClassIndexes);
+    g_pClassIndexes = nullptr;
 }
 
 // Every registered class other than the given one that is a kind of it.
@@ -177,6 +385,7 @@ void zCMetaClassLister::InitializeRegisteredMetaClasses()
         if (!rMetaClass.IsInitialized())
             rMetaClass.Initialize();
     }
+    _GetIndexes(true);
 }
 
 void zCMetaClassLister::InvokeStaticConstructors()
@@ -206,6 +415,8 @@ void zCMetaClassLister::InvokeStaticConstructors()
     _ResetRegistrationContext();
     g_pvpInitMetaClasses->Clear();
     rvpStaticConstructors.Clear();
+    // Complete before other threads may look classes up.
+    _GetIndexes(true);
 }
 
 void zCMetaClassLister::TerminateRegisteredMetaClasses()
@@ -214,6 +425,7 @@ void zCMetaClassLister::TerminateRegisteredMetaClasses()
     zASSERT(g_pvpMetaClasses != 0);
     zASSERT(g_pvpInitMetaClasses != 0);
     zASSERT(g_pvpStaticConstructors != 0);
+    _FreeIndexes();
     if (g_pvpMetaClasses != nullptr)
     {
         for (zUInt uIndex = 0; uIndex < g_pvpMetaClasses->GetLength(); ++uIndex)
@@ -320,10 +532,7 @@ const zIMetaClass* zCMetaClassLister::TryFindMetaClass(zUInt32 a_uId) const
     zASSERT(g_pvpMetaClasses != 0);
     if (g_pvpMetaClasses == nullptr) [[unlikely]]
         return nullptr;
-    for (zUInt uIndex = 0; uIndex < g_pvpMetaClasses->GetLength(); ++uIndex)
-        if ((*g_pvpMetaClasses)[uIndex]->GetId() == a_uId)
-            return (*g_pvpMetaClasses)[uIndex];
-    return nullptr;
+    return _GetIndexes(false).m_oById.Find(a_uId, [](const zIMetaClass&) { return true; });
 }
 
 const zIMetaClass* zCMetaClassLister::FindMetaClass(zUInt32 a_uId) const
@@ -343,10 +552,11 @@ const zIMetaClass* zCMetaClassLister::TryFindMetaClassByName(const char* a_szNam
     zASSERT_NOT_NULL(a_szName);
     if (g_pvpMetaClasses == nullptr || a_szName == nullptr) [[unlikely]]
         return nullptr;
-    for (zUInt uIndex = 0; uIndex < g_pvpMetaClasses->GetLength(); ++uIndex)
-        if (_IsClassNameEqual(*(*g_pvpMetaClasses)[uIndex], a_szName, a_bCaseSensitive))
-            return (*g_pvpMetaClasses)[uIndex];
-    return nullptr;
+    const zSClassIndexes& rIndexes = _GetIndexes(true);
+    const zSizeT stLength = std::strlen(a_szName);
+    return (a_bCaseSensitive ? rIndexes.m_oByName : rIndexes.m_oByNameAnyCase)
+        .Find(_HashName(a_szName, stLength, a_bCaseSensitive), [&](const zIMetaClass& a_rClass)
+              { return _IsClassNamed(a_rClass, a_szName, stLength, a_bCaseSensitive); });
 }
 
 const zIMetaClass* zCMetaClassLister::FindMetaClassByName(const char* a_szName) const
@@ -365,15 +575,8 @@ const zIMetaClass* zCMetaClassLister::TryFindMetaClassByFullId(const zCMetaTypeF
     zASSERT(g_pvpMetaClasses != 0);
     if (g_pvpMetaClasses == nullptr) [[unlikely]]
         return nullptr;
-    zCMetaTypeFullId oClassFullId;
-    for (zUInt uIndex = 0; uIndex < g_pvpMetaClasses->GetLength(); ++uIndex)
-    {
-        oClassFullId.Clear();
-        (*g_pvpMetaClasses)[uIndex]->AppendFullId(oClassFullId);
-        if (oClassFullId == a_rFullId)
-            return (*g_pvpMetaClasses)[uIndex];
-    }
-    return nullptr;
+    return _GetIndexes(false).m_oByFullId.Find(_HashFullId(a_rFullId), [&](const zIMetaClass& a_rClass)
+                                               { return _GetFullId(a_rClass) == a_rFullId; });
 }
 
 const zIMetaClass* zCMetaClassLister::FindMetaClassByFullId(const zCMetaTypeFullId& a_rFullId) const
@@ -381,6 +584,11 @@ const zIMetaClass* zCMetaClassLister::FindMetaClassByFullId(const zCMetaTypeFull
     const zIMetaClass* pMetaClass = TryFindMetaClassByFullId(a_rFullId);
     zASSERT(pMetaClass != 0);
     return pMetaClass;
+}
+
+void zCMetaClassLister::_OnClassNamesChanged()
+{
+    ++g_uClassNamesGeneration;
 }
 
 const zCMetaClass& zCMetaClassLister::GetEmptyMetaClass()

@@ -15,8 +15,10 @@
 //   3701  hand inherited data down from every root class
 //   3700  build every class's names / free them
 //
-// Lookups scan the registered classes in registration order and return the first
-// match; each comes in a form that returns null (TryFind...) and one that asserts.
+// Lookups return the first match in registration order; each comes in a form
+// that returns null (TryFind...) and one that asserts. They go through hash
+// indexes of the ids, full ids and names, which follow the classes as they are
+// registered and are rebuilt when a registered class changes its name.
 // Everything here runs on the main thread; after start-up the registry is
 // read-only.
 
@@ -82,6 +84,10 @@ public:
     // By the full id the class appends (AppendFullId).
     const zIMetaClass* TryFindMetaClassByFullId(const zCMetaTypeFullId& a_rFullId) const;
     const zIMetaClass* FindMetaClassByFullId(const zCMetaTypeFullId& a_rFullId) const;
+
+    // A registered class changed its name: the name indexes are rebuilt before
+    // the next lookup by name.
+    static void _OnClassNamesChanged();
 
     // An empty meta-class that stands for none; never registered.
     static const zCMetaClass& GetEmptyMetaClass();

@@ -75,6 +75,18 @@ zIMetaClass::zIMetaClass(zUInt32 a_uId, bool a_bNative) : zIMetaType(a_uId, fals
     SetNative(a_bNative);
 }
 
+void zIMetaClass::SetName(const zCTStr<char>& a_sName)
+{
+    zIMetaType::SetName(a_sName);
+    zCMetaClassLister::_OnClassNamesChanged();
+}
+
+void zIMetaClass::ClearNames()
+{
+    zIMetaType::ClearNames();
+    zCMetaClassLister::_OnClassNamesChanged();
+}
+
 zIMetaAspect& zIMetaClass::GetDefaultAspect() const
 {
     if (GetSuperClass() != nullptr)

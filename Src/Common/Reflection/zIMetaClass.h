@@ -29,6 +29,9 @@ public:
     zIMetaClass(zUInt32 a_uId, bool a_bNative);
 
     zUInt GetItemType() const override { return Class; }
+    // A class's name is a key of the registry's name index: a change is told to it.
+    void SetName(const zCTStr<char>& a_sName) override;
+    void ClearNames() override;
 
     bool IsInitialized() const { return _GetFlag(eFlagInitialized); }
     bool IsNative() const { return _GetFlag(eFlagNative); }

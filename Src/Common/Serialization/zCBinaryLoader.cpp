@@ -200,12 +200,12 @@ zCStatus zCBinaryLoader::ProcessObjectAndPointers(zISerializable& a_rMainObject,
             for (zUInt uIndex = uFirst; uIndex < m_vpExistingObjects.GetLength(); ++uIndex)
                 delete m_vpExistingObjects[uIndex];
             // The table is emptied rather than left stale.
-            m_vpExistingObjects.Resize(uFirst);
+            TruncateLoadedObjects(uFirst);
             return _zStartError(zCODE_REF, zCTString<char>("Cannot find serializable class with id {0} in current "
                                                            "project. Project type seems not compatible.",
                                                            uClassId));
         }
-        m_vpExistingObjects.AddCopy(pObject);
+        AddLoadedObject(*pObject);
     }
     if (_IsCurrentLayout() && ReadCheckBlock(ms_uEndBlock).IsFailure())
         return _zAddErrorLine(zCODE_REF, "Error loading class reference");
@@ -300,11 +300,8 @@ zCStatus zCBinaryLoader::Serialize(zISerializable*& a_rpObject, const char*)
         a_rpObject = nullptr;
     else if (uId == 0xFFFFFFFEu)
         a_rpObject = m_pMainObject;
-    else if (uId < m_vpExistingObjects.GetLength())
-    {
-        a_rpObject = m_vpExistingObjects[uId];
-        MarkObjectHandedOut(uId);
-    }
+    else if (uId < m_vLoadedObjects.GetLength())
+        a_rpObject = HandOutLoadedObject(uId);
     else
         return _zStartError(
             zCODE_REF, zCTString<char>("Pointer ID {0} > Objects count {1}", uId, m_vpExistingObjects.GetLength()));
@@ -375,6 +372,19 @@ zCStatus zCBinaryLoader::Serialize(void* a_pData, zUInt a_uSize, const char* a_s
 
 zCStatus zCBinaryLoader::_ReadChars(zCTString<char>& a_rsOut, zUInt32 a_uLength)
 {
+    // From a memory stream the characters are copied once, straight into the
+    // string's block.
+    if (m_pMemoryStream != nullptr && a_uLength != 0)
+    {
+        const zUInt32 uPos = m_pMemoryStream->m_uReadPos;
+        if (zUInt64(uPos) + a_uLength <= m_pMemoryStream->GetContentLength()) [[likely]]
+        {
+            a_rsOut = zCTStr<char>(reinterpret_cast<const char*>(m_pMemoryStream->m_vContent.GetBuffer()) + uPos,
+                                   a_uLength, 0, 0);
+            m_pMemoryStream->m_uReadPos = uPos + a_uLength;
+            return zSuccess;
+        }
+    }
     a_rsOut.Clear();
     char acPiece[4096];
     zUInt32 uDone = 0;

@@ -71,6 +71,16 @@ zCStatus zCClassInfoLoaderHarvester::OnNewClass(const zCTStr<char>& a_rsName, zU
     const zCMetaClassSaveInfo* pRow = m_rSerializer.FindMetaClassSaveInfoFromId(m_uFileClassId);
     if (pRow == nullptr)
         return _zStartError(zCODE_REF, zCTString<char>("Class ID {0} not found", m_uFileClassId));
+    // The class as the file saved it, the common case: nothing to copy or add.
+    if (pRow->m_uId == a_uId && pRow->m_sName == a_rsName && pRow->m_uVersionMaj == a_uMajor &&
+        pRow->m_uVersionMin <= a_uMinor)
+    {
+        if (m_rSerializer.m_bNeedIdInfoMaps)
+            m_rSerializer.SetLoadedClassInfo(a_uId, zSClassInfo{pRow->m_uVersionMaj, pRow->m_uVersionMin});
+        m_rSerializer.RebuildExistingClassesKeys();
+        m_uFileClassId = pRow->m_uParentId;
+        return zSuccess;
+    }
     // Copies: a handler may add rows to the table.
     zCTString<char> sFileName(pRow->m_sName);
     zUInt32 uFileId = pRow->m_uId;

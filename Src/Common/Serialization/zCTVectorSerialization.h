@@ -64,10 +64,12 @@ struct zSTSerialize<zCTVector<E, t_Allocator, t_iN>>
             const zUInt uCount = a_rvVal.GetLength();
             if (_zSaveCount(a_rSerializer, uCount, "Vector.Length").IsFailure())
                 return zFailure;
-            char acName[32];
+            char acName[32] = {};
+            const bool bNames = a_rSerializer._WritesNames();
             for (zUInt uIndex = 0; uIndex < uCount; ++uIndex)
             {
-                zStrPrint(acName, sizeof(acName), "Vector[%d]", zInt(uIndex));
+                if (bNames)
+                    zStrPrint(acName, sizeof(acName), "Vector[%d]", zInt(uIndex));
                 if (zSTSerialize<E>::Serialize(a_rSerializer, a_rvVal[uIndex], acName).IsFailure())
                     return _zAddErrorLinePrint(zCODE_REF, "Error saving indexed object %d/%d", zInt(uIndex),
                                                zInt(uCount));

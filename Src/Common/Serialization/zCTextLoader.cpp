@@ -54,6 +54,7 @@ zCStatus zCTextLoader::Open(zIReadTextStream& a_rStream)
 {
     zASSERT(m_pStream == nullptr);
     m_pStream = &a_rStream;
+    m_pMemoryStream = dynamic_cast<zCMemoryTextStream*>(&a_rStream);
     return ReadHeader();
 }
 
@@ -81,6 +82,7 @@ void zCTextLoader::Close()
     if (m_oOwnFile.IsOpen())
         m_oOwnFile.Close();
     m_pStream = nullptr;
+    m_pMemoryStream = nullptr;
 }
 
 zCTStr<char> zCTextLoader::GetStreamName() const
@@ -153,8 +155,57 @@ char* zCTextLoader::FileGetDataOnDataLine(zIReadTextStream* a_pStream, zUInt* a_
     return szEqual + 1;
 }
 
+bool zCTextLoader::_NextMemoryValue(const char*& a_rszValue, zUInt& a_ruLength)
+{
+    // The steps of FileGetDataOnDataLine over the stream's text, with the lines of
+    // its ReadLine: a line ends at a line end or a 0 byte, or after as many
+    // characters as the line buffer takes, and the line ends after it are passed.
+    zCMemoryTextStream& rStream = *m_pMemoryStream;
+    const char* const pcText = rStream.m_sBuffer.GetBuffer();
+    const zInt32 iTextLength = zInt32(rStream.m_sBuffer.GetLength());
+    const bool bEnd = rStream.m_iReadPos >= iTextLength;
+    for (;;)
+    {
+        zInt32 iPos = rStream.m_iReadPos;
+        if (iPos >= iTextLength)
+            break;
+        const char* const pcLine = pcText + iPos;
+        const zUInt32 uLeft = zUInt32(iTextLength - iPos);
+        const zUInt32 uMax = uLeft < c_uTextLoaderBufferLength - 1 ? uLeft : c_uTextLoaderBufferLength - 1;
+        const zUInt32 uLength = zCMemoryTextStream::FindLineEnd(pcLine, uMax);
+        iPos += zInt32(uLength);
+        while (iPos < iTextLength && (pcText[iPos] == '\n' || pcText[iPos] == '\r' || pcText[iPos] == 0))
+            ++iPos;
+        rStream.m_iReadPos = iPos;
+
+        const char* pcData = pcLine;
+        zUInt32 uCount = uLength;
+        while (uCount > 0 && *pcData == '\t')
+        {
+            ++pcData;
+            --uCount;
+        }
+        if (uCount == 0 || pcData[0] == '/' || (uCount > 1 && pcData[1] == '/') || pcData[0] == '{' || pcData[0] == '}')
+            continue;
+        const char* const pcEqual = static_cast<const char*>(std::memchr(pcData, '=', uCount));
+        if (pcEqual == nullptr)
+            break;
+        a_ruLength = uCount - zUInt(pcEqual + 1 - pcData);
+        std::memcpy(g_zCTextLoaderBuffer, pcEqual + 1, a_ruLength);
+        g_zCTextLoaderBuffer[a_ruLength] = 0;
+        a_rszValue = g_zCTextLoaderBuffer;
+        return true;
+    }
+    g_zCTextLoaderBuffer[0] = 0;
+    a_rszValue = g_zCTextLoaderBuffer;
+    a_ruLength = 0;
+    return !bEnd;
+}
+
 bool zCTextLoader::_NextValue(const char*& a_rszValue, zUInt& a_ruLength)
 {
+    if (m_pMemoryStream != nullptr)
+        return _NextMemoryValue(a_rszValue, a_ruLength);
     const bool bEnd = m_pStream->IsEof();
     a_rszValue = FileGetDataOnDataLine(m_pStream, &a_ruLength, g_zCTextLoaderBuffer, c_uTextLoaderBufferLength);
     return !bEnd || a_ruLength != 0;
@@ -336,13 +387,13 @@ zCStatus zCTextLoader::_ReadObjectTable()
                 _zStartError(zCODE_REF, zCTString<char>("Cannot create an object of class {0}", pClass->GetName()));
             break;
         }
-        m_vpExistingObjects.AddCopy(pObject);
+        AddLoadedObject(*pObject);
     }
     if (oStatus.IsSuccess())
         return zSuccess;
     for (zUInt uIndex = uFirst; uIndex < m_vpExistingObjects.GetLength(); ++uIndex)
         delete m_vpExistingObjects[uIndex];
-    m_vpExistingObjects.Resize(uFirst);
+    TruncateLoadedObjects(uFirst);
     return _zAddErrorLine(zCODE_REF,
                           "Class not found in current project. Project may not be compatible with loaded file.");
 }
@@ -440,11 +491,10 @@ zCStatus zCTextLoader::Serialize(zISerializable*& a_rpObject, const char* a_szNa
     const std::from_chars_result oFast = std::from_chars(szValue + 1, szValue + uLength, iIndex);
     const bool bFast = oFast.ec == std::errc() && oFast.ptr == szValue + uLength;
     if ((!bFast && zStrScan(szValue + 1, "%d", &iIndex) != 1) || iIndex < 0 ||
-        zUInt(iIndex) >= m_vpExistingObjects.GetLength())
+        zUInt(iIndex) >= m_vLoadedObjects.GetLength())
         return _zStartErrorPrint(zCODE_REF, "Object index '%s' out of the object table for '%s'", szValue + 1,
                                  a_szName != nullptr ? a_szName : "");
-    a_rpObject = m_vpExistingObjects[zUInt(iIndex)];
-    MarkObjectHandedOut(zUInt(iIndex));
+    a_rpObject = HandOutLoadedObject(zUInt(iIndex));
     return zSuccess;
 }
 

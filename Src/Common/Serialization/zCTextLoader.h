@@ -6,6 +6,7 @@
 // text file is read at a time.
 
 #include "Files/zCFileTextStream.h"
+#include "Files/zCMemoryTextStream.h"
 #include "Serialization/zISerializer.h"
 
 class zIMetaClass;
@@ -65,9 +66,14 @@ protected:
     const zIMetaClass* _FindObjectClass(const char* a_szValue, zCStatus& a_rStatus);
     // The next value and its length; false at the end of the stream.
     bool _NextValue(const char*& a_rszValue, zUInt& a_ruLength);
+    // The same from a memory stream: each line is looked at once where it lies, and
+    // only the value is copied out.
+    bool _NextMemoryValue(const char*& a_rszValue, zUInt& a_ruLength);
     static void _Unescape(const char* a_szValue, zUInt a_uLength, zCTString<char>& a_rsOut);
 
     zIReadTextStream* m_pStream = nullptr;
+    // m_pStream when it is a memory stream.
+    zCMemoryTextStream* m_pMemoryStream = nullptr;
     zCFileTextStream m_oOwnFile;
     zCVersion m_oFileVersion{0, 0};
 };

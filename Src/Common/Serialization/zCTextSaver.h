@@ -23,6 +23,8 @@ public:
     void Close();
 
     bool IsSaving() const override { return true; }
+
+    bool _WritesNames() const override { return true; }
     zCStatus ProcessObjectAndPointers(zISerializable& a_rMainObject, const char* a_szName) override;
     void AddDebug(const char* a_szText) override;
     zCStatus Serialize(void* a_pData, zUInt a_uSize, const char* a_szName) override;

@@ -122,9 +122,25 @@ void zISerializer::DeleteObjectsAfterPostLoad()
 void zISerializer::ClearLoadedObjects()
 {
     m_vpExistingObjects.Clear();
+    m_vLoadedObjects.Clear();
     m_vuHandedOut.Clear();
     m_vOwnedObjects.Clear();
     m_vPostLoads.Clear();
+}
+
+void zISerializer::AddLoadedObject(zISerializable& a_rObject)
+{
+    m_vpExistingObjects.AddCopy(&a_rObject);
+    // Asked now, while the new object is at hand.
+    m_vLoadedObjects.AddCopy(zSLoadedObject{&a_rObject, &a_rObject.GetMetaClass()});
+}
+
+void zISerializer::TruncateLoadedObjects(zUInt a_uLength)
+{
+    if (a_uLength < m_vpExistingObjects.GetLength())
+        m_vpExistingObjects.Resize(a_uLength);
+    if (a_uLength < m_vLoadedObjects.GetLength())
+        m_vLoadedObjects.Resize(a_uLength);
 }
 
 void zISerializer::MarkObjectHandedOut(zUInt a_uIndex)
@@ -147,6 +163,7 @@ void zISerializer::DeleteObjectsNotHandedOut()
         if (uIndex >= m_vuHandedOut.GetLength() || m_vuHandedOut[uIndex] == 0)
             delete m_vpExistingObjects[uIndex];
     m_vpExistingObjects.Clear();
+    m_vLoadedObjects.Clear();
     m_vuHandedOut.Clear();
     m_vOwnedObjects.Clear();
 }

@@ -13,6 +13,7 @@
 #include "Serialization/zCMetaClassSaveInfo.h"
 #include "Serialization/zISerializerPostLoad.h"
 
+class zIMetaClass;
 class zISerializable;
 class zIReadBinaryStream;
 
@@ -78,6 +79,9 @@ public:
     // The byte stream a loader reads plain numbers from, as they lie in memory;
     // null for the serializers that cannot read them in blocks.
     virtual zIReadBinaryStream* _GetPlainValueStream() { return nullptr; }
+    // Whether the names handed over with the values reach the output (the text
+    // saver writes them): containers build their elements' names only then.
+    virtual bool _WritesNames() const { return false; }
 
     bool IsLoading() const { return !IsSaving(); }
     bool GetIsCooked() const { return m_bIsCooked; }
@@ -99,6 +103,21 @@ public:
     zCStatus Serialize(zUInt16& a_ruVal, const char* a_szName);
     // Catches a pointer to a type that is not serializable.
     zCStatus Serialize(const void* a_pVal, const char* a_szName);
+
+    // A loader's new table object: appended to m_vpExistingObjects and, with its
+    // class, to m_vLoadedObjects.
+    void AddLoadedObject(zISerializable& a_rObject);
+    // Drops the table objects from a_uLength on, without deleting them.
+    void TruncateLoadedObjects(zUInt a_uLength);
+    // The table object a_uIndex (below the length of m_vLoadedObjects) for a loaded
+    // pointer: marked handed out, its class kept in m_pHandedOutClass.
+    zISerializable* HandOutLoadedObject(zUInt a_uIndex)
+    {
+        const zSLoadedObject& rEntry = m_vLoadedObjects[a_uIndex];
+        m_pHandedOutClass = rEntry.m_pClass;
+        MarkObjectHandedOut(a_uIndex);
+        return rEntry.m_pObject;
+    }
 
     void RegisterPostLoad(zISerializable& a_rObj);
     void CallPostLoads();
@@ -143,6 +162,18 @@ public:
         const zISerializable* m_pOwner;
     };
     zCTVector<zSOwnedObject> m_vOwnedObjects;
+    // The loaders' object table again, each object beside its class: a loaded
+    // pointer is resolved, and its target's class checked, in one look at the
+    // table instead of one at the table and one at the target.
+    struct zSLoadedObject
+    {
+        zISerializable* m_pObject;
+        const zIMetaClass* m_pClass;
+    };
+    zCTVector<zSLoadedObject> m_vLoadedObjects;
+    // The class of the table object the last loaded pointer took; null when it took
+    // none (a null pointer, the main object).
+    const zIMetaClass* m_pHandedOutClass = nullptr;
     zISerializable* m_pMainObject = nullptr;
     zCTVector<zISerializable*> m_vPostLoads;
     zCTVector<zISerializable*> m_vObjectToDeleteAfterPostLoad;

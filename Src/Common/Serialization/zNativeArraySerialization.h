@@ -14,12 +14,13 @@ zCStatus _zSerializeArray(zISerializer& a_rSerializer, E* a_ptElements, zUInt a_
     {
         if (_zSaveCount(a_rSerializer, a_uN, a_szCountName).IsFailure())
             return zFailure;
-        char acName[64];
+        char acName[64] = {};
+        const bool bNames = a_rSerializer._WritesNames();
         for (zUInt uIndex = 0; uIndex < a_uN; ++uIndex)
         {
-            if (a_szElementFormat[0] == '%')
+            if (bNames && a_szElementFormat[0] == '%')
                 zStrPrint(acName, sizeof(acName), a_szElementFormat, "<array>", zInt(uIndex));
-            else
+            else if (bNames)
                 zStrPrint(acName, sizeof(acName), a_szElementFormat, zInt(uIndex));
             if (zSTSerialize<E>::Serialize(a_rSerializer, a_ptElements[uIndex], acName).IsFailure())
                 return _zAddErrorLinePrint(zCODE_REF, "Error saving indexed object %d/%d", zInt(uIndex), zInt(a_uN));

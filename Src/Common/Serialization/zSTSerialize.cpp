@@ -5,13 +5,24 @@
 zCStatus _zSerializeObjectPointer(zISerializer& a_rSerializer, zISerializable*& a_rpObject,
                                   const zIMetaClass& a_rExpectedClass, const char* a_szName)
 {
-    if (a_rSerializer.IsLoading())
+    const bool bLoading = a_rSerializer.IsLoading();
+    if (bLoading)
+    {
         a_rpObject = nullptr;
+        a_rSerializer.m_pHandedOutClass = nullptr;
+    }
     if (a_rSerializer.Serialize(a_rpObject, a_szName).IsFailure())
         return zFailure;
-    if (a_rSerializer.IsLoading() && a_rpObject != nullptr && !a_rpObject->GetMetaClass().IsKindOf(a_rExpectedClass))
+    if (!bLoading || a_rpObject == nullptr)
+        return zSuccess;
+    // The class the loader's table keeps beside the object, when the pointer took
+    // one of its objects: the target itself is not read.
+    const zIMetaClass* pClass = a_rSerializer.m_pHandedOutClass;
+    if (pClass == nullptr)
+        pClass = &a_rpObject->GetMetaClass();
+    if (!pClass->IsKindOf(a_rExpectedClass))
     {
-        const zIMetaClass& rFound = a_rpObject->GetMetaClass();
+        const zIMetaClass& rFound = *pClass;
         a_rSerializer.UnmarkObjectHandedOut(a_rpObject);
         a_rpObject = nullptr;
         return _zStartError(zCODE_REF, zCTString<char>("Pointer '{0}' to an object of class {1} where {2} is expected",

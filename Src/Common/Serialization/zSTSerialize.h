@@ -313,12 +313,14 @@ struct zSTSerialize<zCTNodeList<E, t_uId>>
             const zUInt uCount = a_rtList.GetLength();
             if (_zSaveCount(a_rSerializer, uCount, "NodeList.Length").IsFailure())
                 return zFailure;
-            char acName[32];
+            char acName[32] = {};
+            const bool bNames = a_rSerializer._WritesNames();
             zUInt uIndex = 0;
             for (E* ptNode = a_rtList.GetFirstNode(); ptNode != a_rtList.End();
                  ptNode = a_rtList.Next(ptNode), ++uIndex)
             {
-                zStrPrint(acName, sizeof(acName), "NodeList.Item[%d]", zInt(uIndex));
+                if (bNames)
+                    zStrPrint(acName, sizeof(acName), "NodeList.Item[%d]", zInt(uIndex));
                 E* ptObject = ptNode;
                 if (zSTSerialize<E*>::Serialize(a_rSerializer, ptObject, acName).IsFailure())
                     return _zAddErrorLinePrint(zCODE_REF, "Error saving indexed object %d/%d", zInt(uIndex),

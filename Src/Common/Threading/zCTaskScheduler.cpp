@@ -5,6 +5,9 @@
 #include "Kernel/zGlobalFunctions.h"
 #include "Kernel/zThread.h"
 
+#include <chrono>
+#include <typeinfo>
+
 namespace
 {
 zCTaskScheduler g_oMainTaskScheduler;
@@ -16,11 +19,102 @@ zCGlobalFunction g_oTaskSchedulersFunction(&zCTaskScheduler::_InitializeAll, 300
 // semaphore (some 50 to 100 us): sets that follow each other within a frame then
 // find their workers awake, without a system call to wake them.
 constexpr zUInt c_uWorkerSpinCount = 2000;
+// Every so many looks, a thread that finds no range gives its processor to any
+// other thread that is ready to run: the main scheduler's workers and the waiting
+// thread are one thread more than there are processors, and a thread that holds
+// a range while the processors are taken by lookers would otherwise wait a whole
+// time slice.
+constexpr zUInt c_uLooksPerYield = 64;
+
+// One look that found nothing: a pause, and now and then a yield.
+void _WaitALittle(zUInt a_uLooks)
+{
+    if (a_uLooks % c_uLooksPerYield != c_uLooksPerYield - 1)
+        zSpinPause();
+    else
+        zThread::LocalSleep(0);
+}
 
 void _RunOnMainTaskScheduler(zITaskSet& a_rTaskSet)
 {
-    g_oMainTaskScheduler.AddTaskSetToPipe(a_rTaskSet);
-    g_oMainTaskScheduler._WaitTaskSet(a_rTaskSet);
+    g_oMainTaskScheduler.RunTaskSet(a_rTaskSet);
+}
+
+// What a set run on the workers costs beyond its share of the work: waking the
+// workers, handing out the ranges and gathering them again. Measured on the sets
+// run there (an average that follows the last ones), since it changes with what
+// else the machine runs; this is the first guess.
+constexpr zUInt64 c_u64FirstOverheadNs = 8000;
+// What waking the workers costs at least (see _RunOnWorkers).
+constexpr zUInt64 c_u64LeastOverheadNs = 2000;
+std::atomic<zUInt64> g_u64ParallelOverheadNs{c_u64FirstOverheadNs};
+
+// Work shorter than this runs on the thread that asked for it: the workers would
+// end it no sooner, their share of it and the overhead together.
+zUInt64 _GetInlineBudgetNs(zUInt a_uThreads,
+                           zUInt64 a_u64OverheadNs = g_u64ParallelOverheadNs.load(std::memory_order_relaxed))
+{
+    return a_uThreads > 1 ? a_u64OverheadNs * a_uThreads / (a_uThreads - 1) : a_u64OverheadNs;
+}
+// Work expected to be shorter than this runs without reading the clock, but for
+// one call in c_uRetimePeriod, which checks the expectation.
+constexpr zUInt64 c_u64UntimedNs = 1500;
+// Between two reads of the clock, while items run here.
+constexpr zUInt64 c_u64TimedChunkNs = 2000;
+// A time measured over less than this says little about the items.
+constexpr zUInt64 c_u64MeasuredNs = 500;
+// A known cost is raised only by a measure at least this long.
+constexpr zUInt64 c_u64LearntNs = 2000;
+constexpr zUInt32 c_uRetimePeriod = 64;
+
+// What the items of one class of task set took lately, in picoseconds per item
+// (0 while unknown). Sets of one class do the same kind of work, so the last
+// measure predicts the next set. A small table shared by every thread: a class
+// that meets another one's entry takes it over and learns again; the fields are
+// hints, read and written without order.
+struct zSTaskSetCost
+{
+    std::atomic<const std::type_info*> m_pClass{nullptr};
+    std::atomic<zUInt32> m_uPicosPerItem{0};
+    std::atomic<zUInt32> m_uCalls{0};
+};
+constexpr zUInt c_uTaskSetCostsCount = 64;
+zSTaskSetCost g_aoTaskSetCosts[c_uTaskSetCostsCount];
+
+zSTaskSetCost& _GrabTaskSetCost(const std::type_info& a_rClass)
+{
+    zSTaskSetCost& rCost = g_aoTaskSetCosts[(reinterpret_cast<zSizeT>(&a_rClass) >> 4) % c_uTaskSetCostsCount];
+    if (rCost.m_pClass.load(std::memory_order_relaxed) != &a_rClass) [[unlikely]]
+    {
+        rCost.m_uPicosPerItem.store(0, std::memory_order_relaxed);
+        rCost.m_uCalls.store(0, std::memory_order_relaxed);
+        rCost.m_pClass.store(&a_rClass, std::memory_order_relaxed);
+    }
+    return rCost;
+}
+
+zUInt64 _NowNs()
+{
+    return zUInt64(
+        std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now().time_since_epoch())
+            .count());
+}
+
+// What reading the clock twice costs, measured once (the least of a few tries).
+zUInt64 _GetClockCostNs()
+{
+    static const zUInt64 s_u64Cost = []
+    {
+        zUInt64 u64Least = zCt::u64Max;
+        for (zUInt uTry = 0; uTry < 16; ++uTry)
+        {
+            const zUInt64 u64First = _NowNs();
+            const zUInt64 u64Cost = _NowNs() - u64First;
+            u64Least = u64Cost < u64Least ? u64Cost : u64Least;
+        }
+        return u64Least;
+    }();
+    return s_u64Cost;
 }
 
 // Records of a name and priority, each otherwise the default record.
@@ -39,7 +133,7 @@ zCTVector<zCThreadStart> _MakeStarts(zUInt a_uCount, const zCTStr<char>& a_rsNam
 
 void _zCSubTaskSet::Execute(zUInt32 a_uThreadIndex)
 {
-    zITaskSet& rTaskSet = *m_pTaskSet;
+    zITaskSet& rTaskSet = GetTaskSet();
     rTaskSet.ExecuteRange(m_oPartition, a_uThreadIndex);
     if (rTaskSet.m_i32RunningCount.load(std::memory_order_relaxed) <= 0) [[unlikely]]
     {
@@ -60,7 +154,7 @@ void zCTaskSchedulerThread::Run()
         {
             bTaken = rScheduler.m_oSemaphore.TryAcquire();
             if (!bTaken)
-                zSpinPause();
+                _WaitALittle(uSpin);
         }
         if (!bTaken)
             rScheduler.m_oSemaphore.Acquire();
@@ -118,12 +212,30 @@ void zCTaskScheduler::Initialize(const zCThreadStart& a_rStart)
 void zCTaskScheduler::AddTaskSetToPipe(zITaskSet& a_rTaskSet)
 {
     zASSERT(IsInitialized());
+    _AddRangesToPipe(a_rTaskSet, 0, a_rTaskSet.GetItemCount());
+}
+
+zUInt zCTaskScheduler::_GetRangeCount(zUInt32 a_uCount) const
+{
+    const zUInt uNumThreads = m_vWorkers.GetLength();
+    const zUInt64 u64Parts = uNumThreads <= 1 ? 1 : zUInt64(uNumThreads) * uNumThreads - 1;
+    const zUInt64 u64RangeSize = a_uCount / u64Parts > 0 ? a_uCount / u64Parts : 1;
+    return zUInt((a_uCount + u64RangeSize - 1) / u64RangeSize);
+}
+
+void zCTaskScheduler::_AddRangesToPipe(zITaskSet& a_rTaskSet, zUInt32 a_uStart, zUInt32 a_uEnd, _zCSubTaskSet* a_pLent,
+                                       zUInt a_uLentCount)
+{
     const zUInt uNumThreads = m_vWorkers.GetLength();
     zASSERT(uNumThreads > 0);
     if (uNumThreads == 0) [[unlikely]]
         return;
     const zUInt64 u64Parts = uNumThreads == 1 ? 1 : zUInt64(uNumThreads) * uNumThreads - 1;
-    const zUInt64 u64ItemCount = a_rTaskSet.GetItemCount();
+    const zUInt64 u64ItemCount = a_uEnd - a_uStart;
+    zITaskSet* const pMarkedSet =
+        a_pLent != nullptr
+            ? reinterpret_cast<zITaskSet*>(reinterpret_cast<zSizeT>(&a_rTaskSet) | _zCSubTaskSet::c_stLentMark)
+            : &a_rTaskSet;
     zInt32 i32Ranges = 0;
     {
         const zCMutexLock oLock(m_oPipeMutex);
@@ -132,10 +244,12 @@ void zCTaskScheduler::AddTaskSetToPipe(zITaskSet& a_rTaskSet)
         {
             const zUInt64 u64End = u64Start + u64RangeSize < u64ItemCount ? u64Start + u64RangeSize : u64ItemCount;
             zASSERT(u64End > u64Start);
-            _zCSubTaskSet* pRange =
-                static_cast<_zCSubTaskSet*>(zCBasicAllocator::Allocate(sizeof(_zCSubTaskSet), alignof(_zCSubTaskSet)));
-            pRange->m_pTaskSet = &a_rTaskSet;
-            pRange->m_oPartition = zCTaskSetPartition{zUInt32(u64Start), zUInt32(u64End)};
+            zASSERT(a_pLent == nullptr || zUInt(i32Ranges) < a_uLentCount);
+            _zCSubTaskSet* pRange = a_pLent != nullptr ? &a_pLent[i32Ranges]
+                                                       : static_cast<_zCSubTaskSet*>(zCBasicAllocator::Allocate(
+                                                             sizeof(_zCSubTaskSet), alignof(_zCSubTaskSet)));
+            pRange->m_pTaskSet = pMarkedSet;
+            pRange->m_oPartition = zCTaskSetPartition{zUInt32(a_uStart + u64Start), zUInt32(a_uStart + u64End)};
             m_vpPipe.AddCopy(pRange);
             ++i32Ranges;
         }
@@ -145,16 +259,134 @@ void zCTaskScheduler::AddTaskSetToPipe(zITaskSet& a_rTaskSet)
     m_oSemaphore.Release(i32Ranges);
 }
 
+void zCTaskScheduler::_RunTaskSet(zITaskSet& a_rTaskSet)
+{
+    const zUInt32 uCount = a_rTaskSet.GetItemCount();
+    if (!IsInitialized() || uCount == 0) [[unlikely]]
+    {
+        AddTaskSetToPipe(a_rTaskSet); // reports a scheduler without workers; queues nothing for no item
+        return;
+    }
+    zSTaskSetCost& rCost = _GrabTaskSetCost(typeid(a_rTaskSet));
+    const zUInt64 u64Picos = rCost.m_uPicosPerItem.load(std::memory_order_relaxed);
+    // Counted without a locked operation: a call lost between threads only moves the next check.
+    const zUInt32 uCalls = rCost.m_uCalls.load(std::memory_order_relaxed);
+    rCost.m_uCalls.store(uCalls + 1, std::memory_order_relaxed);
+    const bool bRetime = uCalls % c_uRetimePeriod == 0;
+    const zUInt64 u64ExpectedNs = u64Picos * uCount / 1000;
+    const zUInt uThreads = m_vWorkers.GetLength() + 1;
+    if (u64Picos != 0 && !bRetime)
+    {
+        if (u64ExpectedNs < c_u64UntimedNs)
+        {
+            a_rTaskSet.ExecuteRange(zCTaskSetPartition{0, uCount}, 0);
+            return;
+        }
+        // The overhead is measured only on the workers: a set kept here because it
+        // grew goes there now and then, so that a busy spell passes.
+        const bool bExplore = uCalls % c_uRetimePeriod == c_uRetimePeriod / 2 &&
+                              u64ExpectedNs >= _GetInlineBudgetNs(uThreads, c_u64FirstOverheadNs);
+        if (bExplore || u64ExpectedNs >= _GetInlineBudgetNs(uThreads))
+        {
+            _RunOnWorkers(a_rTaskSet, 0, u64ExpectedNs);
+            return;
+        }
+    }
+    const zUInt64 u64BudgetNs = _GetInlineBudgetNs(uThreads);
+
+    // Here in pieces, timed: the first of one item while the cost is unknown, else
+    // of about c_u64TimedChunkNs, so that short items are not timed a few at a
+    // time; the next ones twice the items done, up to about c_u64TimedChunkNs each,
+    // until the rest is done or, once the time measured is long enough to tell, the
+    // rest is expected to take longer than the workers would.
+    const zUInt64 u64ClockNs = _GetClockCostNs();
+    const zUInt64 u64Start = _NowNs();
+    zUInt64 u64ItemPicos = u64Picos;
+    zUInt32 uDone = 0;
+    zUInt64 u64Elapsed = 0;
+    zUInt64 u64ClockReadsNs = u64ClockNs / 2;
+    while (uDone < uCount)
+    {
+        zUInt64 u64Chunk = uDone != 0 ? zUInt64(uDone) * 2 : (u64ItemPicos != 0 ? zCt::u64Max : 1);
+        if (u64ItemPicos != 0 && u64Chunk > c_u64TimedChunkNs * 1000 / u64ItemPicos)
+            u64Chunk = c_u64TimedChunkNs * 1000 / u64ItemPicos;
+        const zUInt32 uChunk = u64Chunk < 1 ? 1 : (u64Chunk > uCount - uDone ? uCount - uDone : zUInt32(u64Chunk));
+        a_rTaskSet.ExecuteRange(zCTaskSetPartition{uDone, uDone + uChunk}, 0);
+        uDone += uChunk;
+        u64Elapsed = _NowNs() - u64Start;
+        // Without the readings of the clock, which would swamp short items.
+        u64ClockReadsNs += u64ClockNs / 2;
+        u64ItemPicos = (u64Elapsed > u64ClockReadsNs ? u64Elapsed - u64ClockReadsNs : 1) * 1000 / uDone;
+        if (u64ItemPicos == 0)
+            u64ItemPicos = 1;
+        if (uDone < uCount && u64Elapsed >= c_u64MeasuredNs &&
+            u64Elapsed + u64ItemPicos * (uCount - uDone) / 1000 >= u64BudgetNs)
+            break;
+    }
+    // A short measure is mostly the readings of the clock and the calls into the
+    // set, which would make every item look slower the fewer items a set has: it
+    // may lower a known cost, but only a measure of c_u64LearntNs or more raises
+    // it. A thread that lost its processor meanwhile measured too long: a measure
+    // above twice the one before is kept at that and checked again at the next
+    // call, so that a real change takes a few calls and a passing one none.
+    zUInt64 u64Kept = u64ItemPicos;
+    if (u64Picos != 0 && u64ItemPicos > u64Picos && u64Elapsed < c_u64LearntNs)
+        u64Kept = u64Picos;
+    else if (u64Picos != 0 && u64ItemPicos > 2 * u64Picos)
+    {
+        u64Kept = 2 * u64Picos;
+        rCost.m_uCalls.store(0, std::memory_order_relaxed);
+    }
+    rCost.m_uPicosPerItem.store(u64Kept < zCt::u32Max ? zUInt32(u64Kept) : zCt::u32Max, std::memory_order_relaxed);
+    if (uDone < uCount)
+        _RunOnWorkers(a_rTaskSet, uDone, u64ItemPicos * (uCount - uDone) / 1000);
+}
+
+void zCTaskScheduler::_RunOnWorkers(zITaskSet& a_rTaskSet, zUInt32 a_uStart, zUInt64 a_u64ExpectedNs)
+{
+    // The set's ranges are lent from one block, which outlives them since this
+    // thread waits for the set: no block a range, taken and freed on any thread.
+    const zUInt uRanges = _GetRangeCount(a_rTaskSet.GetItemCount() - a_uStart);
+    _zCSubTaskSet aLocalRanges[c_uLocalRangesCount];
+    _zCSubTaskSet* pRanges = aLocalRanges;
+    if (uRanges > c_uLocalRangesCount)
+        pRanges = static_cast<_zCSubTaskSet*>(
+            zCBasicAllocator::Allocate(uRanges * sizeof(_zCSubTaskSet), alignof(_zCSubTaskSet)));
+    const zUInt64 u64Start = _NowNs();
+    _AddRangesToPipe(a_rTaskSet, a_uStart, a_rTaskSet.GetItemCount(), pRanges, uRanges);
+    _WaitTaskSet(a_rTaskSet);
+    // What the run took beyond the threads' share of the work as expected.
+    const zUInt64 u64Elapsed = _NowNs() - u64Start;
+    const zUInt64 u64ShareNs = a_u64ExpectedNs / (m_vWorkers.GetLength() + 1);
+    // An average that follows the last runs, where a run much longer than it (a
+    // thread that lost its processor) counts as twice the average. Waking the
+    // workers never costs less than c_u64LeastOverheadNs: an average brought down
+    // by work that was expected too long would otherwise stay at nothing, and send
+    // every set to the workers.
+    const zUInt64 u64Average = g_u64ParallelOverheadNs.load(std::memory_order_relaxed);
+    zUInt64 u64Overhead = u64Elapsed > u64ShareNs ? u64Elapsed - u64ShareNs : 0;
+    if (u64Overhead > 2 * u64Average)
+        u64Overhead = 2 * u64Average;
+    const zUInt64 u64NewAverage = (u64Average * 7 + u64Overhead) / 8;
+    g_u64ParallelOverheadNs.store(u64NewAverage > c_u64LeastOverheadNs ? u64NewAverage : c_u64LeastOverheadNs,
+                                  std::memory_order_relaxed);
+    if (pRanges != aLocalRanges)
+        zCBasicAllocator::Free(pRanges);
+}
+
 void zCTaskScheduler::_WaitTaskSet(zITaskSet& a_rTaskSet)
 {
+    // Frame-bound work: spin rather than sleep, but yield once the ranges left
+    // are all on other threads, one of which may be waiting for a processor.
+    zUInt uLooks = 0;
     while (a_rTaskSet.GetRunningCount() != 0)
     {
-        // Frame-bound work: spin rather than sleep or yield.
         if (!m_oSemaphore.TryAcquire())
         {
-            zSpinPause();
+            _WaitALittle(uLooks++);
             continue;
         }
+        uLooks = 0;
         _RunRange(_TakeLastRange(), 0);
     }
 }
@@ -199,8 +431,11 @@ void zCTaskScheduler::_RunRange(_zCSubTaskSet* a_pRange, zUInt32 a_uThreadIndex)
     zASSERT_NOT_NULLPTR(a_pRange);
     if (a_pRange == nullptr) [[unlikely]]
         return;
+    // A lent range may be gone as soon as its set is done: read first.
+    const bool bLent = a_pRange->IsLent();
     a_pRange->Execute(a_uThreadIndex);
-    zCBasicAllocator::Free(a_pRange);
+    if (!bLent)
+        zCBasicAllocator::Free(a_pRange);
 }
 
 void zCTaskScheduler::_FreeQueuedRanges()
@@ -209,7 +444,8 @@ void zCTaskScheduler::_FreeQueuedRanges()
         return;
     const zCMutexLock oLock(m_oPipeMutex);
     for (zUInt uIndex = 0; uIndex < m_vpPipe.GetLength(); ++uIndex)
-        zCBasicAllocator::Free(m_vpPipe[uIndex]);
+        if (!m_vpPipe[uIndex]->IsLent())
+            zCBasicAllocator::Free(m_vpPipe[uIndex]);
     m_vpPipe.Clear();
 }
 

@@ -4,9 +4,11 @@
 // cuts a task set into about N squared ranges for N workers, so that fast threads
 // take more of them; the submitter then waits while helping (it runs queued ranges
 // itself until its set is done) or polls the set and collects it later. Ranges are
-// taken newest first. Two schedulers serve the process: the main one, one worker
-// per processor for frame-bound work, and the long-term one, one worker fewer at
-// lower priority for work that may span frames.
+// taken newest first. RunTaskSet queues a set and waits for it in one call, and
+// runs a set whose work is shorter than waking the workers on the calling thread.
+// Two schedulers serve the process: the main one, one worker per processor for
+// frame-bound work, and the long-term one, one worker fewer at lower priority for
+// work that may span frames.
 
 #include "Kernel/zCMutex.h"
 #include "Kernel/zCSemaphore.h"
@@ -21,6 +23,15 @@ struct _zCSubTaskSet
 {
     // Runs the range, then counts it done; the set may be gone right after.
     void Execute(zUInt32 a_uThreadIndex);
+
+    // The low bit of the set's address marks a range that RunTaskSet lent from
+    // its own block: the thread that runs it does not free it.
+    static constexpr zSizeT c_stLentMark = 1;
+    zITaskSet& GetTaskSet() const
+    {
+        return *reinterpret_cast<zITaskSet*>(reinterpret_cast<zSizeT>(m_pTaskSet) & ~c_stLentMark);
+    }
+    bool IsLent() const { return (reinterpret_cast<zSizeT>(m_pTaskSet) & c_stLentMark) != 0; }
 
     zITaskSet* m_pTaskSet;
     zCTaskSetPartition m_oPartition;
@@ -55,6 +66,20 @@ public:
     void AddTaskSetToPipe(zITaskSet& a_rTaskSet);
     // Runs queued ranges (of any set) on the calling thread until the set is done.
     void _WaitTaskSet(zITaskSet& a_rTaskSet);
+    // AddTaskSetToPipe, then _WaitTaskSet; but the items run on the calling thread
+    // (index 0) as long as they are expected to end before waking the workers would
+    // pay off, and only the rest is queued. How long the items of a set take is
+    // learnt, by the set's class, from the sets run before. A set of one item always
+    // runs here.
+    void RunTaskSet(zITaskSet& a_rTaskSet)
+    {
+        if (a_rTaskSet.GetItemCount() == 1 && IsInitialized()) [[unlikely]]
+        {
+            a_rTaskSet.ExecuteRange(zCTaskSetPartition{0, 1}, 0);
+            return;
+        }
+        _RunTaskSet(a_rTaskSet);
+    }
     // Stops and joins every worker; ranges still queued are dropped without running,
     // so their sets stay unfinished: nothing may wait on them any more.
     void Terminate();
@@ -72,6 +97,19 @@ public:
 private:
     friend class zCTaskSchedulerThread;
 
+    void _RunTaskSet(zITaskSet& a_rTaskSet);
+    // Queues items a_uStart to the end of the set and waits for them while helping;
+    // a_u64ExpectedNs, what they would take on one thread, measures the overhead.
+    void _RunOnWorkers(zITaskSet& a_rTaskSet, zUInt32 a_uStart, zUInt64 a_u64ExpectedNs);
+    // Ranges RunTaskSet lends from the stack; more come from one heap block.
+    static constexpr zUInt c_uLocalRangesCount = 64;
+    // Items a_uStart to a_uEnd cut and queued as AddTaskSetToPipe cuts a whole set.
+    // Each range is a block of its own, or, with a_pLent, one of the a_uLentCount
+    // ranges there, which the caller frees once the set is done.
+    void _AddRangesToPipe(zITaskSet& a_rTaskSet, zUInt32 a_uStart, zUInt32 a_uEnd, _zCSubTaskSet* a_pLent = nullptr,
+                          zUInt a_uLentCount = 0);
+    // How many ranges _AddRangesToPipe cuts a_uCount items into.
+    zUInt _GetRangeCount(zUInt32 a_uCount) const;
     // The newest range, or null when the pipe is empty.
     _zCSubTaskSet* _TakeLastRange();
     static void _RunRange(_zCSubTaskSet* a_pRange, zUInt32 a_uThreadIndex);
