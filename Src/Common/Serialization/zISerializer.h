@@ -151,3 +151,8 @@ zCStatus _zAddMemberTextErrorLine(const zISerializer& a_rSerializer, const char*
 // parent's name.
 zCStatus _zAddParentClassErrorLine(const zISerializer& a_rSerializer, const char* a_szParentName,
                                    const zCCodeRef& a_rCodeRef);
+
+// After a failed load: a failed load leaves its post-loads to the caller; the
+// objects of the table belong to the graph whose pointers were set to them, and
+// those that no pointer took are nobody's, so they are deleted.
+void _zAbandonLoad(zISerializer& a_rLoader);
