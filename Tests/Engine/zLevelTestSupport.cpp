@@ -100,8 +100,8 @@ void zCLevelRootTest::WriteRaw(const std::string& a_sRelative, const std::string
 
 void zCLevelRootTest::Mount(bool a_bLoadCooking)
 {
-    WriteRaw("EngineSettings.ini", std::string("[Debug]\nUseRscCache=0\n[Resource]\nLoadCooking=") +
-                                       (a_bLoadCooking ? "1" : "0") + "\n");
+    WriteRaw("EngineSettings.ini",
+             std::string("[Debug]\nUseRscCache=0\n[Resource]\nLoadCooking=") + (a_bLoadCooking ? "1" : "0") + "\n");
     zCConfigFile oConfig;
     ASSERT_TRUE(oConfig.Open(zCTStr<char>(EnginePath("EngineSettings.ini").c_str())).IsSuccess());
     zCArchiveManager::GetSingle().InitArchives(oConfig);

@@ -19,7 +19,8 @@
 // A game object that counts how often it was read from level text.
 class zCTestStreamGo : public zCGameObject
 {
-    zMETA_CLASS(zCTestStreamGo, zCGameObject, 4931377) public : zCStatus Serialize(zISerializer& a_rSerializer) override;
+    zMETA_CLASS(zCTestStreamGo, zCGameObject, 4931377) public : zCStatus
+                                                                Serialize(zISerializer& a_rSerializer) override;
 
     zInt32 m_iValue = 0;
     static inline zUInt ms_uTextReads = 0;

@@ -133,8 +133,7 @@ class zCGameLevel : public zISerializable, public zCTNodeListNode<zCGameLevel, 0
                               zCGameLevelLinks* a_pLinks);
     zCStatus SaveToBinaryStream(zIWriteBinaryStream& a_rStream, bool a_bCook, zCGameLevelIdentifier* a_pLvlId,
                                 zCGameLevelLinks* a_pLinks);
-    zCStatus LoadFromTextFile(const zCTStr<char>& a_sPath, zCGameLevelIdentifier* a_pLvlId,
-                              zCGameLevelLinks* a_pLinks);
+    zCStatus LoadFromTextFile(const zCTStr<char>& a_sPath, zCGameLevelIdentifier* a_pLvlId, zCGameLevelLinks* a_pLinks);
     // From the stream's start.
     zCStatus LoadFromBinaryStream(zIReadBinaryStream& a_rStream, zCGameLevelIdentifier* a_pLvlId,
                                   zCGameLevelLinks* a_pLinks);
@@ -142,8 +141,7 @@ class zCGameLevel : public zISerializable, public zCTNodeListNode<zCGameLevel, 0
     zCStatus LoadFromGameStream(const zCTResourcePtr<zCGameStream>& a_rpStream, zCGameLevelIdentifier* a_pLvlId,
                                 zCGameLevelLinks* a_pLinks);
     // The stream's binary data, else the text file of its path, else nothing.
-    zCStatus LoadFromGameStream(zCGameStream& a_rStream, zCGameLevelIdentifier* a_pLvlId,
-                                zCGameLevelLinks* a_pLinks);
+    zCStatus LoadFromGameStream(zCGameStream& a_rStream, zCGameLevelIdentifier* a_pLvlId, zCGameLevelLinks* a_pLinks);
 
     // Drops the objects, extra objects and graph without deleting or touching
     // them, for a holder whose loaded objects belong to its loader.

@@ -5,8 +5,8 @@
 #include "Engine/zCGameLevelLinks.h"
 #include "Engine/zCGameStream.h"
 #include "Files/zCFileBinaryStream.h"
-#include "Files/zFile.h"
 #include "Files/zDirectory.h"
+#include "Files/zFile.h"
 #include "Kernel/zErrorStatus.h"
 #include "Kernel/zLog.h"
 #include "Kernel/zPlatform.h"
@@ -146,8 +146,8 @@ zCStatus zCGameLevel::SaveToBinaryFile(const zCTStr<char>& a_sPath, bool a_bCook
     return zSuccess;
 }
 
-zCStatus zCGameLevel::SaveToBinaryStream(zIWriteBinaryStream& a_rStream, bool a_bCook,
-                                         zCGameLevelIdentifier* a_pLvlId, zCGameLevelLinks* a_pLinks)
+zCStatus zCGameLevel::SaveToBinaryStream(zIWriteBinaryStream& a_rStream, bool a_bCook, zCGameLevelIdentifier* a_pLvlId,
+                                         zCGameLevelLinks* a_pLinks)
 {
     zCBinarySaver oSaver;
     oSaver.SetIsCooked(a_bCook);
@@ -204,13 +204,15 @@ zCStatus zCGameLevel::LoadFromGameStream(const zCTResourcePtr<zCGameStream>& a_r
     if (a_rpStream.Get() == nullptr) [[unlikely]]
         return _zStartError(zCODE_REF, "Asking to load a null GameStream");
     zCGameStream& rStream = *a_rpStream.Get();
-    if (rStream.IsLoaded())
+    // A stream whose file was missing or unreadable holds its type's default
+    // content: that is no level.
+    if (rStream.IsLoaded() && !rStream.IsLoadedDefault())
         return LoadFromGameStream(rStream, a_pLvlId, a_pLinks);
     return _zStartError(
-        zCODE_REF,
-        zCTString<char>("Data not loaded for requested GameStream {0}/{1}. File/data may be missing. Check log for more "
-                        "details.",
-                        rStream.GetArchiveId(), rStream.GetStreamId()));
+        zCODE_REF, zCTString<char>(
+                       "Data not loaded for requested GameStream {0}/{1}. File/data may be missing. Check log for more "
+                       "details.",
+                       rStream.GetArchiveId(), rStream.GetStreamId()));
 }
 
 zCStatus zCGameLevel::LoadFromGameStream(zCGameStream& a_rStream, zCGameLevelIdentifier* a_pLvlId,
@@ -259,8 +261,8 @@ void OpenGameLevelAndChangeEveryGoLinkAsSpecifiedThenSave(const zCTStr<char>& a_
         return;
     }
     const zInt64 i64Start = zTime::GetMultimediaMicroTime() / 1000;
-    const zUInt uPairs =
-        a_rLinkChangeFrom.GetLength() < a_rLinkChangeTo.GetLength() ? a_rLinkChangeFrom.GetLength() : a_rLinkChangeTo.GetLength();
+    const zUInt uPairs = a_rLinkChangeFrom.GetLength() < a_rLinkChangeTo.GetLength() ? a_rLinkChangeFrom.GetLength()
+                                                                                     : a_rLinkChangeTo.GetLength();
     zUInt uChanges = 0;
     for (zUInt uIndex = 0; uIndex < uPairs; ++uIndex)
         if (a_rLinkChangeFrom[uIndex].IsNotEmpty())

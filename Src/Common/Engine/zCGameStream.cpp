@@ -17,9 +17,9 @@ bool _GetBytesLeft(zISerializer& a_rSerializer, zUInt64& a_ru64Left)
     zIReadBinaryStream* pStream = a_rSerializer._GetPlainValueStream();
     if (const zCMemoryBinaryStream* pMemory = dynamic_cast<const zCMemoryBinaryStream*>(pStream))
     {
-        a_ru64Left = pMemory->GetContentLength() - (pMemory->m_uReadPos < pMemory->GetContentLength()
-                                                        ? pMemory->m_uReadPos
-                                                        : pMemory->GetContentLength());
+        a_ru64Left =
+            pMemory->GetContentLength() -
+            (pMemory->m_uReadPos < pMemory->GetContentLength() ? pMemory->m_uReadPos : pMemory->GetContentLength());
         return true;
     }
     if (const zCFileBinaryStream* pFile = dynamic_cast<const zCFileBinaryStream*>(pStream))

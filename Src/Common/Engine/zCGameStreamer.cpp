@@ -152,9 +152,8 @@ void zCGameStreamer::_DestroyLevel(zCStreamedGameLevel* a_pLevel)
     delete a_pLevel;
 }
 
-zCStatus zCGameStreamer::_LoadLevel(const zCResourceRef& a_rRef, zCStreamedGameLevel*& a_rpLevel,
-                                    bool a_bLoadSiblings, bool a_bFromMaster, const zCRscRequest& a_rRequest,
-                                    zCStreamerLoadContext& a_rCtx)
+zCStatus zCGameStreamer::_LoadLevel(const zCResourceRef& a_rRef, zCStreamedGameLevel*& a_rpLevel, bool a_bLoadSiblings,
+                                    bool a_bFromMaster, const zCRscRequest& a_rRequest, zCStreamerLoadContext& a_rCtx)
 {
     zASSERT_MSG(a_rRef.IsRefEmpty() == false, "a_rRef.IsRefEmpty() == false");
     a_rpLevel = FindStreamedLevel(a_rRef);
@@ -611,7 +610,7 @@ void zCGameStreamer::_DecLevelLinkRefs(zCStreamedGameLevel& a_rLevel, bool a_bDe
             zLOG_WARN("Empty link {0}/{1} of level {2} skipped", uIndex, uCount, a_rLevel.GetText());
             continue;
         }
-        zCStreamedGameLevel* pTarget = FindStreamedLevel(rLink.m_oRef);
+        zCStreamedGameLevel* pTarget = _FindLinkedLevel(rLink.m_oRef, a_bDependencies);
         if (pTarget == nullptr)
             pTarget = a_rCtx.FindOnLoadStack(rLink.m_oRef);
         if (pTarget != nullptr)
@@ -620,14 +619,31 @@ void zCGameStreamer::_DecLevelLinkRefs(zCStreamedGameLevel& a_rLevel, bool a_bDe
             continue;
         }
         if (a_bDependencies)
-            _zStartError(zCODE_REF,
-                         zCTString<char>("Error finding dependency {0}/{1} to unref '{2}'", uIndex, uCount, rLink.m_oRef));
+            _zStartError(zCODE_REF, zCTString<char>("Error finding dependency {0}/{1} to unref '{2}'", uIndex, uCount,
+                                                    rLink.m_oRef));
         else
             _zStartError(zCODE_REF,
                          zCTString<char>("Error finding sibling {0}/{1} to unref '{2}'", uIndex, uCount, rLink.m_oRef));
         _zAddErrorLine(zCODE_REF, zCTString<char>("Error unloading level '{0}'", a_rLevel.m_rrRequired));
         _zStopError();
     }
+}
+
+zCStreamedGameLevel* zCGameStreamer::_FindLinkedLevel(const zCResourceRef& a_rRef, bool a_bDependency) const
+{
+    // A level loaded by hand a second time has a record of its own: the link's
+    // count is on the record that holds one of its kind.
+    zCStreamedGameLevel* pFirst = nullptr;
+    for (zCStreamedGameLevel* pLevel = m_lLevels.Begin(); pLevel != m_lLevels.End(); pLevel = m_lLevels.Next(pLevel))
+    {
+        if (!_IsSameRef(pLevel->m_rrRequired, a_rRef))
+            continue;
+        if ((a_bDependency ? pLevel->m_uDependantRefCount : pLevel->m_uSiblingRefCount) != 0)
+            return pLevel;
+        if (pFirst == nullptr)
+            pFirst = pLevel;
+    }
+    return pFirst;
 }
 
 void zCGameStreamer::_DecLevelSiblingRefs(zCStreamedGameLevel& a_rLevel, zCStreamerLoadContext& a_rCtx)

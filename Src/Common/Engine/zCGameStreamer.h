@@ -134,6 +134,7 @@ private:
     // Takes back what following one link counted, and what the walk beyond it did.
     void _ReleaseLink(zCStreamedGameLevel& a_rTarget, bool a_bDependency, bool a_bFromMaster,
                       zCStreamerLoadContext& a_rCtx);
+    zCStreamedGameLevel* _FindLinkedLevel(const zCResourceRef& a_rRef, bool a_bDependency) const;
     void _DecLevelSiblingRefs(zCStreamedGameLevel& a_rLevel, zCStreamerLoadContext& a_rCtx);
     void _DecLevelDependencyRefs(zCStreamedGameLevel& a_rLevel, bool a_bFromMaster, zCStreamerLoadContext& a_rCtx);
     void _DecLevelLinkRefs(zCStreamedGameLevel& a_rLevel, bool a_bDependencies, bool a_bFromMaster,

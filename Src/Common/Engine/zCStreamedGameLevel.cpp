@@ -115,8 +115,8 @@ void zCStreamedGameLevel::AppendText(zCTString<char>& a_rsOut) const
     const zCTStr<char> sFile = uSlash == zCt::uMax ? zCTStr<char>(sStream) : sStream + (uSlash + 1);
     const zUInt uDot = sFile.FindFirstIndex('.');
     const zCTStr<char> sBase(sFile.GetBuffer(), uDot == zCt::uMax ? sFile.GetLength() : uDot, 0, 1);
-    a_rsOut += zCTString<char>("'{0}',M{1}/S{2}/D{3}", sBase, m_uMasterRefCount, m_uSiblingRefCount,
-                               m_uDependantRefCount);
+    a_rsOut +=
+        zCTString<char>("'{0}',M{1}/S{2}/D{3}", sBase, m_uMasterRefCount, m_uSiblingRefCount, m_uDependantRefCount);
 }
 
 zCTString<char> zCStreamedGameLevel::GetText() const

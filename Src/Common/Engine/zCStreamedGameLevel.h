@@ -30,10 +30,7 @@ public:
     void DecSiblingsCount();
     void IncDependenciesCount(bool a_bFromMaster);
     void DecDependenciesCount(bool a_bFromMaster);
-    bool HasNoRefs() const
-    {
-        return m_uMasterRefCount == 0 && m_uDependantRefCount == 0 && m_uSiblingRefCount == 0;
-    }
+    bool HasNoRefs() const { return m_uMasterRefCount == 0 && m_uDependantRefCount == 0 && m_uSiblingRefCount == 0; }
 
     // Loads the stream of the reference, builds the level from it and lets the
     // stream go.
