@@ -46,7 +46,10 @@ void zCLevelRootTest::TearDown()
 
 zCResourceRef zCLevelRootTest::Ref(const std::string& a_sStream)
 {
-    return zCResourceRef(zCTStr<char>(c_szArchive), zCTStr<char>(a_sStream.c_str()), &zGetMetaClass<zCGameStream>());
+    std::string sStream = a_sStream;
+    for (char& rcChar : sStream)
+        rcChar = rcChar == '/' ? '\\' : rcChar;
+    return zCResourceRef(zCTStr<char>(c_szArchive), zCTStr<char>(sStream.c_str()), &zGetMetaClass<zCGameStream>());
 }
 
 std::string zCLevelRootTest::EnginePath(const std::string& a_sRelative) const

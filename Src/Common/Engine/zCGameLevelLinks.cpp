@@ -1,5 +1,10 @@
 #include "Engine/zCGameLevelLinks.h"
 
+#include "Engine/zCGameLevelDatabase.h"
+#include "Resource/zCArchiveEntry.h"
+#include "Ui/zCUIDesktop.h"
+#include "Ui/zCUIEvent.h"
+
 #include "Kernel/zErrorStatus.h"
 #include "Reflection/zMetaMemberDeclaration.h"
 #include "Resource/zCResourceUniqueId.h"
@@ -70,4 +75,40 @@ void zCGameLevelLinks::SortLinks(zCGameLevelLinkVector& a_rvLinks)
 {
     if (a_rvLinks.GetLength() > 1)
         std::stable_sort(a_rvLinks.GetBuffer(), a_rvLinks.GetBuffer() + a_rvLinks.GetLength(), &zIsLevelLinkLess);
+}
+
+void zCGameLevelLinks::Ui_OnAddMenuOpen(zCGameLevelLinkVector& a_rvEdited)
+{
+    zCUIMenu* pMenu = new zCUIMenu();
+    if (m_pLevelDb != nullptr)
+    {
+        const zCTVector<zCGameLevelDatabase::zSEntry>& rvEntries = m_pLevelDb->GetEntries();
+        for (zUInt uIndex = 0; uIndex < rvEntries.GetLength(); ++uIndex)
+        {
+            const zCGameLevelDatabase::zSEntry& rEntry = rvEntries[uIndex];
+            if (zContainsLevelLink(a_rvEdited, rEntry.m_oLink.m_oRef))
+                continue;
+            pMenu->AddItem(zCTString<char>(rEntry.m_oLink.m_oRef.GetArchiveId(), zCTStrLiteral<char>("/"),
+                                           rEntry.m_pArchiveEntry->GetStreamId()),
+                           rEntry.m_pArchiveEntry);
+        }
+    }
+    SortLinks(a_rvEdited);
+    pMenu->GetClosedSignal().Add(zCTCall1<zCUIEvent&, void>::FromMethod<&zCGameLevelLinks::Ui_OnAddMenuClosed>(*this));
+    pMenu->SetTargetList(&a_rvEdited);
+    zCUIDesktop::GetSingle().OpenMenu(*pMenu);
+}
+
+void zCGameLevelLinks::Ui_OnAddMenuClosed(zCUIEvent& a_rEvent)
+{
+    zASSERT_OP_AS(m_pLevelDb, !=, nullptr, "m_pLevelDb", "0");
+    const zCUIMenuItem* pItem = a_rEvent.GetMenu().GetChosenItem();
+    if (m_pLevelDb == nullptr || pItem == nullptr)
+        return;
+    const zCGameLevelDatabase::zSEntry* pEntry = m_pLevelDb->FindEntryByArchiveEntry(pItem->m_pUserData);
+    zCGameLevelLinkVector* pvTarget = static_cast<zCGameLevelLinkVector*>(a_rEvent.GetMenu().GetTargetList());
+    if (pEntry == nullptr || pvTarget == nullptr)
+        return;
+    pvTarget->AddLast(pEntry->m_oLink);
+    zCUIDesktop::GetSingle().RefreshPropertyView();
 }
