@@ -27,7 +27,10 @@ class zCTestLampGo : public zCGameObject
     {
         return m_bStateless ? zGetMetaClass<void>() : zGetMetaClass<zCTestLampState>();
     }
-    void SaveGoState(zIGoState& a_rState) const override { static_cast<zCTestLampState&>(a_rState).m_iLight = m_iLight; }
+    void SaveGoState(zIGoState& a_rState) const override
+    {
+        static_cast<zCTestLampState&>(a_rState).m_iLight = m_iLight;
+    }
     void LoadGoState(const zIGoState& a_rState) override
     {
         m_iLight = static_cast<const zCTestLampState&>(a_rState).m_iLight;

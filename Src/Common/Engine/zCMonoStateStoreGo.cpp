@@ -72,11 +72,11 @@ void zCMonoStateStoreGo::GameCheck(zSGameCheck::EType a_eCheck, zCGameReport& a_
         const zCTString<char>& sTarget = m_vpEntries[uIndex]->m_pTarget.GetTargetName();
         if (sTarget.StartsWith(sPrefix))
             continue;
-        zCGameReportEntry& rEntry = a_rReport.AddEntry(
-            zSGameReportLevel::Error,
-            zCTString<char>(zCTStrLiteral<char>("Save entry '"), sTarget, zCTStrLiteral<char>("' do not match filter '"),
-                            m_sFilter, zCTStrLiteral<char>("'")),
-            zCODE_REF, this);
+        zCGameReportEntry& rEntry = a_rReport.AddEntry(zSGameReportLevel::Error,
+                                                       zCTString<char>(zCTStrLiteral<char>("Save entry '"), sTarget,
+                                                                       zCTStrLiteral<char>("' do not match filter '"),
+                                                                       m_sFilter, zCTStrLiteral<char>("'")),
+                                                       zCODE_REF, this);
         rEntry.m_pAtom = const_cast<zCMonoStateStoreGo*>(this);
     }
 }

@@ -9,9 +9,7 @@
 #include "Engine/zIImmaterialGo.h"
 #include "Kernel/zCTNodeListNode.h"
 
-class zCMonoStateStoreGo : public zIImmaterialGo,
-                           public zCTNodeListNode<zCMonoStateStoreGo, 0>,
-                           public zIGoStateStore
+class zCMonoStateStoreGo : public zIImmaterialGo, public zCTNodeListNode<zCMonoStateStoreGo, 0>, public zIGoStateStore
 {
     zMETA_CLASS(zCMonoStateStoreGo, zIImmaterialGo, 112478780) public
         : static void StaticConstructor(zCMetaClass& a_rMetaClass);

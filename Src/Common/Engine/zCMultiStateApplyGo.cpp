@@ -85,7 +85,8 @@ zCStatus zCMultiStateApplyGo::Serialize(zISerializer& a_rSerializer)
         m_vpTargets.Clear();
         m_vpStates.Clear();
     }
-    if (m_pStore.Serialize(a_rSerializer, "").IsFailure() || a_rSerializer.SerializeValue(m_vpTargets, "").IsFailure() ||
+    if (m_pStore.Serialize(a_rSerializer, "").IsFailure() ||
+        a_rSerializer.SerializeValue(m_vpTargets, "").IsFailure() ||
         a_rSerializer.SerializeValue(m_vpStates, "").IsFailure())
         return _zAddMemberErrorLine(a_rSerializer, nullptr, zCODE_REF);
     return zSuccess;

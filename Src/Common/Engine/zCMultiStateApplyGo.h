@@ -6,10 +6,10 @@
 // unregistration, it pushes the matching snapshot whenever the store loads a
 // state.
 
+#include "Basis/zCGoPtrOwnerRelay.h"
 #include "Engine/zCGoStateBuffer.h"
 #include "Engine/zCTGoPtr.h"
 #include "Engine/zIImmaterialGo.h"
-#include "Basis/zCGoPtrOwnerRelay.h"
 #include "Kernel/zCTNodeListNode.h"
 
 class zCMultiStateApplyGo;
