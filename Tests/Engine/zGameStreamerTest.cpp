@@ -333,3 +333,20 @@ TEST_F(GameStreamer, ASceneDestroyedWithStreamedLevelsReleasesThemAfterItsLines)
     EXPECT_EQ(oLog.Count(zSLogLevel::Error), 3u);
     EXPECT_TRUE(oLog.Has(zSLogLevel::Error, "Level [Levels\\Root.level.ot] is still loaded when destructing scene."));
 }
+
+TEST_F(GameStreamer, LinkedNamesWithoutTheLevelExtensionPrintWhole)
+{
+    zCStreamedGameLevel oRecord;
+    oRecord.m_rrStream.Set(zCTStrLiteral<char>("Levels"), zCTStrLiteral<char>("Game\\NoExtension"));
+    oRecord.m_oIdentifier.m_sShortId = zCTStrLiteral<char>("Bare");
+    Streamer().GetLevels().InsertFirst(oRecord);
+    Scene().AddLevel(oRecord.m_oLevel, false);
+    zCTString<char> sName;
+    oRecord.m_oLevel.AppendNameFromSceneStreamer(sName);
+    EXPECT_EQ(zToStd(sName), "NoExtension");
+    zCTString<char> sPrinted;
+    zCGameStreamerAppendLvl(sPrinted, &static_cast<const zCResourceRef&>(oRecord.m_rrStream));
+    EXPECT_EQ(zToStd(sPrinted), "NoExtension");
+    Scene().RemoveLevel(oRecord.m_oLevel);
+    Streamer().GetLevels().Remove(oRecord);
+}

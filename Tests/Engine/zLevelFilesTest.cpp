@@ -4,6 +4,7 @@
 
 #include "Engine/zCGameStream.h"
 #include "Files/zCMemoryBinaryStream.h"
+#include "Files/zCMemoryTextStream.h"
 #include "Kernel/zPlatform.h"
 #include "Resource/zCArchiveManager.h"
 #include "Resource/zCGameLevelIdentifier.h"
@@ -267,4 +268,40 @@ TEST_F(LevelFiles, ABrokenCookedStreamFailsBeforeAllocatingItsLength)
     zCGameStream oCut;
     EXPECT_TRUE(zISerializable::LoadContentFromBinaryStream(oCut, oCooked).IsFailure());
     TakeError();
+}
+
+namespace
+{
+// A links object in the text form of an older class version: vectors of unique
+// ids, a third one in version 1.
+std::string _OldLinksText(int a_iVersion)
+{
+    std::string sText = "//ZPROJECT zCTextSaver\n//V1.15\n//FLAGS=0\n*Classes=2\n*Class0=zISerializable[1941868](1.0)\n"
+                        "*Class1=zCGameLevelLinks[105465219](1." +
+                        std::to_string(a_iVersion) + ")<[1941868]\n*Objects=0\n*Object=C1\n{\nu|Vector.Length=3\n";
+    for (const char* szName : {"c", "a", "b"})
+        sText += std::string("u|=1\ns|=Levels\ns|=") + szName +
+                 ".level.ot\nu|m_u32Val1=1\nu|m_u32Val2=2\nu|m_u32Val3=3\nu|m_u32Val4=4\n";
+    sText += "u|Vector.Length=0\n";
+    if (a_iVersion <= 1)
+        sText += "u|Vector.Length=1\nu|=1\ns|=Levels\ns|=x.level.ot\nu|m_u32Val1=1\nu|m_u32Val2=2\nu|m_u32Val3=3\n"
+                 "u|m_u32Val4=4\n";
+    return sText + "}\n";
+}
+} // namespace
+
+TEST_F(LevelFiles, OlderLinkFormsConvertToSortedSiblingLinks)
+{
+    for (const int iVersion : {2, 1})
+    {
+        zCMemoryTextStream oStream;
+        oStream.m_sBuffer = zCTStr<char>(_OldLinksText(iVersion).c_str());
+        zCGameLevelLinks oLinks;
+        ASSERT_TRUE(zISerializable::LoadContentFromTextStream(oLinks, oStream).IsSuccess()) << TakeError();
+        ASSERT_EQ(oLinks.m_vSiblings.GetLength(), 3u) << iVersion;
+        EXPECT_TRUE(oLinks.m_vDependencies.IsEmpty());
+        EXPECT_EQ(zToStd(oLinks.m_vSiblings[0].m_oRef.GetStreamId()), "a.level.ot");
+        EXPECT_EQ(zToStd(oLinks.m_vSiblings[2].m_oRef.GetStreamId()), "c.level.ot");
+        EXPECT_EQ(oLinks.m_vSiblings[1].m_uFlag, 1u);
+    }
 }

@@ -2,10 +2,12 @@
 // writes (Z_WRITE_SAMPLE_LEVELS=1 writes them again), and the master streams in
 // with its linked levels and their stores.
 
+#include "Engine/zCGameStream.h"
 #include "Engine/zCMonoStateStoreGo.h"
 #include "Engine/zCMultiStateApplyGo.h"
 #include "Engine/zCMultiStateStoreGo.h"
 #include "Files/zCConfigFile.h"
+#include "Files/zCMemoryBinaryStream.h"
 #include "Kernel/zLogChannels.h"
 #include "Resource/zCArchiveManager.h"
 #include "Resource/zCGameLevelIdentifier.h"
@@ -17,6 +19,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -111,6 +114,31 @@ TEST(SampleLevels, AreWhatTheLevelSaverWrites)
         ASSERT_TRUE(_WriteSample(rSample, sPath).IsSuccess()) << zTakeErrorText();
         EXPECT_EQ(_ReadFile(sPath), _ReadFile(_SamplePath(rSample.m_szStream))) << sName;
     }
+    if (!bWrite)
+        return;
+    // The seeds of the level fuzz target: the texts, the master's binary level and
+    // its cooked game stream.
+    const std::string sSeeds = std::string(Z_SOURCE_DIR) + "/Tests/Fuzz/Corpus/zGameLevelFuzz/";
+    std::filesystem::create_directories(sSeeds);
+    for (const zSSampleLevel& rSample : c_aSamples)
+        std::filesystem::copy_file(_SamplePath(rSample.m_szStream), sSeeds + std::string(rSample.m_szStream).substr(5),
+                                   std::filesystem::copy_options::overwrite_existing);
+    std::string sRootPath = _SamplePath(c_aSamples[0].m_szStream);
+    for (char& rcChar : sRootPath)
+        rcChar = rcChar == '/' ? '\\' : rcChar;
+    zCGameLevel oLevel;
+    zCGameLevelIdentifier oId;
+    zCGameLevelLinks oLinks;
+    ASSERT_TRUE(oLevel.LoadFromTextFile(zCTStr<char>(sRootPath.c_str()), &oId, &oLinks).IsSuccess());
+    zCGameStream oStream;
+    ASSERT_TRUE(oLevel.SaveToBinaryStream(oStream.m_oMemStream, true, &oId, &oLinks).IsSuccess());
+    std::ofstream(sSeeds + "Game_Root.level.ob", std::ios::binary)
+        .write(reinterpret_cast<const char*>(oStream.m_oMemStream.m_vContent.GetBuffer()),
+               oStream.m_oMemStream.GetContentLength());
+    zCMemoryBinaryStream oCooked;
+    ASSERT_TRUE(zISerializable::SaveContentToBinaryStream(oStream, oCooked).IsSuccess());
+    std::ofstream(sSeeds + "Game_Root.GameStream.gen", std::ios::binary)
+        .write(reinterpret_cast<const char*>(oCooked.m_vContent.GetBuffer()), oCooked.GetContentLength());
 }
 
 TEST(SampleLevels, TheSampleRootStreamsItsMasterWithItsLinkedLevelsAndStores)
