@@ -36,6 +36,20 @@ zCStatus _ProcessRoot(zISerializer& a_rSerializer, zISerializable& a_rObject, co
     return zSuccess;
 }
 
+// A root the file may hold: read into the caller's object, or into a temporary
+// that is dropped; a caller asking for one the file lacks fails.
+template <class T>
+zCStatus _ReadOptionalRoot(zISerializer& a_rSerializer, bool a_bInFile, T* a_ptObject, const char* a_szName,
+                           const char* a_szDummyName, const char* a_szMissing)
+{
+    if (!a_bInFile)
+        return a_ptObject == nullptr ? zSuccess : _zStartError(zCODE_REF, zCTStr<char>(a_szMissing));
+    if (a_ptObject != nullptr)
+        return _ProcessRoot(a_rSerializer, *a_ptObject, a_szName);
+    T tDummy;
+    return _ProcessRoot(a_rSerializer, tDummy, a_szDummyName);
+}
+
 // The stop answer of the process notification ends a load before it reads.
 zCStatus _CheckStopLoading()
 {
@@ -71,43 +85,17 @@ zCStatus zCGameLevel::_ProcessSerializer(zISerializer& a_rSerializer, zCGameLeve
         return zSuccess;
     }
 
-    if (bHasLvlId)
-    {
-        if (a_pLvlId != nullptr)
-        {
-            if (_ProcessRoot(a_rSerializer, *a_pLvlId, "*a_pLvlId").IsFailure())
-                return zFailure;
-        }
-        else
-        {
-            zCGameLevelIdentifier oDummyLvlId;
-            if (_ProcessRoot(a_rSerializer, oDummyLvlId, "oDummyLvlId").IsFailure())
-                return zFailure;
-        }
-    }
-    else if (a_pLvlId != nullptr)
-        return _zStartError(zCODE_REF, "Asked for level Id, but not found in level");
-
+    if (_ReadOptionalRoot(a_rSerializer, bHasLvlId, a_pLvlId, "*a_pLvlId", "oDummyLvlId",
+                          "Asked for level Id, but not found in level")
+            .IsFailure())
+        return zFailure;
     // An identifier scan reads no further.
     if (a_pLevel == nullptr && a_pLinks == nullptr)
         return zSuccess;
-    if (bHasLinks)
-    {
-        if (a_pLinks != nullptr)
-        {
-            if (_ProcessRoot(a_rSerializer, *a_pLinks, "*a_pLinks").IsFailure())
-                return zFailure;
-        }
-        else
-        {
-            zCGameLevelLinks oDummyLinks;
-            if (_ProcessRoot(a_rSerializer, oDummyLinks, "oDummyLinks").IsFailure())
-                return zFailure;
-        }
-    }
-    else if (a_pLinks != nullptr)
-        return _zStartError(zCODE_REF, "Asked for level links, but not found in level");
-
+    if (_ReadOptionalRoot(a_rSerializer, bHasLinks, a_pLinks, "*a_pLinks", "oDummyLinks",
+                          "Asked for level links, but not found in level")
+            .IsFailure())
+        return zFailure;
     if (a_pLevel == nullptr)
         return zSuccess;
     if (!bHasLevel)
