@@ -281,6 +281,16 @@ TEST_F(GameStreamer, FailuresAreReportedRolledBackAndLeaveTheSceneUnchanged)
     EXPECT_NE(TakeError().find("cannot be loaded"), std::string::npos);
     EXPECT_EQ(SceneLevels(), vsBefore);
 
+    // By hand too: the record goes, its dependency's count is taken back.
+    zCStreamedGameLevel* pManual = nullptr;
+    EXPECT_TRUE(Streamer().AddManualLevel(Ref(Stream("Broken")), pManual).IsFailure());
+    const std::string sManualError = TakeError();
+    EXPECT_NE(sManualError.find("dependencies cannot be loaded"), std::string::npos) << sManualError;
+    EXPECT_NE(sManualError.find("Cannot load level"), std::string::npos) << sManualError;
+    EXPECT_EQ(pManual, nullptr);
+    EXPECT_EQ(Text("Shared"), "'Shared',M0/S0/D1");
+    EXPECT_EQ(SceneLevels(), vsBefore);
+
     // Removing a level that is not loaded reports it and changes nothing.
     zCTestLogCapture oLog;
     Streamer().RemoveMasterLevel(Ref(Stream("Fresh")));

@@ -81,6 +81,12 @@ void zCGameStreamer::SetScene(zCGameScene& a_rScene)
     m_pScene = &a_rScene;
 }
 
+bool zCGameStreamer::_IsListed(const zCStreamedGameLevel& a_rLevel) const
+{
+    return static_cast<const zCTNodeListNode<zCStreamedGameLevel, 0>&>(a_rLevel).IsInList() &&
+           m_lLevels.Contains(a_rLevel);
+}
+
 bool zCGameStreamer::_HasGame() const
 {
     return m_pScene != nullptr && m_pScene->GetGame() != nullptr;
@@ -518,6 +524,10 @@ zCStatus zCGameStreamer::_AddInternalLevel(zCStreamedGameLevel& a_rLevel)
         if (!m_bIgnoreLoadErrors)
         {
             _DecLevelSiblingRefs(a_rLevel, oLoadContext);
+            if (!_IsListed(a_rLevel))
+                _zAddErrorLine(zCODE_REF, zCTString<char>("Removing a level not in list : {0}", a_rLevel.GetText()));
+            else if (!a_rLevel.HasNoRefs())
+                _zAddErrorLine(zCODE_REF, zCTString<char>("Refcount error on {0}", a_rLevel.GetText()));
             oStatus = _zAddErrorLine(zCODE_REF, zCTString<char>("Level {0} dependencies cannot be loaded", sRef));
         }
         else
@@ -545,8 +555,8 @@ void zCGameStreamer::_RemoveInternalLevel(zCStreamedGameLevel& a_rLevel)
 {
     a_rLevel.DecMasterCount();
     zCStreamerLoadContext oLoadContext(*this);
-    zASSERT_MSG(m_lLevels.Contains(a_rLevel), "m_lLevels.Contains(a_rLevel)");
-    if (!m_lLevels.Contains(a_rLevel)) [[unlikely]]
+    zASSERT_MSG(_IsListed(a_rLevel), "m_lLevels.Contains(a_rLevel)");
+    if (!_IsListed(a_rLevel)) [[unlikely]]
         return;
     if (a_rLevel.HasNoRefs() && g_oLogChannelGameStreamer.IsActive())
         zLOG_CHANNEL(g_oLogChannelGameStreamer, zSLogLevel::Info, "Streamer : RemoveInternalLevel (ref reached 0) {}",
@@ -561,8 +571,8 @@ void zCGameStreamer::_RemoveInternalLevel(zCStreamedGameLevel& a_rLevel)
 
 bool zCGameStreamer::_RemoveFromSceneIfRefCountZero(zCStreamedGameLevel& a_rLevel, zCStreamerLoadContext& a_rCtx)
 {
-    zASSERT_MSG(m_lLevels.Contains(a_rLevel), "m_lLevels.Contains(a_rLevel)");
-    if (!a_rLevel.HasNoRefs() || !m_lLevels.Contains(a_rLevel))
+    zASSERT_MSG(_IsListed(a_rLevel), "m_lLevels.Contains(a_rLevel)");
+    if (!a_rLevel.HasNoRefs() || !_IsListed(a_rLevel))
         return false;
     ++m_uRemovingDepth;
     for (zUInt uIndex = 0; uIndex < m_oLevelRemovedSignal.size(); ++uIndex)
@@ -585,7 +595,7 @@ void zCGameStreamer::_ReleaseLink(zCStreamedGameLevel& a_rTarget, bool a_bDepend
     // A level being walked was counted but not walked when it was reached: it
     // closed a cycle.
     // A record still unlisted is the failed walk's own: its creator destroys it.
-    if (m_lLevels.Contains(a_rTarget))
+    if (_IsListed(a_rTarget))
         _RemoveFromSceneIfRefCountZero(a_rTarget, a_rCtx);
     if (a_rCtx.m_vLoadStack.Contains(&a_rTarget))
         return;

@@ -143,6 +143,7 @@ private:
     void _EndOfBatch();
     void _DestroyLevel(zCStreamedGameLevel* a_pLevel);
     bool _HasGame() const;
+    bool _IsListed(const zCStreamedGameLevel& a_rLevel) const;
 
     zCGameScene* m_pScene = nullptr;
     zCTNodeList<zCStreamedGameLevel, 0> m_lLevels;
