@@ -305,3 +305,16 @@ TEST_F(LevelFiles, OlderLinkFormsConvertToSortedSiblingLinks)
         EXPECT_EQ(oLinks.m_vSiblings[1].m_uFlag, 1u);
     }
 }
+
+TEST_F(LevelFiles, ALinkNameHoldingTheDeletedNameMarkIsRefused)
+{
+    const std::string sText =
+        "//ZPROJECT zCTextSaver\n//V1.15\n//FLAGS=0\n*Classes=2\n*Class0=zISerializable[1941868](1.0)\n"
+        "*Class1=zCGameLevelLinks[105465219](1.3)<[1941868]\n*Objects=0\n*Object=C1\n{\n"
+        "u|Vector.Length=1\nu|=1\ns|=Levels\ns|=a\xCC.level.ot\nu|=1\nu|Vector.Length=0\n}\n";
+    zCMemoryTextStream oStream;
+    oStream.m_sBuffer = zCTStr<char>(sText.c_str());
+    zCGameLevelLinks oLinks;
+    EXPECT_TRUE(zISerializable::LoadContentFromTextStream(oLinks, oStream).IsFailure());
+    EXPECT_NE(TakeError().find("leaves the resource folder"), std::string::npos);
+}
