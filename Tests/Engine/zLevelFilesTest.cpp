@@ -306,7 +306,7 @@ TEST_F(LevelFiles, OlderLinkFormsConvertToSortedSiblingLinks)
     }
 }
 
-TEST_F(LevelFiles, ALinkNameHoldingTheDeletedNameMarkIsRefused)
+TEST_F(LevelFiles, LinkNamesAreReadAsSafeEnginePaths)
 {
     const std::string sText =
         "//ZPROJECT zCTextSaver\n//V1.15\n//FLAGS=0\n*Classes=2\n*Class0=zISerializable[1941868](1.0)\n"
@@ -317,4 +317,13 @@ TEST_F(LevelFiles, ALinkNameHoldingTheDeletedNameMarkIsRefused)
     zCGameLevelLinks oLinks;
     EXPECT_TRUE(zISerializable::LoadContentFromTextStream(oLinks, oStream).IsFailure());
     EXPECT_NE(TakeError().find("leaves the resource folder"), std::string::npos);
+
+    // A name written with '/' reads as the same path with '\\'.
+    std::string sSlashed = sText;
+    sSlashed.replace(sSlashed.find("a\xCC"), 2, "Sub/a");
+    oStream.m_sBuffer = zCTStr<char>(sSlashed.c_str());
+    oStream.m_iReadPos = 0;
+    zCGameLevelLinks oSlashed;
+    ASSERT_TRUE(zISerializable::LoadContentFromTextStream(oSlashed, oStream).IsSuccess()) << TakeError();
+    EXPECT_EQ(zToStd(oSlashed.m_vSiblings[0].m_oRef.GetStreamId()), "Sub\\a.level.ot");
 }

@@ -126,6 +126,9 @@ zCStatus zCResourceRef::Serialize(zISerializer& a_rSerializer, const char*)
         return _AddAttributeErrorLine(zCODE_REF, a_rSerializer);
     if (a_rSerializer.Serialize(m_sStream, "").IsFailure())
         return _AddAttributeErrorLine(zCODE_REF, a_rSerializer);
+    // A name written with '/' is the same path; references keep '\\'.
+    m_sArchive.Replace('/', '\\');
+    m_sStream.Replace('/', '\\');
     // Names come from files: one that would leave the resource root, or that holds
     // the byte marking a deleted name, is refused here, before any library turns
     // it into a path.
