@@ -180,8 +180,12 @@ zSClassInfo zISerializer::GetLoadedClassInfo(zUInt32 a_uId) const
 {
     if (m_vExistingClasses.IsNotEmpty())
     {
-        const zCMetaClassSaveInfo& rInfo = FastFindMetaClassSaveInfoFromId(a_uId);
-        return zSClassInfo{rInfo.m_uVersionMaj, rInfo.m_uVersionMin};
+        // A class the file's table lacks is data, not a broken program: it reads
+        // as version 0, as in the older layout.
+        zCMetaClassSaveInfo* const* ppInfo = m_mExistingClassesKeys.FindByKey(a_uId);
+        if (ppInfo == nullptr) [[unlikely]]
+            return zSClassInfo{};
+        return zSClassInfo{(*ppInfo)->m_uVersionMaj, (*ppInfo)->m_uVersionMin};
     }
     zASSERT(m_bNeedIdInfoMaps);
     if (m_oLoadIdInfoMaps.m_uSize == 0) [[unlikely]]
