@@ -130,14 +130,18 @@ void zISerializer::MarkObjectHandedOut(zUInt a_uIndex)
 {
     while (m_vuHandedOut.GetLength() <= a_uIndex)
         m_vuHandedOut.AddCopy(zUInt8(0));
-    m_vuHandedOut[a_uIndex] = 1;
+    // Counted: an object two pointers took stays taken when one of them refuses it.
+    // A count that reaches the top stays there, taken for good.
+    if (m_vuHandedOut[a_uIndex] != 0xFF)
+        ++m_vuHandedOut[a_uIndex];
 }
 
 void zISerializer::UnmarkObjectHandedOut(const zISerializable* a_pObject)
 {
     zUInt uIndex = 0;
-    if (m_vpExistingObjects.Find(const_cast<zISerializable*>(a_pObject), &uIndex) && uIndex < m_vuHandedOut.GetLength())
-        m_vuHandedOut[uIndex] = 0;
+    if (m_vpExistingObjects.Find(const_cast<zISerializable*>(a_pObject), &uIndex) &&
+        uIndex < m_vuHandedOut.GetLength() && m_vuHandedOut[uIndex] != 0 && m_vuHandedOut[uIndex] != 0xFF)
+        --m_vuHandedOut[uIndex];
 }
 
 void zISerializer::DeleteObjectsNotHandedOut()
