@@ -126,6 +126,17 @@ void zISerializer::ClearLoadedObjects()
     m_vPostLoads.Clear();
 }
 
+void zISerializer::DeleteObjectsNotTaken()
+{
+    // After a load: a table object that no pointer took (or that its only pointer
+    // refused) belongs to nothing, unless it waits for its own deletion.
+    for (zUInt uIndex = 0; uIndex < m_vpExistingObjects.GetLength() && !m_bKeepObjectsNotTaken; ++uIndex)
+        if ((uIndex >= m_vuHandedOut.GetLength() || m_vuHandedOut[uIndex] == 0) &&
+            !m_vObjectToDeleteAfterPostLoad.Contains(m_vpExistingObjects[uIndex]))
+            delete m_vpExistingObjects[uIndex];
+    ClearLoadedObjects();
+}
+
 void zISerializer::MarkObjectHandedOut(zUInt a_uIndex)
 {
     while (m_vuHandedOut.GetLength() <= a_uIndex)

@@ -104,6 +104,9 @@ public:
     void CallPostLoads();
     void DeleteObjectsAfterPostLoad();
     void ClearLoadedObjects();
+    // After a successful load: deletes the table's objects that no pointer took
+    // and empties the table.
+    void DeleteObjectsNotTaken();
     // A loaded pointer took object a_uIndex of the table.
     void MarkObjectHandedOut(zUInt a_uIndex);
     // The pointer that took the table object refused it: a failed load deletes it.
@@ -139,6 +142,8 @@ public:
     bool m_bOptionB = true;
     bool m_bOptionC = false;
     bool m_bIsCooked = false;
+    // For a caller that frees the whole table itself.
+    bool m_bKeepObjectsNotTaken = false;
 };
 
 // The member-error line: "Error ", the member text ("\"name\" attribute " or
