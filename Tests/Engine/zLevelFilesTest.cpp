@@ -327,3 +327,18 @@ TEST_F(LevelFiles, LinkNamesAreReadAsSafeEnginePaths)
     ASSERT_TRUE(zISerializable::LoadContentFromTextStream(oSlashed, oStream).IsSuccess()) << TakeError();
     EXPECT_EQ(zToStd(oSlashed.m_vSiblings[0].m_oRef.GetStreamId()), "Sub\\a.level.ot");
 }
+
+TEST_F(LevelFiles, ALevelThatCannotBeWrittenToMemoryFailsItsStreamAndIsNoLevel)
+{
+    WriteLevel("Root", {"Root", {}, {}, 2});
+    Mount();
+    zCTestStreamGo::ms_bFailSaving = true;
+    zCTResourcePtr<zCGameStream> pStream = _LoadStream(Ref("Root.level.ot"), zCRscRequest::InstallAfterLoad);
+    zCTestStreamGo::ms_bFailSaving = false;
+    ASSERT_NE(pStream.Get(), nullptr);
+    EXPECT_FALSE(pStream.IsReady());
+    EXPECT_FALSE(pStream->HasBinaryData());
+    zCGameLevel oLevel;
+    EXPECT_TRUE(oLevel.LoadFromGameStream(pStream, nullptr, nullptr).IsFailure());
+    EXPECT_NE(TakeError().find("Data not loaded for requested GameStream Levels/Root.level.ot"), std::string::npos);
+}

@@ -15,6 +15,8 @@ zCStatus zCTestStreamGo::Serialize(zISerializer& a_rSerializer)
 {
     if (zCGameObject::Serialize(a_rSerializer).IsFailure())
         return zFailure;
+    if (a_rSerializer.IsSaving() && ms_bFailSaving)
+        return _zStartError(zCODE_REF, "Test object refuses to be saved");
     if (a_rSerializer.IsLoading() && dynamic_cast<zCTextLoader*>(&a_rSerializer) != nullptr)
         ++ms_uTextReads;
     return a_rSerializer.Serialize(m_iValue, "");
@@ -32,6 +34,7 @@ void zCLevelRootTest::SetUp()
     zCArchiveManager::GetSingle()._InitRoot(zCTStr<char>(m_sRoot.c_str()));
     zCLibraryManager::GetSingle().RegisterAllLibraries();
     zCTestStreamGo::ms_uTextReads = 0;
+    zCTestStreamGo::ms_bFailSaving = false;
     m_pScene = std::make_unique<zCTestSceneFixture>();
 }
 

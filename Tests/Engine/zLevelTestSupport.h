@@ -24,6 +24,8 @@ class zCTestStreamGo : public zCGameObject
 
     zInt32 m_iValue = 0;
     static inline zUInt ms_uTextReads = 0;
+    // Saving fails while set.
+    static inline bool ms_bFailSaving = false;
 };
 
 // A level to write: its objects are zCTestStreamGo named Go0, Go1...
