@@ -15,6 +15,8 @@ bool _Load(zCFuzzRecord& a_rMain, const zUInt8* a_pData, zSizeT a_stSize)
     zCMemoryBinaryStream oStream;
     oStream.Write(a_pData, a_stSize);
     zCBinaryLoader oLoader;
+    // The harness frees every table object itself.
+    oLoader.m_bKeepObjectsNotTaken = true;
     if (oLoader.Open(oStream).IsSuccess() && oLoader.ProcessObjectAndPointers(a_rMain, "Object").IsSuccess())
         return true;
     zFuzzAbandonLoad(oLoader);

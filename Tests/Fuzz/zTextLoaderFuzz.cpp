@@ -16,6 +16,8 @@ bool _Load(zCFuzzRecord& a_rMain, const zUInt8* a_pData, zSizeT a_stSize)
     oStream.m_sBuffer =
         zCTStr<char>(reinterpret_cast<const char*>(a_pData), zUInt(zFuzzTextEnd(a_pData, 0, a_stSize)), 0, 0);
     zCTextLoader oLoader;
+    // The harness frees every table object itself.
+    oLoader.m_bKeepObjectsNotTaken = true;
     if (oLoader.Open(oStream).IsSuccess() && oLoader.ProcessObjectAndPointers(a_rMain, "Object").IsSuccess())
         return true;
     zFuzzAbandonLoad(oLoader);

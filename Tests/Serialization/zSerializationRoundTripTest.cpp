@@ -617,3 +617,37 @@ TEST(SerializationRoundTripTest, AnObjectAPointerRefusedIsFreedWithTheFailedLoad
     EXPECT_EQ(oLoaded.m_pNext, nullptr);
     EXPECT_EQ(zCTestCountedStray::ms_iLive, 0);
 }
+
+// A load that succeeds frees the table objects no pointer took; an object one
+// pointer took and another refused stays with the first.
+TEST(SerializationRoundTripTest, ObjectsNoPointerTookAreFreedAndTakenOnesStay)
+{
+    const char* szUntaken = "//ZPROJECT zCTextSaver\n//V1.15\n//FLAGS=0\n*Classes=3\n"
+                            "*Class0=zISerializable[1941868](1.0)\n*Class1=zCTestCountedLink[4200500](1.0)<[1941868]\n"
+                            "*Class2=zCTestCountedStray[4200501](1.0)<[1941868]\n*Objects=1\n*SingleObject0=C2\n"
+                            "SingleObject0=C2\n{\ni|value=5\n}\nObject=C1\n{\ni|value=0\nnext=NULL\n}\n";
+    {
+        zCTestCountedLink oLoaded;
+        zCMemoryTextStream oStream;
+        oStream.m_sBuffer = zCTStr<char>(szUntaken);
+        EXPECT_TRUE(zISerializable::LoadContentFromTextStream(oLoaded, oStream).IsSuccess()) << _TakeError();
+        EXPECT_EQ(zCTestCountedStray::ms_iLive, 0);
+    }
+    // Object 0 is taken by object 1, then refused by nothing else: it stays with 1.
+    const char* szTwice = "//ZPROJECT zCTextSaver\n//V1.15\n//FLAGS=0\n*Classes=2\n"
+                          "*Class0=zISerializable[1941868](1.0)\n*Class1=zCTestCountedLink[4200500](1.0)<[1941868]\n"
+                          "*Objects=2\n*SingleObject0=C1\n*SingleObject1=C1\n"
+                          "SingleObject0=C1\n{\ni|value=1\nnext=NULL\n}\nSingleObject1=C1\n{\ni|value=2\nnext=&0\n}\n"
+                          "Object=C1\n{\ni|value=0\nnext=&1\n}\n";
+    {
+        zCTestCountedLink oLoaded;
+        zCMemoryTextStream oStream;
+        oStream.m_sBuffer = zCTStr<char>(szTwice);
+        ASSERT_TRUE(zISerializable::LoadContentFromTextStream(oLoaded, oStream).IsSuccess()) << _TakeError();
+        ASSERT_NE(oLoaded.m_pNext, nullptr);
+        ASSERT_NE(oLoaded.m_pNext->m_pNext, nullptr);
+        EXPECT_EQ(oLoaded.m_pNext->m_pNext->m_iValue, 1);
+        EXPECT_EQ(zCTestCountedLink::ms_iLive, 3);
+    }
+    EXPECT_EQ(zCTestCountedLink::ms_iLive, 0);
+}

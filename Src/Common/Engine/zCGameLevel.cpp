@@ -334,9 +334,12 @@ void zCGameLevel::AppendNameFromSceneStreamer(zCTString<char>& a_rsOut) const
     const bool bLevelFile = sName.GetLength() >= c_sLevelTextFileExt.GetLength() &&
                             zStrNICmp(sName.GetBuffer() + sName.GetLength() - c_sLevelTextFileExt.GetLength(),
                                       c_sLevelTextFileExt.GetBuffer(), c_sLevelTextFileExt.GetLength()) == 0;
-    zASSERT_MSG(bLevelFile, "sName.EndsWithInsensitive(c_sLevelTextFileExt)");
-    if (!bLevelFile) [[unlikely]]
+    // Linked names come from data: one without the extension prints whole.
+    if (!bLevelFile)
+    {
+        a_rsOut += sName;
         return;
+    }
     a_rsOut += zCTStr<char>(sName.GetBuffer(), sName.GetLength() - c_sLevelTextFileExt.GetLength(), 0, 1);
 }
 

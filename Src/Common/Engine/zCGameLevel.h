@@ -14,9 +14,17 @@
 #include "Kernel/zCContextStack.h"
 #include "Kernel/zCTSignal1.h"
 
+class zCGameLevelIdentifier;
+class zCGameLevelLinks;
 class zCGameScene;
+class zCGameStream;
+class zCResourceRef;
 class zCGoGraph;
 class zCStreamedGameLevel;
+class zIReadBinaryStream;
+class zIWriteBinaryStream;
+template <class T>
+class zCTResourcePtr;
 
 class zCGameLevel;
 
@@ -112,6 +120,29 @@ class zCGameLevel : public zISerializable, public zCTNodeListNode<zCGameLevel, 0
     // The level's file name without ".level.ot", from the streamer's record.
     void AppendNameFromSceneStreamer(zCTString<char>& a_rsOut) const;
 
+    // Level files and streams: a header (data number, then whether an identifier,
+    // links and the level follow), then those objects as roots. A null identifier
+    // or links pointer means the caller does not want (or write) that object; a
+    // reader asking for one the file lacks fails. Files older than the header
+    // (serialization version x.3 and less) hold the level alone.
+    static zCStatus _ProcessSerializer(zISerializer& a_rSerializer, zCGameLevel* a_pLevel,
+                                       zCGameLevelIdentifier* a_pLvlId, zCGameLevelLinks* a_pLinks);
+    zCStatus SaveToTextFile(const zCTStr<char>& a_sPath, bool a_bCook, zCGameLevelIdentifier* a_pLvlId,
+                            zCGameLevelLinks* a_pLinks);
+    zCStatus SaveToBinaryFile(const zCTStr<char>& a_sPath, bool a_bCook, zCGameLevelIdentifier* a_pLvlId,
+                              zCGameLevelLinks* a_pLinks);
+    zCStatus SaveToBinaryStream(zIWriteBinaryStream& a_rStream, bool a_bCook, zCGameLevelIdentifier* a_pLvlId,
+                                zCGameLevelLinks* a_pLinks);
+    zCStatus LoadFromTextFile(const zCTStr<char>& a_sPath, zCGameLevelIdentifier* a_pLvlId, zCGameLevelLinks* a_pLinks);
+    // From the stream's start.
+    zCStatus LoadFromBinaryStream(zIReadBinaryStream& a_rStream, zCGameLevelIdentifier* a_pLvlId,
+                                  zCGameLevelLinks* a_pLinks);
+    // The level must be empty; the stream resource must be loaded.
+    zCStatus LoadFromGameStream(const zCTResourcePtr<zCGameStream>& a_rpStream, zCGameLevelIdentifier* a_pLvlId,
+                                zCGameLevelLinks* a_pLinks);
+    // The stream's binary data, else the text file of its path, else nothing.
+    zCStatus LoadFromGameStream(zCGameStream& a_rStream, zCGameLevelIdentifier* a_pLvlId, zCGameLevelLinks* a_pLinks);
+
     // Drops the objects, extra objects and graph without deleting or touching
     // them, for a holder whose loaded objects belong to its loader.
     void _ForgetContent();
@@ -145,6 +176,14 @@ private:
 
 // The text extension of level source files.
 inline constexpr zCTStrLiteral<char> c_sLevelTextFileExt(".level.ot");
+
+// A maintenance tool: replaces, in the text of a level source file, every
+// occurrence of each from-text by its to-text, in list order, and writes the file
+// back when anything changed. The reference is not used.
+void OpenGameLevelAndChangeEveryGoLinkAsSpecifiedThenSave(const zCTStr<char>& a_sPath,
+                                                          zCTVector<zCTString<char>>& a_rLinkChangeFrom,
+                                                          zCTVector<zCTString<char>>& a_rLinkChangeTo,
+                                                          zCResourceRef& a_rUnused);
 
 // While it lives, log lines are prefixed with the level's short name; inside a
 // second level scope no name is printed at all.

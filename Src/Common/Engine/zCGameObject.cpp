@@ -1,6 +1,7 @@
 #include "Engine/zCGameObject.h"
 
 #include "Engine/zCGameScene.h"
+#include "Engine/zCMonoStateStoreGo.h"
 #include "Engine/zGameCheckGoPtr.h"
 #include "Engine/zIEditorControlBehaviour.h"
 #include "Engine/zIImmaterialGo.h"
@@ -429,7 +430,12 @@ const zIMetaClass& zCGameObject::GetGoStateType() const
 
 bool zCGameObject::HasGoState() const
 {
-    // The state stores register in the scene when they exist; none does yet.
+    if (!_HasScene())
+        return false;
+    zCTNodeList<zCMonoStateStoreGo, 0>& rStores = GetScene()->GetMonoStateStoreGos();
+    for (const zCMonoStateStoreGo* pStore = rStores.Begin(); pStore != rStores.End(); pStore = rStores.Next(pStore))
+        if (pStore->ContainsGo(*this))
+            return true;
     return false;
 }
 

@@ -101,6 +101,23 @@ zCGameScene::~zCGameScene()
         pLevel->m_rrRequired.AppendDebugText(sRequired);
         zLOG_ERROR("Level {0} is still loaded when destructing scene.", sRequired);
     }
+    // Said, then released: a level left in the streamer would keep its objects
+    // registered in a scene that goes.
+    m_oStreamer.RemoveAllMasterLevels();
+    while (rLevels.IsNotEmpty())
+    {
+        zCStreamedGameLevel& rLevel = rLevels.GetFirstObject();
+        if (rLevel.m_uMasterRefCount > 0)
+        {
+            m_oStreamer._RemoveInternalLevel(rLevel);
+            continue;
+        }
+        // Held only by links of levels already gone: no hold is left to release.
+        m_oStreamer.GetLevels().Remove(rLevel);
+        if (rLevel.m_oLevel.GetRegisteredScene() == this)
+            RemoveLevel(rLevel.m_oLevel);
+        delete &rLevel;
+    }
     zCScheduler& rScheduler = GetScaledScheduler();
     rScheduler.RemoveStep(m_oSceneGraph);
     rScheduler.RemoveStep(m_oGoUpdateStep);
@@ -195,10 +212,49 @@ void zCGameScene::Step(const zSTime& a_rFrameTime, const zSGameSceneStepRequest&
 
 void zCGameScene::GameUpdate(const zSTime& a_rTime)
 {
+    if (!m_oRequestedMasterLevel.IsRefEmpty())
+    {
+        const zCResourceRef oRequest(m_oRequestedMasterLevel);
+        const zCTVector<zCResourceRef>& rvMasters = m_oStreamer.GetRequiredMasters();
+        if (rvMasters.IsEmpty() || !(rvMasters.GetLast() == oRequest))
+        {
+            zCTVector<zCResourceRef> vMasters(rvMasters);
+            if (vMasters.IsEmpty())
+                vMasters.AddCopy(oRequest);
+            else
+                vMasters.GetLast() = oRequest;
+            if (m_oStreamer.ReplaceMasterLevels(vMasters, m_bPurgeResourcesOnMasterChange).IsFailure())
+            {
+                _zAddErrorLine(zCODE_REF, "Cannot change master level");
+                _zStopError();
+            }
+        }
+        m_oMasterLevelChangedSignal.Call(oRequest);
+        m_oRequestedMasterLevel = zCResourceRef();
+    }
     if (m_bPaused || m_bUpdateSuspended)
         return;
     m_oTime.Increment(a_rTime.m_fDeltaTime);
     GetScaledScheduler().Run(m_oTime);
+}
+
+void zCGameScene::RequestMasterLevel(const zCResourceRef& a_rRef)
+{
+    if (a_rRef == m_oRequestedMasterLevel)
+        return;
+    m_oRequestedMasterLevel = a_rRef;
+    m_oMasterLevelRequestedSignal.Call(m_oRequestedMasterLevel);
+}
+
+void zCGameScene::AsyncChangeMasterLevel(const zCGameLevel& a_rLevel)
+{
+    const zCStreamedGameLevel* pLevel = m_oStreamer.FindStreamedLevelByLevel(&a_rLevel);
+    if (pLevel == nullptr)
+    {
+        zLOG_WARN("Could not find given level");
+        return;
+    }
+    RequestMasterLevel(pLevel->m_oIdentifier.m_oIdentifier.m_oRef);
 }
 
 void zCGameScene::_DeliverMessages(const zSTime&)

@@ -31,6 +31,8 @@
 #include "Kernel/zCTSafeSignal1.h"
 #include "Render/zCSceneGraph.h"
 
+class zCMonoStateStoreGo;
+class zCMultiStateStoreGo;
 class zIGame;
 
 // What the game asks of a scene step besides the frame time.
@@ -146,6 +148,26 @@ class zCGameScene : public zIGameScene
     const zSTime& GetTime() const { return m_oTime; }
     const zSTime& GetRealTime() const { return m_oRealTime; }
 
+    // Master-level changes: a request is carried out at the start of the next
+    // GameUpdate, replacing the last master level.
+    void RequestMasterLevel(const zCResourceRef& a_rRef);
+    // Requests the level held by the streamed level of this level.
+    void AsyncChangeMasterLevel(const zCGameLevel& a_rLevel);
+    const zCResourceRef& GetRequestedMasterLevel() const { return m_oRequestedMasterLevel; }
+    zCTCallSafeSignal1<const zCResourceRef&, void>& GetMasterLevelRequestedSignal()
+    {
+        return m_oMasterLevelRequestedSignal;
+    }
+    zCTCallSafeSignal1<const zCResourceRef&, void>& GetMasterLevelChangedSignal()
+    {
+        return m_oMasterLevelChangedSignal;
+    }
+    void SetPurgeResourcesOnMasterChange(bool a_bVal) { m_bPurgeResourcesOnMasterChange = a_bVal; }
+
+    // The state stores of the loaded levels, newest first.
+    zCTNodeList<zCMultiStateStoreGo, 0>& GetMultiStateStoreGos() { return m_lMultiStateStoreGos; }
+    zCTNodeList<zCMonoStateStoreGo, 0>& GetMonoStateStoreGos() { return m_lMonoStateStoreGos; }
+
     zCSceneGraph& GetSceneGraph() { return m_oSceneGraph; }
     zCGameStreamer& GetStreamer() { return m_oStreamer; }
     const zCGameStreamer& GetStreamer() const { return m_oStreamer; }
@@ -164,7 +186,13 @@ private:
     zCSceneGraph m_oSceneGraph;
     zIGame* m_pGame = nullptr;
     zCTString<char> m_sSceneName;
+    zCTNodeList<zCMultiStateStoreGo, 0> m_lMultiStateStoreGos;
+    zCTNodeList<zCMonoStateStoreGo, 0> m_lMonoStateStoreGos;
     zCGameStreamer m_oStreamer;
+    zCResourceRef m_oRequestedMasterLevel;
+    zCTCallSafeSignal1<const zCResourceRef&, void> m_oMasterLevelRequestedSignal;
+    zCTCallSafeSignal1<const zCResourceRef&, void> m_oMasterLevelChangedSignal;
+    bool m_bPurgeResourcesOnMasterChange = false;
     zCCallScheduleStep m_oGoUpdateStep;
     zCCallScheduleStep m_oMessageStep;
     zCTVector<zCGameObject*> m_vpGameObjects;

@@ -8,6 +8,8 @@
 #include "Math/zCVec2.h"
 #include "Render/zI2dGraphPlug.h"
 
+#include <unordered_set>
+
 class zC2dGraph;
 class zC2dGraphOutput;
 
@@ -40,19 +42,22 @@ class zI2dGraphNode : public zISerializable
     template <class T>
     static bool _DropRepeated(zCTVector<T*>& a_rvpObjects)
     {
+        // One pass with a set of the objects seen: a level's vector holds up to
+        // hundreds of thousands of objects.
         const zUInt uLength = a_rvpObjects.GetLength();
-        for (zUInt uIndex = 0; uIndex < a_rvpObjects.GetLength();)
+        std::unordered_set<const T*> oSeen;
+        oSeen.reserve(uLength);
+        zUInt uKept = 0;
+        for (zUInt uIndex = 0; uIndex < uLength; ++uIndex)
         {
             T* ptObject = a_rvpObjects[uIndex];
-            bool bRepeated = ptObject == nullptr;
-            for (zUInt uPrevious = 0; uPrevious < uIndex && !bRepeated; ++uPrevious)
-                bRepeated = a_rvpObjects[uPrevious] == ptObject;
-            if (bRepeated)
-                a_rvpObjects.RemoveAt(uIndex);
-            else
-                ++uIndex;
+            if (ptObject == nullptr || !oSeen.insert(ptObject).second)
+                continue;
+            a_rvpObjects[uKept++] = ptObject;
         }
-        return a_rvpObjects.GetLength() == uLength;
+        while (a_rvpObjects.GetLength() > uKept)
+            a_rvpObjects.RemoveAt(a_rvpObjects.GetLength() - 1);
+        return uKept == uLength;
     }
 
     const zCVec2& GetPosition() const { return m_v2Position; }

@@ -126,9 +126,14 @@ zCStatus zCResourceRef::Serialize(zISerializer& a_rSerializer, const char*)
         return _AddAttributeErrorLine(zCODE_REF, a_rSerializer);
     if (a_rSerializer.Serialize(m_sStream, "").IsFailure())
         return _AddAttributeErrorLine(zCODE_REF, a_rSerializer);
-    // Names come from files: one that would leave the resource root is refused
-    // here, before any library turns it into a path.
-    if (!zIsSafeStreamId(m_sStream) || !zIsSafeArchiveId(m_sArchive)) [[unlikely]]
+    // A name written with '/' is the same path; references keep '\\'.
+    m_sArchive.Replace('/', '\\');
+    m_sStream.Replace('/', '\\');
+    // Names come from files: one that would leave the resource root, or that holds
+    // the byte marking a deleted name, is refused here, before any library turns
+    // it into a path.
+    if (!zIsSafeStreamId(m_sStream) || !zIsSafeArchiveId(m_sArchive) ||
+        _HasChar(m_sStream, c_cSpecialDeleteCharacter) || _HasChar(m_sArchive, c_cSpecialDeleteCharacter)) [[unlikely]]
     {
         zCTString<char> sText;
         AppendDebugText(sText);
@@ -136,8 +141,6 @@ zCStatus zCResourceRef::Serialize(zISerializer& a_rSerializer, const char*)
         return _zStartError(zCODE_REF, zCTString<char>("Resource reference {0} leaves the resource folder", sText));
     }
     m_bRefEmpty = ComputeEmptyFlag(m_sArchive, m_sStream);
-    zASSERT(_HasChar(m_sStream, c_cSpecialDeleteCharacter) == false);
-    zASSERT(_HasChar(m_sArchive, c_cSpecialDeleteCharacter) == false);
     return zSuccess;
 }
 

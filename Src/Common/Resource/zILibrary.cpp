@@ -85,6 +85,12 @@ void zILibrary::_HandOut(zIResource* a_pResource, zCTResourcePtr<zIResource>& a_
 
 bool zILibrary::_ShouldLoadFromCooking(const zIResource& a_rResource)
 {
+    // Cooked copies are read only while the cooked entries are in use
+    // ("-UseCookEntries", "[Resource] LoadCooking"): otherwise a cookable type
+    // would never be read from its source.
+    const zCArchiveManager* pManager = zCArchiveManager::GetSinglePtr();
+    if (pManager != nullptr && !pManager->m_bLoadCooking)
+        return false;
     return (a_rResource.m_uRequestFlags & zCRscRequest::NoCooking) == 0 && a_rResource.CanLoadFromCooking();
 }
 

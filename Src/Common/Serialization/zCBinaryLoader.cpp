@@ -226,7 +226,7 @@ zCStatus zCBinaryLoader::ProcessObjectAndPointers(zISerializable& a_rMainObject,
                                                          a_rMainObject.GetMetaClass().GetName()));
     }
     CallPostLoads();
-    ClearLoadedObjects();
+    DeleteObjectsNotTaken();
     DeleteObjectsAfterPostLoad();
     return zSuccess;
 }

@@ -418,7 +418,7 @@ zCStatus zCTextLoader::ProcessObjectAndPointers(zISerializable& a_rMainObject, c
     if (Serialize(a_rMainObject, a_szName).IsFailure())
         return _zAddErrorLine(zCODE_REF, "Cannot load main object from the file");
     CallPostLoads();
-    ClearLoadedObjects();
+    DeleteObjectsNotTaken();
     DeleteObjectsAfterPostLoad();
     return zSuccess;
 }

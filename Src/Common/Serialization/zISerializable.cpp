@@ -14,12 +14,7 @@
 #include "Serialization/zCTextSaver.h"
 #include "Serialization/zIClassInfoHarvester.h"
 
-namespace
-{
-// A failed load leaves its post-loads to the caller; the objects of the table
-// belong to the graph whose pointers were set to them, and those that no pointer
-// took are nobody's.
-void _AbandonLoad(zISerializer& a_rLoader)
+void _zAbandonLoad(zISerializer& a_rLoader)
 {
     a_rLoader.DeleteObjectsNotHandedOut();
     a_rLoader.m_vPostLoads.Clear();
@@ -27,6 +22,8 @@ void _AbandonLoad(zISerializer& a_rLoader)
         a_rLoader.PopLoadIdInfoMap();
 }
 
+namespace
+{
 // A line naming a path between quote marks.
 zCTString<char> _PathLine(const char* a_szText, const zCTString<char>& a_rsPath)
 {
@@ -131,7 +128,7 @@ zCStatus zISerializable::LoadContentFromBinaryStream(zISerializable& a_rObject, 
         return _zAddErrorLine(zCODE_REF, "Error opening binary loader on given read stream");
     if (oLoader.ProcessObjectAndPointers(a_rObject, "Object").IsFailure())
     {
-        _AbandonLoad(oLoader);
+        _zAbandonLoad(oLoader);
         return _zAddErrorLine(zCODE_REF, "Error loading object with binary loader");
     }
     return zSuccess;
@@ -144,7 +141,7 @@ zCStatus zISerializable::LoadContentFromTextStream(zISerializable& a_rObject, zI
         return _zAddErrorLine(zCODE_REF, "Error opening binary loader on given read stream");
     if (oLoader.ProcessObjectAndPointers(a_rObject, "Object").IsFailure())
     {
-        _AbandonLoad(oLoader);
+        _zAbandonLoad(oLoader);
         return _zAddErrorLine(zCODE_REF, "Error loading object with text loader");
     }
     return zSuccess;
@@ -191,7 +188,7 @@ zCStatus zISerializable::CopyValues(zISerializable& a_rDst, const zISerializable
         if (a_rDst.GetHasPostLoad())
             a_rDst.OnPostLoad(oLoader);
         if (oStatus.IsFailure())
-            _AbandonLoad(oLoader);
+            _zAbandonLoad(oLoader);
     }
     if (oStatus.IsFailure())
         return _zAddErrorLine(zCODE_REF, "Error loading destination object");
@@ -226,7 +223,7 @@ zCStatus zISerializable::CloneObject(const zISerializable& a_rSrc, zUInt a_uInst
                 oStatus = a_rvDest[uIndex] != nullptr ? oLoader.ProcessObjectAndPointers(*a_rvDest[uIndex], "Object")
                                                       : _zStartError(zCODE_REF, "Cannot create the clone");
                 if (oStatus.IsFailure())
-                    _AbandonLoad(oLoader);
+                    _zAbandonLoad(oLoader);
             }
         }
         if (oStatus.IsFailure())
@@ -285,7 +282,7 @@ zCStatus zISerializable::PasteInstanceFromString(const zCTStr<char>& a_sText, zI
         _zSilentError();
     if (oLoader.ProcessObjectAndPointers(a_rObject, "Object").IsFailure())
     {
-        _AbandonLoad(oLoader);
+        _zAbandonLoad(oLoader);
         return _zAddErrorLine(zCODE_REF, "Error saving selection");
     }
     return zSuccess;
@@ -300,7 +297,7 @@ zCStatus zISerializable::PasteInstanceFromMemory(const zCTVector<zUInt8>& a_rvBy
         _zSilentError();
     if (oLoader.ProcessObjectAndPointers(a_rObject, "Object").IsFailure())
     {
-        _AbandonLoad(oLoader);
+        _zAbandonLoad(oLoader);
         return _zAddErrorLine(zCODE_REF, "Error saving selection");
     }
     return zSuccess;
@@ -328,7 +325,7 @@ zCStatus zISerializable::CopyValuesFromString(zISerializable& a_rObject, const z
     const zCStatus oStatus = oLoader.Serialize(a_rObject, "Object");
     // The registration of the destination's post-load is dropped: the caller
     // decides when the object is complete.
-    _AbandonLoad(oLoader);
+    _zAbandonLoad(oLoader);
     if (oStatus.IsFailure())
         return _zAddErrorLine(zCODE_REF, "Error loading destination object");
     return zSuccess;

@@ -143,18 +143,33 @@ void zISerializer::TruncateLoadedObjects(zUInt a_uLength)
         m_vLoadedObjects.Resize(a_uLength);
 }
 
+void zISerializer::DeleteObjectsNotTaken()
+{
+    // After a load: a table object that no pointer took (or that its only pointer
+    // refused) belongs to nothing, unless it waits for its own deletion.
+    for (zUInt uIndex = 0; uIndex < m_vpExistingObjects.GetLength() && !m_bKeepObjectsNotTaken; ++uIndex)
+        if ((uIndex >= m_vuHandedOut.GetLength() || m_vuHandedOut[uIndex] == 0) &&
+            !m_vObjectToDeleteAfterPostLoad.Contains(m_vpExistingObjects[uIndex]))
+            delete m_vpExistingObjects[uIndex];
+    ClearLoadedObjects();
+}
+
 void zISerializer::MarkObjectHandedOut(zUInt a_uIndex)
 {
     while (m_vuHandedOut.GetLength() <= a_uIndex)
         m_vuHandedOut.AddCopy(zUInt8(0));
-    m_vuHandedOut[a_uIndex] = 1;
+    // Counted: an object two pointers took stays taken when one of them refuses it.
+    // A count that reaches the top stays there, taken for good.
+    if (m_vuHandedOut[a_uIndex] != 0xFF)
+        ++m_vuHandedOut[a_uIndex];
 }
 
 void zISerializer::UnmarkObjectHandedOut(const zISerializable* a_pObject)
 {
     zUInt uIndex = 0;
-    if (m_vpExistingObjects.Find(const_cast<zISerializable*>(a_pObject), &uIndex) && uIndex < m_vuHandedOut.GetLength())
-        m_vuHandedOut[uIndex] = 0;
+    if (m_vpExistingObjects.Find(const_cast<zISerializable*>(a_pObject), &uIndex) &&
+        uIndex < m_vuHandedOut.GetLength() && m_vuHandedOut[uIndex] != 0 && m_vuHandedOut[uIndex] != 0xFF)
+        --m_vuHandedOut[uIndex];
 }
 
 void zISerializer::DeleteObjectsNotHandedOut()
@@ -230,8 +245,12 @@ zSClassInfo zISerializer::GetLoadedClassInfo(zUInt32 a_uId) const
 {
     if (m_vExistingClasses.IsNotEmpty())
     {
-        const zCMetaClassSaveInfo& rInfo = FastFindMetaClassSaveInfoFromId(a_uId);
-        return zSClassInfo{rInfo.m_uVersionMaj, rInfo.m_uVersionMin};
+        // A class the file's table lacks is data, not a broken program: it reads
+        // as version 0, as in the older layout.
+        zCMetaClassSaveInfo* const* ppInfo = m_mExistingClassesKeys.FindByKey(a_uId);
+        if (ppInfo == nullptr) [[unlikely]]
+            return zSClassInfo{};
+        return zSClassInfo{(*ppInfo)->m_uVersionMaj, (*ppInfo)->m_uVersionMin};
     }
     zASSERT(m_bNeedIdInfoMaps);
     if (m_oLoadIdInfoMaps.m_uSize == 0) [[unlikely]]

@@ -123,6 +123,9 @@ public:
     void CallPostLoads();
     void DeleteObjectsAfterPostLoad();
     void ClearLoadedObjects();
+    // After a successful load: deletes the table's objects that no pointer took
+    // and empties the table.
+    void DeleteObjectsNotTaken();
     // A loaded pointer took object a_uIndex of the table.
     void MarkObjectHandedOut(zUInt a_uIndex);
     // The pointer that took the table object refused it: a failed load deletes it.
@@ -181,6 +184,8 @@ public:
     bool m_bOptionB = true;
     bool m_bOptionC = false;
     bool m_bIsCooked = false;
+    // For a caller that frees the whole table itself.
+    bool m_bKeepObjectsNotTaken = false;
 };
 
 // The member-error line: "Error ", the member text ("\"name\" attribute " or
@@ -193,3 +198,8 @@ zCStatus _zAddMemberTextErrorLine(const zISerializer& a_rSerializer, const char*
 // parent's name.
 zCStatus _zAddParentClassErrorLine(const zISerializer& a_rSerializer, const char* a_szParentName,
                                    const zCCodeRef& a_rCodeRef);
+
+// After a failed load: a failed load leaves its post-loads to the caller; the
+// objects of the table belong to the graph whose pointers were set to them, and
+// those that no pointer took are nobody's, so they are deleted.
+void _zAbandonLoad(zISerializer& a_rLoader);

@@ -1,0 +1,9 @@
+#pragma once
+
+// Marks the object that saves game objects' states.
+
+class zIGoStateStore
+{
+public:
+    virtual ~zIGoStateStore() = default;
+};
