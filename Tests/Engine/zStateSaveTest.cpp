@@ -463,3 +463,19 @@ TEST_F(StateSaves, ASaveGameBringsBackTheMasterLevelAndTheStatesOfAStartedScene)
     EXPECT_EQ(Get<zCTestSaveLampGo>("L", "A").m_iLight, 7);
     EXPECT_EQ(Get<zCMultiStateStoreGo>("L", "LSwitch").GetCurrentState(), 1u);
 }
+
+TEST_F(StateSaves, ASaveRecordedUnderTheOldClassIdLoads)
+{
+    m_oSave.m_vLoadedMasters.AddCopy(Ref(Stream("L")));
+    const std::string sPath = SavePath("Old.ot");
+    ASSERT_TRUE(zISerializable::SaveContentToFile(m_oSave, zCTStr<char>(sPath.c_str()), false).IsSuccess());
+    std::string sText = _ReadFile(sPath);
+    const std::string sId = std::to_string(zCGameSave::c_uMetaClassId);
+    const size_t stAt = sText.find(sId);
+    ASSERT_NE(stAt, std::string::npos) << sText;
+    sText.replace(stAt, sId.size(), std::to_string(zCGameSave::c_uOldClassId));
+    std::ofstream(sPath, std::ios::binary | std::ios::trunc) << sText;
+    zCGameSave oLoaded;
+    ASSERT_TRUE(oLoaded.LoadGameSaveFromFile(zCTStr<char>(sPath.c_str())).IsSuccess()) << TakeError();
+    EXPECT_EQ(oLoaded.m_vLoadedMasters.GetLength(), 1u);
+}
