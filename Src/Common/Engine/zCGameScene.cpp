@@ -1,10 +1,12 @@
 #include "Engine/zCGameScene.h"
 
 #include "Basis/zCGameReport.h"
+#include "Engine/zCGameSave.h"
 #include "Engine/zIGame.h"
 #include "Files/zFile.h"
 #include "Input/zCInputModule.h"
 #include "Kernel/zErrorStatus.h"
+#include "Kernel/zFilePath.h"
 #include "Kernel/zLog.h"
 #include "Kernel/zStringPrint.h"
 #include "Kernel/zTime.h"
@@ -260,6 +262,21 @@ void zCGameScene::AsyncChangeMasterLevel(const zCGameLevel& a_rLevel)
 void zCGameScene::_DeliverMessages(const zSTime&)
 {
     zCMessage::DispatchMessages(GetMessageQueue());
+}
+
+void zCGameScene::SaveCurrentState(const zCTStr<char>& a_sFileName)
+{
+    zASSERT_MSG(a_sFileName.IsNotEmpty(), "a_sFileName.IsNotEmpty()");
+    zASSERT_MSG(zFilePath::IsDirectorySyntax(a_sFileName) == false,
+                "zFilePath::IsDirectorySyntax(a_sFileName) == false");
+    zASSERT_MSG(zFilePath::IsRelative(a_sFileName) == false, "zFilePath::IsRelative(a_sFileName) == false");
+    if (a_sFileName.IsEmpty() || zFilePath::IsDirectorySyntax(a_sFileName) || zFilePath::IsRelative(a_sFileName))
+        [[unlikely]]
+        return;
+    zCGameSave oSave;
+    oSave.SetScene(*this);
+    oSave.WriteSaveGameToFile(a_sFileName);
+    oSave.ClearScene();
 }
 
 void zCGameScene::GameStart()

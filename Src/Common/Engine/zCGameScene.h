@@ -66,6 +66,10 @@ class zCGameScene : public zIGameScene
     virtual zCGameObject* FindGameObjectByName(const zCTStr<char>& a_sName) const;
     virtual const zIMetaClass& GetPartitioningMetaClass(zSSceneGraphPartitioning::EType a_ePartitioning) const;
     virtual float GetPartitioningParameter() const { return 5.0f; }
+    // Writes a save game of the scene's current state to the absolute file path.
+    virtual void SaveCurrentState(const zCTStr<char>& a_sFileName);
+    // After a save game was applied to the scene.
+    virtual void OnSaveApplied() {}
     virtual void OnGameSet() {}
     virtual void OnGameCleared() {}
     virtual void GameStart();
