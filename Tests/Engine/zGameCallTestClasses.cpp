@@ -1,12 +1,14 @@
 #include "zGameCallTestClasses.h"
 
 #include "Serialization/zISerializer.h"
+#include "Serialization/zSTSerialize.h"
 
 zCStatus zCTestSignalGo::Serialize(zISerializer& a_rSerializer)
 {
     if (zCTestGo::Serialize(a_rSerializer).IsFailure())
         return _zAddParentClassErrorLine(a_rSerializer, "zCTestGo", zCODE_REF);
-    if (m_oSignal.Serialize(a_rSerializer, "").IsFailure() || m_oSignal2.Serialize(a_rSerializer, "").IsFailure())
+    if (a_rSerializer.SerializeValue(m_v3Position, "").IsFailure() ||
+        m_oSignal.Serialize(a_rSerializer, "").IsFailure() || m_oSignal2.Serialize(a_rSerializer, "").IsFailure())
         return _zAddMemberErrorLine(a_rSerializer, nullptr, zCODE_REF);
     return zSuccess;
 }

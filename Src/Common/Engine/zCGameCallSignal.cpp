@@ -93,7 +93,7 @@ zCStatus zCGameCallSignal::Serialize(zISerializer& a_rSerializer, const char* a_
         // Whatever else the loaded data holds, a game-call signal holds game calls only.
         const zCTVector<zISerializableCall0*>& rvpCalls = GetCalls();
         for (zUInt uIndex = rvpCalls.GetLength(); uIndex-- > 0;)
-            if (!rvpCalls[uIndex]->GetMetaClass().InheritsFrom(zIGameCall::MetaClass()))
+            if (!rvpCalls[uIndex]->GetMetaClass().IsKindOf(zIGameCall::MetaClass()))
             {
                 zLOG_ERROR("A game signal cannot hold a call of type {0}", rvpCalls[uIndex]->GetMetaClass().GetName());
                 delete TakeCall(uIndex);
@@ -105,7 +105,7 @@ zCStatus zCGameCallSignal::Serialize(zISerializer& a_rSerializer, const char* a_
 
 void zCGameCallSignal::OnCallAdded(zISerializableCall0& a_rCall, bool)
 {
-    if (!m_bGameRegistered || !a_rCall.GetMetaClass().InheritsFrom(zIGameCall::MetaClass()))
+    if (!m_bGameRegistered || !a_rCall.GetMetaClass().IsKindOf(zIGameCall::MetaClass()))
         return;
     zIGameCall& rCall = static_cast<zIGameCall&>(a_rCall);
     const zCGameCallContext oContext(rCall);
@@ -114,7 +114,7 @@ void zCGameCallSignal::OnCallAdded(zISerializableCall0& a_rCall, bool)
 
 void zCGameCallSignal::OnCallRemoving(zISerializableCall0& a_rCall)
 {
-    if (!m_bGameRegistered || !a_rCall.GetMetaClass().InheritsFrom(zIGameCall::MetaClass()))
+    if (!m_bGameRegistered || !a_rCall.GetMetaClass().IsKindOf(zIGameCall::MetaClass()))
         return;
     zIGameCall& rCall = static_cast<zIGameCall&>(a_rCall);
     // No occurrence may outlive the call it names.

@@ -26,7 +26,7 @@ zCStatus zCMultiStateCall::Serialize(zISerializer& a_rSerializer)
 void zCMultiStateCall::Call()
 {
     zCGameObject* pGo = m_pStore.TestResolve();
-    if (pGo == nullptr || !pGo->GetMetaClass().InheritsFrom(zCMultiStateStoreGo::MetaClass()))
+    if (pGo == nullptr || !pGo->GetMetaClass().IsKindOf(zCMultiStateStoreGo::MetaClass()))
         return;
     static_cast<zCMultiStateStoreGo*>(pGo)->SetCurrentState(m_uState, m_bApplyNow);
 }
