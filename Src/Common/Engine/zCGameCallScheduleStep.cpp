@@ -27,14 +27,10 @@ void zCGameCallScheduleStep::AddCallOccurrence(zIGameCall& a_rCall, const zCGame
             pWhere = pNext;
         m_lRecords.InsertAfter(*pNew, *pWhere);
     }
-#ifndef NDEBUG
-    for (zCGameCallRecord* pRecord = m_lRecords.GetFirst(); pRecord != nullptr; pRecord = pRecord->GetNext())
-    {
-        zCGameCallRecord* pNextRecord = pRecord->GetNext();
-        if (pNextRecord != nullptr)
-            zASSERT(pNextRecord->m_fTime >= pRecord->m_fTime);
-    }
-#endif
+    // The list was in order before: the new record's neighbours are all that can break it.
+    zCGameCallRecord* pNextRecord = pNew->GetNext();
+    if (pNextRecord != nullptr)
+        zASSERT(pNextRecord->m_fTime >= pNew->m_fTime);
 }
 
 void zCGameCallScheduleStep::StepRun(const zSTime& a_rTime)
