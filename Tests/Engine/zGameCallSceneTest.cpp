@@ -11,6 +11,7 @@
 #include "Engine/zCMultiStateCall.h"
 #include "Engine/zCMultiStateStoreGo.h"
 #include "Engine/zCRandomGameCall.h"
+#include "Engine/zCSetMasterLevelGameCall.h"
 #include "Reflection/zMetaMemberDeclaration.h"
 #include "zGameCallTestClasses.h"
 #include "zLevelTestSupport.h"
@@ -97,6 +98,8 @@ protected:
         pState->m_uState = 1;
         pTrigger->m_oSignal.AddCall(*pState);
 
+        pTrigger->m_oSignal2.AddCall(*new zCSetMasterLevelGameCall);
+
         const std::string sStream = Stream("Logic");
         std::filesystem::create_directories(SystemPath(c_szArchive));
         zCGameLevelIdentifier oId;
@@ -158,6 +161,11 @@ TEST_F(GameCallScene, AFiringRunsEveryBuiltInCallAtItsDueTime)
     pTrigger->Fire();
     m_pScene->Step(0.0f);
     EXPECT_TRUE(oLog.Has(zSLogLevel::Info, "Door condition failed"));
+
+    // An empty master reference asks for the sender's own level.
+    pTrigger->m_oSignal2.Call(zCGameCallSignalInfo(*pTrigger));
+    m_pScene->Step(0.0f);
+    EXPECT_TRUE(rScene.GetRequestedMasterLevel() == Ref(Stream("Logic")));
 
     rScene.GameStop();
     rScene.GetStreamer().RemoveAllMasterLevels();

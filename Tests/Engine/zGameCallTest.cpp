@@ -401,3 +401,42 @@ TEST(SetMasterLevelGameCall, EmptyReferenceAsksForTheSendersLevel)
     oFixture.Step(0.0f);
     EXPECT_TRUE(oLog.Has(zSLogLevel::Warn, "No scene"));
 }
+
+TEST(GameCallSignal, UnknownOrTruncatedCallsFailTheLoadWithoutACrash)
+{
+    zCTestSignalGo oGo("Go");
+    oGo.m_oSignal.AddCall(*new zCTestRecordCall("A", 0.5f));
+    zCRandomGameCall* pRandom = new zCRandomGameCall;
+    pRandom->NewEntry().m_oSignal.AddCall(*new zCTestRecordCall("B"));
+    oGo.m_oSignal.AddCall(*pRandom);
+    zCTString<char> sText;
+    ASSERT_TRUE(zISerializable::CopyInstanceToString(oGo, sText).IsSuccess());
+    const std::string sGood = zToStd(sText);
+
+    // The good text loads back whole, the random call's entry knowing its call.
+    {
+        zCTestSignalGo oLoaded;
+        ASSERT_TRUE(zISerializable::PasteInstanceFromString(zCTStr<char>(sGood.c_str()), oLoaded).IsSuccess());
+        ASSERT_EQ(oLoaded.m_oSignal.GetGameCalls().GetLength(), 2u);
+        const zCRandomGameCall& rRandom =
+            static_cast<const zCRandomGameCall&>(oLoaded.m_oSignal.GetGameCalls().GetLastObject());
+        ASSERT_EQ(rRandom.GetEntryCount(), 1u);
+        EXPECT_EQ(rRandom.GetEntry(0).m_pRandomCall, &rRandom);
+        EXPECT_EQ(rRandom.GetEntry(0).GetRelayedOwner(), &oLoaded);
+        EXPECT_EQ(rRandom.GetEntry(0).m_oSignal.GetGameCalls().GetLength(), 1u);
+    }
+
+    std::string sUnknown = sGood;
+    const std::string::size_type uAt = sUnknown.find("zCTestRecordCall[");
+    ASSERT_NE(uAt, std::string::npos);
+    sUnknown.replace(uAt, 16, "zCNoSuchGameCall");
+    for (const std::string& rsBad : {sUnknown, sGood.substr(0, sGood.size() / 2), sGood.substr(0, sGood.size() - 20)})
+    {
+        zCTestSignalGo oLoaded;
+        EXPECT_TRUE(zISerializable::PasteInstanceFromString(zCTStr<char>(rsBad.c_str()), oLoaded).IsFailure()) << rsBad;
+        zCTString<char> sError;
+        zErrorStatus::AppendErrorText(sError);
+        _zSilentError();
+        EXPECT_FALSE(sError.IsEmpty());
+    }
+}
