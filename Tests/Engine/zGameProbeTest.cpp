@@ -656,3 +656,25 @@ TEST(GameTests, IntBoundsAreInclusiveAndNaNFailsEveryEnabledBound)
     }
     oProbe.OnGameUnregister();
 }
+
+TEST(GameTests, InputTesterWithoutAFirstKeyTestsTheSecondAndAKeyBeyondTheTableIsFalse)
+{
+    zCTestSceneFixture oFixture;
+    zCInputTesterGameTest oTest;
+    oTest.m_eKind = zSInputKeyEventKind::Pressed;
+    oTest.m_eKey1 = zSInputKey::EType(0);
+    oTest.m_eKey2 = zSInputKey::Space;
+    oFixture.SetKey(zSInputKey::Space, true);
+    oFixture.Step(0.1f);
+    bool bResult = false;
+    EXPECT_TRUE(oTest.Test(bResult));
+    EXPECT_TRUE(bResult);
+    oTest.m_eKey2 = zSInputKey::EType(0);
+    EXPECT_TRUE(oTest.Test(bResult));
+    EXPECT_FALSE(bResult);
+    oTest.m_eKey1 = zSInputKey::EType(zUInt32(zSInputKey::_Count) + 5);
+    EXPECT_TRUE(oTest.Test(bResult));
+    EXPECT_FALSE(bResult);
+    oFixture.SetKey(zSInputKey::Space, false);
+    oFixture.Step(0.1f);
+}
