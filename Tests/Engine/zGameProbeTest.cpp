@@ -594,3 +594,87 @@ TEST(GameTests, AMethodOfAnotherResultTypeIsNotReadAsTheTestsType)
     EXPECT_TRUE(oLog.Has(zSLogLevel::Error, "Game probe call failed"));
     oProbe.OnGameUnregister();
 }
+
+TEST(GameTests, AVersionZeroProbeDropsItsOldDelegateAndHasNoTest)
+{
+    const char* const szText = "//ZPROJECT zCTextSaver\n//V1.15\n//FLAGS=0\n*Classes=2\n"
+                               "*Class0=zCGameProbe[8219](1.0)<[1941868]\n*Class1=zISerializable[1941868](1.0)\n"
+                               "*Objects=0\nObject=C0\n{\nu|=3\nu|=77\ni|=-1\ni|=2\ns|=level:Door\nb|=0\n}\n";
+    zCGameProbe oLoaded;
+    ASSERT_TRUE(zISerializable::PasteInstanceFromString(zCTStr<char>(szText), oLoaded).IsSuccess());
+    EXPECT_EQ(oLoaded.GetRootTest(), nullptr);
+    EXPECT_TRUE(oLoaded.Ask());
+}
+
+TEST(GoDelegate, AnUnresolvedDelegateOfAMissingTargetDescribesItsSubObjectByNumber)
+{
+    zCProbeFixture oFixture;
+    oFixture.Register();
+    zCGoDelegate oDelegate;
+    oDelegate.GrabGoPtr().SetTargetName(zCTStrLiteral<char>("level:Door"));
+    oDelegate.SetSubObjectId(2);
+    oDelegate.InitializeT<zCGameObject>(*oFixture.m_pOwner);
+    oFixture.m_pDoor->SetName(zCTStrLiteral<char>("Gone"));
+    zCTString<char> sText;
+    oDelegate.AppendDescription(sText);
+    EXPECT_EQ(zToStd(sText), "<not found>Door.Sub Object (2).");
+    oDelegate.Uninitialize();
+}
+
+TEST(GameTests, IntBoundsAreInclusiveAndNaNFailsEveryEnabledBound)
+{
+    zCProbeFixture oFixture;
+    oFixture.Register();
+    zCGameProbe oProbe(oFixture.m_pOwner);
+    zCIntGoDelegateGameTest* pInt = _NewDelegateTest<zCIntGoDelegateGameTest>("level:Door", c_uGetCount);
+    pInt->m_tMin = 3;
+    pInt->m_tMax = 3;
+    oProbe.SetRootTest(pInt);
+    oProbe.OnGameRegister();
+    for (const auto& rCase : std::vector<std::pair<zInt32, bool>>{{2, false}, {3, true}, {4, false}})
+    {
+        oFixture.m_pDoor->m_iCount = rCase.first;
+        EXPECT_EQ(oProbe.Ask(), rCase.second) << rCase.first;
+    }
+    oProbe.OnGameUnregister();
+
+    zCFloatGoDelegateGameTest* pFloat = _NewDelegateTest<zCFloatGoDelegateGameTest>("level:Door", c_uGetRatio);
+    oProbe.SetRootTest(pFloat);
+    oProbe.OnGameRegister();
+    oFixture.m_pDoor->m_fRatio = NAN;
+    struct zSCase
+    {
+        bool m_bUseMin;
+        bool m_bUseMax;
+        bool m_bAnswer;
+    };
+    for (const zSCase& rCase : {zSCase{true, false, false}, zSCase{false, true, false}, zSCase{false, false, true}})
+    {
+        pFloat->m_bUseMin = rCase.m_bUseMin;
+        pFloat->m_bUseMax = rCase.m_bUseMax;
+        EXPECT_EQ(oProbe.Ask(), rCase.m_bAnswer) << rCase.m_bUseMin << rCase.m_bUseMax;
+    }
+    oProbe.OnGameUnregister();
+}
+
+TEST(GameTests, InputTesterWithoutAFirstKeyTestsTheSecondAndAKeyBeyondTheTableIsFalse)
+{
+    zCTestSceneFixture oFixture;
+    zCInputTesterGameTest oTest;
+    oTest.m_eKind = zSInputKeyEventKind::Pressed;
+    oTest.m_eKey1 = zSInputKey::EType(0);
+    oTest.m_eKey2 = zSInputKey::Space;
+    oFixture.SetKey(zSInputKey::Space, true);
+    oFixture.Step(0.1f);
+    bool bResult = false;
+    EXPECT_TRUE(oTest.Test(bResult));
+    EXPECT_TRUE(bResult);
+    oTest.m_eKey2 = zSInputKey::EType(0);
+    EXPECT_TRUE(oTest.Test(bResult));
+    EXPECT_FALSE(bResult);
+    oTest.m_eKey1 = zSInputKey::EType(zUInt32(zSInputKey::_Count) + 5);
+    EXPECT_TRUE(oTest.Test(bResult));
+    EXPECT_FALSE(bResult);
+    oFixture.SetKey(zSInputKey::Space, false);
+    oFixture.Step(0.1f);
+}

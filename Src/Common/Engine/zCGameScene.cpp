@@ -92,6 +92,7 @@ zCGameScene::zCGameScene(zUInt32 a_uSceneKind)
     rScheduler.AddStep(m_oSceneGraph);
     rScheduler.AddStep(m_oGoUpdateStep);
     rScheduler.AddStep(m_oMessageStep);
+    rScheduler.AddStep(m_oGameCallStep);
 }
 
 zCGameScene::~zCGameScene()
@@ -124,6 +125,8 @@ zCGameScene::~zCGameScene()
     rScheduler.RemoveStep(m_oSceneGraph);
     rScheduler.RemoveStep(m_oGoUpdateStep);
     rScheduler.RemoveStep(m_oMessageStep);
+    rScheduler.RemoveStep(m_oGameCallStep);
+    m_oGameCallStep.Clear();
     zASSERT(m_bStarted == false);
     // Keys registered by a scene that was never stopped would leave dead links.
     zCInputModule::RemoveKeyAction(m_oDumpSceneGraphKey);
@@ -343,6 +346,8 @@ void zCGameScene::GameStop()
     zCInputModule::RemoveKeyAction(m_oFastForwardKey);
     zCInputModule::RemoveKeyAction(m_oPauseKey);
     zCInputModule::RemoveKeyAction(m_oStepKey);
+    // Last: objects that stop may still fire.
+    m_oGameCallStep.Clear();
 }
 
 void zCGameScene::_NotifyGoBuffer(const zCTBuffer<zCGameObject*>& a_rvpGos)

@@ -9,7 +9,7 @@
 // unscaled scheduler runs, then GameUpdate advances scene time (stopped while
 // paused, 1/60 s for a single step, times the time scale) and runs the scaled
 // scheduler, whose own steps run as object updates (5000), message delivery
-// (4000) and the scene graph (-20000).
+// (4000), the scene graph (-20000) and the delayed game calls (-2000).
 //
 // A level arrives through AddLevel: its objects enter the registry, are
 // registered as a batch (prefab objects first), post-registered and, when the
@@ -24,6 +24,7 @@
 //     oScene._ClearGame();
 
 #include "Basis/zIGameScene.h"
+#include "Engine/zCGameCallScheduleStep.h"
 #include "Engine/zCGameLevel.h"
 #include "Engine/zCGameStreamer.h"
 #include "Input/zCInputKeyAction.h"
@@ -172,6 +173,8 @@ class zCGameScene : public zIGameScene
     zCTNodeList<zCMultiStateStoreGo, 0>& GetMultiStateStoreGos() { return m_lMultiStateStoreGos; }
     zCTNodeList<zCMonoStateStoreGo, 0>& GetMonoStateStoreGos() { return m_lMonoStateStoreGos; }
 
+    // The pending game-call occurrences, run in scene time.
+    zCGameCallScheduleStep& GetGameCallStep() { return m_oGameCallStep; }
     zCSceneGraph& GetSceneGraph() { return m_oSceneGraph; }
     zCGameStreamer& GetStreamer() { return m_oStreamer; }
     const zCGameStreamer& GetStreamer() const { return m_oStreamer; }
@@ -199,6 +202,7 @@ private:
     bool m_bPurgeResourcesOnMasterChange = false;
     zCCallScheduleStep m_oGoUpdateStep;
     zCCallScheduleStep m_oMessageStep;
+    zCGameCallScheduleStep m_oGameCallStep;
     zCTVector<zCGameObject*> m_vpGameObjects;
     zCTVector<zCGameObject*> m_vpUpdatableGameObjects;
     zCTNodeList<zCGameLevel, 0> m_lLevels;
