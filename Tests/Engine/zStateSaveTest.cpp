@@ -3,6 +3,7 @@
 // a streamed level and its states back after the master level changed.
 
 #include "Engine/zCGameSave.h"
+#include "Engine/zCGoStateBuffer.h"
 #include "Engine/zCMonoStateStoreGo.h"
 #include "Engine/zCMultiStateApplyGo.h"
 #include "Engine/zCMultiStateStoreGo.h"
@@ -14,6 +15,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 
 namespace
@@ -434,6 +436,56 @@ TEST_F(StateSaves, AnObjectOwnedTwiceInLoadedVectorsFailsTheLoad)
     zCStateSave oLoaded;
     EXPECT_TRUE(zISerializable::LoadContentFromFile(oLoaded, zCTStr<char>(sPath.c_str()), true).IsFailure());
     EXPECT_NE(TakeError().find("Object owned twice"), std::string::npos);
+}
+
+// The stores and apply objects own their vectors' elements as well: a file naming
+// one element twice fails its load instead of leaving it to two deletions, and the
+// empty slots of a state buffer keep their places.
+TEST_F(StateSaves, StoresAndApplyObjectsRefuseAnElementNamedTwice)
+{
+    const auto _LoadsAfterSharing = [&](zISerializable& a_rSaved, zISerializable& a_rLoaded, const char* a_szFile,
+                                        const std::function<void()>& a_fUnshare)
+    {
+        const std::string sPath = SavePath(a_szFile);
+        const bool bSaved = zISerializable::SaveContentToFile(a_rSaved, zCTStr<char>(sPath.c_str()), true).IsSuccess();
+        a_fUnshare();
+        EXPECT_TRUE(bSaved) << a_szFile;
+        const bool bLoaded =
+            zISerializable::LoadContentFromFile(a_rLoaded, zCTStr<char>(sPath.c_str()), true).IsSuccess();
+        if (!bLoaded)
+            EXPECT_NE(TakeError().find("Object owned twice"), std::string::npos) << a_szFile;
+        return bLoaded;
+    };
+
+    zCGoStateBuffer oBuffer;
+    zCTestSaveLampState* pState = new zCTestSaveLampState();
+    oBuffer.m_vpGoStates.AddCopy(pState);
+    oBuffer.m_vpGoStates.AddCopy(nullptr);
+    oBuffer.m_vpGoStates.AddCopy(pState);
+    zCGoStateBuffer oLoadedBuffer;
+    EXPECT_FALSE(_LoadsAfterSharing(oBuffer, oLoadedBuffer, "Buffer.ob", [&] { oBuffer.m_vpGoStates[2] = nullptr; }));
+    ASSERT_EQ(oLoadedBuffer.m_vpGoStates.GetLength(), 3u);
+    EXPECT_NE(oLoadedBuffer.m_vpGoStates[0], nullptr);
+    EXPECT_EQ(oLoadedBuffer.m_vpGoStates[1], nullptr);
+    EXPECT_EQ(oLoadedBuffer.m_vpGoStates[2], nullptr);
+    zCGoStateBuffer oLoadedAgain;
+    EXPECT_TRUE(_LoadsAfterSharing(oBuffer, oLoadedAgain, "BufferSlots.ob", [] {}));
+    ASSERT_EQ(oLoadedAgain.m_vpGoStates.GetLength(), 3u);
+    EXPECT_EQ(oLoadedAgain.m_vpGoStates[1], nullptr);
+
+    zCMonoStateStoreGo oStore;
+    zCMonoStateStoreGoEntry* pEntry = new zCMonoStateStoreGoEntry();
+    oStore.m_vpEntries.AddCopy(pEntry);
+    oStore.m_vpEntries.AddCopy(pEntry);
+    zCMonoStateStoreGo oLoadedStore;
+    EXPECT_FALSE(_LoadsAfterSharing(oStore, oLoadedStore, "Store.ob", [&] { oStore.m_vpEntries.RemoveAt(1); }));
+
+    zCMultiStateApplyGo oApply;
+    zCStateApplyTarget* pTarget = new zCStateApplyTarget();
+    oApply.m_vpTargets.AddCopy(pTarget);
+    oApply.m_vpTargets.AddCopy(pTarget);
+    zCMultiStateApplyGo oLoadedApply;
+    EXPECT_FALSE(_LoadsAfterSharing(oApply, oLoadedApply, "Apply.ob", [&] { oApply.m_vpTargets.RemoveAt(1); }));
 }
 
 TEST_F(StateSaves, ASaveGameBringsBackTheMasterLevelAndTheStatesOfAStartedScene)

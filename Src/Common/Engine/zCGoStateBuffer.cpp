@@ -3,6 +3,7 @@
 #include "Engine/zCGameObject.h"
 #include "Reflection/zMetaMemberDeclaration.h"
 #include "Serialization/zISerializer.h"
+#include "Serialization/zOwnedObjectSerialization.h"
 #include "Serialization/zSTSerialize.h"
 
 void zCGoStateBuffer::StaticConstructor(zCMetaClass& a_rMetaClass)
@@ -29,7 +30,7 @@ zCStatus zCGoStateBuffer::Serialize(zISerializer& a_rSerializer)
         return _zAddParentClassErrorLine(a_rSerializer, "zISerializable", zCODE_REF);
     if (a_rSerializer.IsLoading())
         Clear();
-    if (a_rSerializer.SerializeValue(m_vpGoStates, "").IsFailure())
+    if (zSerializeOwnedObjects(a_rSerializer, m_vpGoStates, *this, true).IsFailure())
         return _zAddMemberErrorLine(a_rSerializer, nullptr, zCODE_REF);
     return zSuccess;
 }

@@ -4,6 +4,7 @@
 #include "Engine/zCGameScene.h"
 #include "Kernel/zLog.h"
 #include "Serialization/zISerializer.h"
+#include "Serialization/zOwnedObjectSerialization.h"
 #include "Serialization/zSTSerialize.h"
 
 void zCMonoStateStoreGo::StaticConstructor(zCMetaClass& a_rMetaClass)
@@ -29,7 +30,7 @@ zCStatus zCMonoStateStoreGo::Serialize(zISerializer& a_rSerializer)
             delete m_vpEntries[uIndex];
         m_vpEntries.Clear();
     }
-    if (a_rSerializer.SerializeValue(m_vpEntries, "").IsFailure())
+    if (zSerializeOwnedObjects(a_rSerializer, m_vpEntries, *this, true).IsFailure())
         return _zAddMemberErrorLine(a_rSerializer, nullptr, zCODE_REF);
     if (a_rSerializer.IsLoading() && a_rSerializer.GetLoadedClassInfo(c_uMetaClassId).m_uMinor == 0)
     {

@@ -4,6 +4,7 @@
 #include "Kernel/zLog.h"
 #include "Reflection/zMetaMemberDeclaration.h"
 #include "Serialization/zISerializer.h"
+#include "Serialization/zOwnedObjectSerialization.h"
 #include "Serialization/zSTSerialize.h"
 
 void zCStateApplyTarget::StaticConstructor(zCMetaClass& a_rMetaClass)
@@ -86,8 +87,8 @@ zCStatus zCMultiStateApplyGo::Serialize(zISerializer& a_rSerializer)
         m_vpStates.Clear();
     }
     if (m_pStore.Serialize(a_rSerializer, "").IsFailure() ||
-        a_rSerializer.SerializeValue(m_vpTargets, "").IsFailure() ||
-        a_rSerializer.SerializeValue(m_vpStates, "").IsFailure())
+        zSerializeOwnedObjects(a_rSerializer, m_vpTargets, *this, true).IsFailure() ||
+        zSerializeOwnedObjects(a_rSerializer, m_vpStates, *this, true).IsFailure())
         return _zAddMemberErrorLine(a_rSerializer, nullptr, zCODE_REF);
     return zSuccess;
 }

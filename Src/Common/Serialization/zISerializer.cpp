@@ -124,7 +124,7 @@ void zISerializer::ClearLoadedObjects()
     m_vpExistingObjects.Clear();
     m_vLoadedObjects.Clear();
     m_vuHandedOut.Clear();
-    m_vOwnedObjects.Clear();
+    m_mOwnedObjects.clear();
     m_vPostLoads.Clear();
 }
 
@@ -180,15 +180,12 @@ void zISerializer::DeleteObjectsNotHandedOut()
     m_vpExistingObjects.Clear();
     m_vLoadedObjects.Clear();
     m_vuHandedOut.Clear();
-    m_vOwnedObjects.Clear();
+    m_mOwnedObjects.clear();
 }
 
 bool zISerializer::IsOwnedObject(const zISerializable* a_pObject) const
 {
-    for (zUInt uIndex = 0; uIndex < m_vOwnedObjects.GetLength(); ++uIndex)
-        if (m_vOwnedObjects[uIndex].m_pObject == a_pObject)
-            return true;
-    return false;
+    return m_mOwnedObjects.find(a_pObject) != m_mOwnedObjects.end();
 }
 
 bool zISerializer::ClaimOwnedObject(const zISerializable* a_pObject, const zISerializable* a_pOwner)
@@ -197,20 +194,16 @@ bool zISerializer::ClaimOwnedObject(const zISerializable* a_pObject, const zISer
         return false;
     if (IsOwnedObject(a_pObject))
         return false;
-    const zUInt uCount = m_vOwnedObjects.GetLength();
     // Up the owners of the owner: meeting the object closes a cycle.
     const zISerializable* pAncestor = a_pOwner;
-    for (zUInt uDepth = 0; pAncestor != nullptr && uDepth <= uCount; ++uDepth)
+    for (size_t stDepth = 0; pAncestor != nullptr && stDepth <= m_mOwnedObjects.size(); ++stDepth)
     {
         if (pAncestor == a_pObject)
             return false;
-        const zISerializable* pNext = nullptr;
-        for (zUInt uIndex = 0; uIndex < uCount; ++uIndex)
-            if (m_vOwnedObjects[uIndex].m_pObject == pAncestor)
-                pNext = m_vOwnedObjects[uIndex].m_pOwner;
-        pAncestor = pNext;
+        const auto itOwner = m_mOwnedObjects.find(pAncestor);
+        pAncestor = itOwner != m_mOwnedObjects.end() ? itOwner->second : nullptr;
     }
-    m_vOwnedObjects.AddCopy(zSOwnedObject{a_pObject, a_pOwner});
+    m_mOwnedObjects.emplace(a_pObject, a_pOwner);
     return true;
 }
 

@@ -13,6 +13,8 @@
 #include "Serialization/zCMetaClassSaveInfo.h"
 #include "Serialization/zISerializerPostLoad.h"
 
+#include <unordered_map>
+
 class zIMetaClass;
 class zISerializable;
 class zIReadBinaryStream;
@@ -159,12 +161,9 @@ public:
     zCTVector<zISerializable*> m_vpExistingObjects;
     // One entry per table object up to the last one a pointer took: 1 once taken.
     zCTVector<zUInt8> m_vuHandedOut;
-    struct zSOwnedObject
-    {
-        const zISerializable* m_pObject;
-        const zISerializable* m_pOwner;
-    };
-    zCTVector<zSOwnedObject> m_vOwnedObjects;
+    // Each object an owning pointer took, to its owner: a level of many objects
+    // claims them all, so the lookup must not grow with their count.
+    std::unordered_map<const zISerializable*, const zISerializable*> m_mOwnedObjects;
     // The loaders' object table again, each object beside its class: a loaded
     // pointer is resolved, and its target's class checked, in one look at the
     // table instead of one at the table and one at the target.

@@ -38,10 +38,12 @@ zCStatus zSerializeOwnedObject(zISerializer& a_rSerializer, T*& a_rpObject, cons
     return zSuccess;
 }
 
-// The refused elements leave the vector; the others stay with the owner.
+// The refused elements leave the vector, and so do null ones; the others stay with
+// the owner. Where the elements are slots (their places count, a null one is an
+// empty slot), a_bKeepSlots keeps every place and empties the refused ones.
 template <class T>
 zCStatus zSerializeOwnedObjects(zISerializer& a_rSerializer, zCTVector<T*>& a_rvpObjects,
-                                const zISerializable& a_rOwner)
+                                const zISerializable& a_rOwner, bool a_bKeepSlots = false)
 {
     zCStatus oStatus = a_rSerializer.SerializeValue(a_rvpObjects, "");
     if (a_rSerializer.IsSaving())
@@ -49,7 +51,8 @@ zCStatus zSerializeOwnedObjects(zISerializer& a_rSerializer, zCTVector<T*>& a_rv
     for (zUInt uIndex = 0; uIndex < a_rvpObjects.GetLength();)
     {
         T* pObject = a_rvpObjects[uIndex];
-        if (pObject != nullptr && a_rSerializer.ClaimOwnedObject(pObject, &a_rOwner))
+        if ((pObject == nullptr && a_bKeepSlots) ||
+            (pObject != nullptr && a_rSerializer.ClaimOwnedObject(pObject, &a_rOwner)))
         {
             ++uIndex;
             continue;
@@ -58,7 +61,10 @@ zCStatus zSerializeOwnedObjects(zISerializer& a_rSerializer, zCTVector<T*>& a_rv
             oStatus = _zRefuseSharedOwnedObject(a_rSerializer, pObject);
         else if (pObject != nullptr)
             _zReturnRefusedObject(a_rSerializer, pObject);
-        a_rvpObjects.RemoveAt(uIndex);
+        if (a_bKeepSlots)
+            a_rvpObjects[uIndex++] = nullptr;
+        else
+            a_rvpObjects.RemoveAt(uIndex);
     }
     return oStatus;
 }
