@@ -3,6 +3,7 @@
 #include "Engine/zCGameProbe.h"
 #include "Reflection/zMetaMemberDeclaration.h"
 #include "Serialization/zISerializer.h"
+#include "Serialization/zOwnedObjectSerialization.h"
 #include "Serialization/zSTSerialize.h"
 
 void zIGameTest::StaticConstructor(zCMetaClass& a_rMetaClass)
@@ -51,45 +52,17 @@ void zIGameTest::ListContexts(zIGoPtrOwnerContextLister& a_rLister) const
 
 namespace
 {
-zCStatus _RefuseShared(zISerializer& a_rSerializer, zIGameTest*& a_rpTest)
-{
-    // Another owner keeps it; one that closed a cycle and that no owner took goes
-    // back to the loader's table, which the failed load frees.
-    if (a_rpTest != a_rSerializer.m_pMainObject && !a_rSerializer.IsOwnedObject(a_rpTest))
-        a_rSerializer.UnmarkObjectHandedOut(a_rpTest);
-    a_rpTest = nullptr;
-    return _zStartError(zCODE_REF, zCTString<char>("Game test held twice in the test tree or in a cycle, error {0}",
-                                                   a_rSerializer.GetDirectionText()));
-}
+constexpr const char* c_szTestRefusal = "Game test held twice in the test tree or in a cycle";
 } // namespace
 
 zCStatus _zSerializeOwnedGameTest(zISerializer& a_rSerializer, zIGameTest*& a_rpTest, const zISerializable& a_rOwner)
 {
-    if (a_rSerializer.SerializeValue(a_rpTest, "").IsFailure())
-        return zFailure;
-    if (a_rSerializer.IsLoading() && a_rpTest != nullptr && !a_rSerializer.ClaimOwnedObject(a_rpTest, &a_rOwner))
-        return _RefuseShared(a_rSerializer, a_rpTest);
-    return zSuccess;
+    return zSerializeOwnedObject(a_rSerializer, a_rpTest, a_rOwner, c_szTestRefusal);
 }
 
+// The first holder of a test keeps it; the holder frees only what it claimed.
 zCStatus _zSerializeOwnedGameTests(zISerializer& a_rSerializer, zCTVector<zIGameTest*>& a_rvpTests,
                                    const zISerializable& a_rOwner)
 {
-    zCStatus oStatus = a_rSerializer.SerializeValue(a_rvpTests, "");
-    if (a_rSerializer.IsSaving())
-        return oStatus;
-    // The first holder of a test keeps it; the holder frees only what it claimed.
-    for (zUInt uIndex = 0; uIndex < a_rvpTests.GetLength();)
-    {
-        zIGameTest*& rpTest = a_rvpTests[uIndex];
-        if (rpTest != nullptr && a_rSerializer.ClaimOwnedObject(rpTest, &a_rOwner))
-        {
-            ++uIndex;
-            continue;
-        }
-        if (rpTest != nullptr && oStatus.IsSuccess())
-            oStatus = _RefuseShared(a_rSerializer, rpTest);
-        a_rvpTests.RemoveAt(uIndex);
-    }
-    return oStatus;
+    return zSerializeOwnedObjects(a_rSerializer, a_rvpTests, a_rOwner, false, c_szTestRefusal);
 }

@@ -17,15 +17,19 @@ inline void _zReturnRefusedObject(zISerializer& a_rSerializer, const zISerializa
         a_rSerializer.UnmarkObjectHandedOut(a_pObject);
 }
 
-inline zCStatus _zRefuseSharedOwnedObject(zISerializer& a_rSerializer, const zISerializable* a_pObject)
+// The error line names what was refused: a_szRefusal is followed by ", error loading".
+inline zCStatus _zRefuseSharedOwnedObject(zISerializer& a_rSerializer, const zISerializable* a_pObject,
+                                          const char* a_szRefusal)
 {
     _zReturnRefusedObject(a_rSerializer, a_pObject);
-    return _zStartError(
-        zCODE_REF, zCTString<char>("Object owned twice or in a cycle, error {0}", a_rSerializer.GetDirectionText()));
+    return _zStartError(zCODE_REF, zCTString<char>("{0}, error {1}", a_szRefusal, a_rSerializer.GetDirectionText()));
 }
 
+constexpr const char* c_szOwnedObjectRefusal = "Object owned twice or in a cycle";
+
 template <class T>
-zCStatus zSerializeOwnedObject(zISerializer& a_rSerializer, T*& a_rpObject, const zISerializable& a_rOwner)
+zCStatus zSerializeOwnedObject(zISerializer& a_rSerializer, T*& a_rpObject, const zISerializable& a_rOwner,
+                               const char* a_szRefusal = c_szOwnedObjectRefusal)
 {
     if (a_rSerializer.SerializeValue(a_rpObject, "").IsFailure())
         return zFailure;
@@ -33,7 +37,7 @@ zCStatus zSerializeOwnedObject(zISerializer& a_rSerializer, T*& a_rpObject, cons
     {
         const zISerializable* pObject = a_rpObject;
         a_rpObject = nullptr;
-        return _zRefuseSharedOwnedObject(a_rSerializer, pObject);
+        return _zRefuseSharedOwnedObject(a_rSerializer, pObject, a_szRefusal);
     }
     return zSuccess;
 }
@@ -43,7 +47,8 @@ zCStatus zSerializeOwnedObject(zISerializer& a_rSerializer, T*& a_rpObject, cons
 // empty slot), a_bKeepSlots keeps every place and empties the refused ones.
 template <class T>
 zCStatus zSerializeOwnedObjects(zISerializer& a_rSerializer, zCTVector<T*>& a_rvpObjects,
-                                const zISerializable& a_rOwner, bool a_bKeepSlots = false)
+                                const zISerializable& a_rOwner, bool a_bKeepSlots = false,
+                                const char* a_szRefusal = c_szOwnedObjectRefusal)
 {
     zCStatus oStatus = a_rSerializer.SerializeValue(a_rvpObjects, "");
     if (a_rSerializer.IsSaving())
@@ -58,7 +63,7 @@ zCStatus zSerializeOwnedObjects(zISerializer& a_rSerializer, zCTVector<T*>& a_rv
             continue;
         }
         if (pObject != nullptr && oStatus.IsSuccess())
-            oStatus = _zRefuseSharedOwnedObject(a_rSerializer, pObject);
+            oStatus = _zRefuseSharedOwnedObject(a_rSerializer, pObject, a_szRefusal);
         else if (pObject != nullptr)
             _zReturnRefusedObject(a_rSerializer, pObject);
         if (a_bKeepSlots)
