@@ -79,8 +79,8 @@ TEST(EngineStartUp, EveryGameObjectAndSceneClassIsFoundByNameAndId)
 TEST(EngineStartUp, TheInputDefinitionListIsCreatedEmptyAndTheEntriesRunAtTheirPriorities)
 {
     ASSERT_NE(zCGameInputDefList::GetSingle(), nullptr);
-    EXPECT_TRUE(zCGameInputDefList::GetSingle()->GetDefinitions().IsEmpty());
-    EXPECT_EQ(zCGameInputDefList::GetSingle()->FindDefinition(zCTStr<char>("Jump")), nullptr);
+    EXPECT_TRUE(zCGameInputDefList::GetSingle()->GetInputDefs().IsEmpty());
+    EXPECT_EQ(zCGameInputDefList::GetSingle()->FindInputDef(zCTStr<char>("Jump")), nullptr);
     std::vector<zUInt> vPriorities;
     zCGlobalFunction::zCGlobalList& rList = zCGlobalFunction::GetGlobalList();
     for (zCGlobalFunction* pEntry = rList.Begin(); pEntry != rList.End();

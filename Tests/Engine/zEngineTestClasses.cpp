@@ -169,7 +169,7 @@ void zCTestLogCapture::Log(const zCLogData& a_rData, zUInt a_uMargin)
 {
     zCTString<char> sLine;
     _BuildLine(a_rData, a_uMargin, false, false, sLine);
-    m_vLines.push_back({a_rData.GetLevel(), zToStd(a_rData.GetText()), zToStd(sLine)});
+    m_vLines.push_back({a_rData.GetLevel(), zToStd(a_rData.GetText()), zToStd(sLine), a_rData.GetChannel()});
 }
 
 bool zCTestLogCapture::Has(zSLogLevel::EType a_eLevel, const std::string& a_sText) const

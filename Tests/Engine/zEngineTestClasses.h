@@ -122,6 +122,7 @@ public:
         zSLogLevel::EType m_eLevel;
         std::string m_sText;
         std::string m_sLine;
+        const zCLogChannel* m_pChannel;
     };
     std::vector<zSLine> m_vLines;
 };

@@ -15,7 +15,6 @@
 #include "Serialization/zISerializer.h"
 
 #include <cstdlib>
-#include <fstream>
 #include <string>
 
 namespace
@@ -83,11 +82,7 @@ void _WriteSeeds(const char* a_szFolder)
     {
         zCGameSave oSave;
         _BuildSeed(oSave, uKind);
-        zCMemoryBinaryStream oStream;
-        zFUZZ_CHECK(zISerializable::SaveContentToBinaryStream(oSave, oStream).IsSuccess());
-        const zCTBuffer<const zUInt8> oContent = oStream.GetUnreadContent();
-        std::ofstream(std::string(a_szFolder) + "/save" + std::to_string(uKind) + ".ob", std::ios::binary)
-            .write(reinterpret_cast<const char*>(oContent.GetBuffer()), std::streamsize(oContent.GetLength()));
+        zFuzzWriteBinarySeed(a_szFolder, "save" + std::to_string(uKind) + ".ob", oSave);
     }
 }
 

@@ -2,12 +2,14 @@
 
 #include "zFuzzSupport.h"
 
+#include "Files/zCMemoryBinaryStream.h"
 #include "Kernel/zErrorStatus.h"
 #include "Kernel/zGlobalFunctions.h"
 #include "Serialization/zISerializer.h"
 
 #include <algorithm>
 #include <cstdlib>
+#include <fstream>
 
 namespace
 {
@@ -187,4 +189,13 @@ void zFuzzBuildSample(zCFuzzRecord& a_rMain)
     rChild.m_pOther = pRecord;
     a_rMain.m_vpLinks.AddCopy(pRecord);
     a_rMain.m_vpLinks.AddCopy(nullptr);
+}
+
+void zFuzzWriteBinarySeed(const char* a_szFolder, const std::string& a_sName, const zISerializable& a_rObject)
+{
+    zCMemoryBinaryStream oStream;
+    zFUZZ_CHECK(zISerializable::SaveContentToBinaryStream(a_rObject, oStream).IsSuccess());
+    const zCTBuffer<const zUInt8> oContent = oStream.GetUnreadContent();
+    std::ofstream(std::string(a_szFolder) + "/" + a_sName, std::ios::binary)
+        .write(reinterpret_cast<const char*>(oContent.GetBuffer()), std::streamsize(oContent.GetLength()));
 }

@@ -11,6 +11,7 @@
 #include "Reflection/zRegisterEnum.h"
 #include "Serialization/zSTSerialize.h"
 
+#include <string>
 #include <vector>
 
 enum class zEFuzzKind : zUInt32
@@ -96,3 +97,6 @@ void zFuzzAbandonLoad(zISerializer& a_rLoader);
 
 // A small graph of both classes with a pointer cycle, for the seed files.
 void zFuzzBuildSample(zCFuzzRecord& a_rMain);
+
+// Writes the object in binary form to <folder>/<name>, a seed file.
+void zFuzzWriteBinarySeed(const char* a_szFolder, const std::string& a_sName, const zISerializable& a_rObject);

@@ -65,6 +65,10 @@ public:
     // The first pad's state, null without a pad.
     const zCInputPadState* GetFirstPadState() const { return m_pFirstPadState; }
     void _SetFirstPadState(const zCInputPadState* a_pState) { m_pFirstPadState = a_pState; }
+    // The first pad's model label (from the pad layout files), which picks the
+    // icons shown for its buttons; meaningful while there is a first pad.
+    const zCTString<char>& GetFirstPadModelLabel() const { return m_sFirstPadModelLabel; }
+    void _SetFirstPadModelLabel(const zCTStr<char>& a_sLabel) { m_sFirstPadModelLabel = a_sLabel; }
     // What a pad at rest reports.
     static const zCInputPadState& GetNeutralPadState();
 
@@ -72,6 +76,7 @@ private:
     static void _CheckUniqueConflict(const zCInputKeyAction& a_rUnique, const zCInputKeyAction& a_rOther);
 
     const zCInputPadState* m_pFirstPadState = nullptr;
+    zCTString<char> m_sFirstPadModelLabel;
 
     static inline zUInt32 ms_uEatAllKeysFrames = 0;
     static inline zUInt32 ms_uActionMask = ~0u;

@@ -1,0 +1,161 @@
+#include "Engine/zCLocalGameInfo.h"
+
+#include "Engine/zPlatformFunctions.h"
+#include "Files/zDirectory.h"
+#include "Kernel/zPlatform.h"
+#include "Serialization/zCBinaryLoader.h"
+#include "Serialization/zCBinarySaver.h"
+#include "Serialization/zSTSerialize.h"
+
+#include <utility>
+
+namespace
+{
+zCLocalGameInfoManager g_oLocalGameInfoManager;
+
+constexpr zCTStrLiteral<char> c_sFolderName("zProject\\");
+constexpr zCTStrLiteral<char> c_sFileName("UserProfiles.ob");
+} // namespace
+
+void zCUserProfile::StaticConstructor(zCMetaClass& a_rMetaClass)
+{
+    a_rMetaClass.SetVersion(1, 4);
+}
+
+zCStatus zCUserProfile::Serialize(zISerializer& a_rSerializer)
+{
+    if (zISerializable::Serialize(a_rSerializer).IsFailure())
+        return _zAddParentClassErrorLine(a_rSerializer, "zISerializable", zCODE_REF);
+    const zUInt32 uMinor = a_rSerializer.IsSaving() ? 4 : a_rSerializer.GetLoadedClassInfo(c_uMetaClassId).m_uMinor;
+    if (a_rSerializer.Serialize(m_sUniqueId, "").IsFailure() || a_rSerializer.Serialize(m_sUserName, "").IsFailure())
+        return _zAddMemberErrorLine(a_rSerializer, nullptr, zCODE_REF);
+    if (uMinor >= 1 && a_rSerializer.Serialize(m_sThirdString, "").IsFailure())
+        return _zAddMemberErrorLine(a_rSerializer, nullptr, zCODE_REF);
+    if (uMinor >= 2 && (a_rSerializer.Serialize(m_sFourthString, "").IsFailure() ||
+                        a_rSerializer.Serialize(m_sFifthString, "").IsFailure()))
+        return _zAddMemberErrorLine(a_rSerializer, nullptr, zCODE_REF);
+    if (uMinor >= 3 && a_rSerializer.Serialize(m_uFirstNumber, "").IsFailure())
+        return _zAddMemberErrorLine(a_rSerializer, nullptr, zCODE_REF);
+    if (uMinor >= 4 && a_rSerializer.Serialize(m_uSecondNumber, "").IsFailure())
+        return _zAddMemberErrorLine(a_rSerializer, nullptr, zCODE_REF);
+    return zSuccess;
+}
+
+zCStatus zCLocalGameInfo::Serialize(zISerializer& a_rSerializer)
+{
+    if (zISerializable::Serialize(a_rSerializer).IsFailure())
+        return _zAddParentClassErrorLine(a_rSerializer, "zISerializable", zCODE_REF);
+    if (a_rSerializer.SerializeValue(m_vProfiles, "").IsFailure())
+        return _zAddMemberErrorLine(a_rSerializer, nullptr, zCODE_REF);
+    return zSuccess;
+}
+
+zCLocalGameInfoManager::zCLocalGameInfoManager()
+{
+    SetAsSingle();
+}
+
+zCLocalGameInfoManager::~zCLocalGameInfoManager()
+{
+    m_iCurrentProfile = -1;
+    m_vProfiles.Clear();
+    UnsetAsSingleIfSet();
+}
+
+zCTString<char> zCLocalGameInfoManager::GetFolder()
+{
+    zCTString<char> sFolder;
+    zPlatformFunctions::GetAppDataFolder(sFolder);
+    sFolder += zCTStrLiteral<char>("\\");
+    sFolder += c_sFolderName;
+    return sFolder;
+}
+
+zCTString<char> zCLocalGameInfoManager::GetFilePath()
+{
+    return GetFolder() + c_sFileName;
+}
+
+zCStatus zCLocalGameInfoManager::SaveToDisk()
+{
+    if (_CheckDataFolder().IsFailure())
+        return zFailure;
+    const zCTString<char> sFolder = GetFolder();
+    const zCTString<char> sPath = sFolder + c_sFileName;
+    if (zCreateDirectory(sFolder, zSDirectoryCreate::AllowExisting, true).IsFailure())
+    {
+        // The file may still be writable; opening it tells.
+        _zAddErrorLine(zCODE_REF, "Error creating user directory");
+        _zStopError();
+    }
+    zCBinarySaver oSaver;
+    if (oSaver.Open(sPath.GetBuffer()).IsFailure())
+        return _zAddErrorLine(zCODE_REF, zCTString<char>("Cannot open file '{0}' to write user profile", sPath));
+    if (oSaver.ProcessObjectAndPointers(*this, "").IsFailure())
+        return _zAddErrorLine(zCODE_REF, zCTString<char>("Cannot write user profile to {0}", sPath));
+    return zSuccess;
+}
+
+zCStatus zCLocalGameInfoManager::LoadFromDisk()
+{
+    if (_CheckDataFolder().IsFailure())
+        return zFailure;
+    const zCTString<char> sPath = GetFilePath();
+    zCBinaryLoader oLoader;
+    if (oLoader.Open(sPath).IsFailure())
+        return _zAddErrorLine(zCODE_REF, zCTString<char>("Cannot open file {0} to read user profile", sPath));
+    zCLocalGameInfo oLoaded;
+    if (oLoader.ProcessObjectAndPointers(oLoaded, "").IsFailure())
+    {
+        _zAbandonLoad(oLoader);
+        return _zAddErrorLine(zCODE_REF, zCTString<char>("Cannot read user profile from {0}", sPath));
+    }
+    return _Replace(oLoaded);
+}
+
+zCStatus zCLocalGameInfoManager::LoadFromStream(zIReadBinaryStream& a_rStream)
+{
+    zCBinaryLoader oLoader;
+    if (oLoader.Open(a_rStream).IsFailure())
+        return _zAddErrorLine(zCODE_REF, "Cannot open user profile stream");
+    zCLocalGameInfo oLoaded;
+    if (oLoader.ProcessObjectAndPointers(oLoaded, "").IsFailure())
+    {
+        _zAbandonLoad(oLoader);
+        return _zAddErrorLine(zCODE_REF, "Cannot read user profile from stream");
+    }
+    return _Replace(oLoaded);
+}
+
+zCStatus zCLocalGameInfoManager::_CheckDataFolder()
+{
+    // Without $XDG_DATA_HOME and $HOME the path would start at the system's root.
+    zCTString<char> sFolder;
+    zPlatformFunctions::GetAppDataFolder(sFolder);
+    if (sFolder.IsEmpty())
+        return _zStartError(zCODE_REF, "No application-data folder for the user profiles");
+    return zSuccess;
+}
+
+zCStatus zCLocalGameInfoManager::_Replace(zCLocalGameInfo& a_rLoaded)
+{
+    m_vProfiles = std::move(a_rLoaded.m_vProfiles);
+    m_iCurrentProfile = zInt32(m_vProfiles.GetLength()) - 1;
+    return zSuccess;
+}
+
+zCUserProfile& zCLocalGameInfoManager::CreateProfile()
+{
+    zCUserProfile& rProfile = m_vProfiles.Add();
+    zPlatformFunctions::GenerateUniqueIdText(rProfile.m_sUniqueId);
+    zPlatform::GetOsUserName(rProfile.m_sUserName);
+    m_iCurrentProfile = zInt32(m_vProfiles.GetLength()) - 1;
+    return rProfile;
+}
+
+zCUserProfile* zCLocalGameInfoManager::GetCurrentProfile()
+{
+    if (m_iCurrentProfile < 0 || zUInt(m_iCurrentProfile) >= m_vProfiles.GetLength())
+        return nullptr;
+    return &m_vProfiles[zUInt(m_iCurrentProfile)];
+}
