@@ -15,10 +15,12 @@
 #include "Support/zTestAssert.h"
 #include "Support/zTestErrors.h"
 #include "Ui/zC2dWatermark.h"
+#include "Ui/zCUIWindowMgr.h"
 #include "zEngineTestClasses.h"
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <ctime>
 #include <filesystem>
 #include <fstream>
@@ -40,8 +42,13 @@ public:
     }
     zWindows::zTWindowHandle GetNativeHandle() const override { return const_cast<zCObjTestWindow*>(this); }
     void Release() override { g_vJournal.push_back("Release window"); }
+    void OnNotifyProcess(zPlatform::EProcessMsg::Type, const zPlatform::zSProcessNotifyData&) override
+    {
+        ++m_uNotifications;
+    }
 
     std::string m_sTitle;
+    zUInt m_uNotifications = 0;
 };
 
 class zCObjTestModule : public zIEngineModule
@@ -62,6 +69,28 @@ private:
 
     const char* m_szName;
     bool m_bGraphics;
+};
+
+// Records what the engine hands to the UI.
+class zCObjTestWindowMgr : public zCUIWindowMgr
+{
+public:
+    void _InjectMouseInformation(zCUIWindow*, const zCInt2& a_ri2Pos, const zSUIMouseState& a_rState) override
+    {
+        m_vMice.push_back(a_rState);
+        m_vPositions.push_back(a_ri2Pos);
+    }
+    void _InjectCharEvent(zUInt32 a_uKeyCode, wchar_t a_cChar) override
+    {
+        g_vJournal.push_back("Char " + std::to_string(a_uKeyCode) + " " + std::to_string(zUInt32(a_cChar)));
+    }
+    void _InjectKeyEvent(zUInt32 a_uKey, bool a_bDown) override
+    {
+        g_vJournal.push_back((a_bDown ? "Down " : "Up ") + std::to_string(a_uKey));
+    }
+
+    std::vector<zSUIMouseState> m_vMice;
+    std::vector<zCInt2> m_vPositions;
 };
 
 // A back end whose windows live in memory; it creates its render module first,
@@ -228,9 +257,9 @@ TEST_F(zEngineObjectTest, ModulesRegisterLastBuiltFirstBehindTheRenderModuleAndS
     EXPECT_EQ(rvpModules[3], &oA);
     // The graphics module C gets no initialization, only its graphics step.
     EXPECT_EQ(_Matching(" A").size(), 3u);
-    EXPECT_EQ(_OfTestModules(), (std::vector<std::string>{"Init Render", "Read Render", "Init B", "Read B", "Init A",
-                                                          "Read A", "Graphics Render", "Graphics C", "Graphics B",
-                                                          "Graphics A"}));
+    EXPECT_EQ(_OfTestModules(),
+              (std::vector<std::string>{"Init Render", "Read Render", "Init B", "Read B", "Init A", "Read A",
+                                        "Graphics Render", "Graphics C", "Graphics B", "Graphics A"}));
     EXPECT_EQ(rvpModules[0]->_GetConfigFile(), &m_pEngine->GrabEngineConfigFile());
     ASSERT_NE(m_pEngine->GetMainRenderWindow(), nullptr);
     EXPECT_EQ(static_cast<zCObjTestWindow*>(m_pEngine->GetMainRenderWindow())->m_sTitle, "Corvane");
@@ -238,9 +267,9 @@ TEST_F(zEngineObjectTest, ModulesRegisterLastBuiltFirstBehindTheRenderModuleAndS
     g_vJournal.clear();
     m_pEngine->ShutDownModules();
     EXPECT_EQ(_Matching(" C"), (std::vector<std::string>{"PreTerm C", "Term C"}));
-    EXPECT_EQ(_OfTestModules(), (std::vector<std::string>{"PreTerm A", "PreTerm B", "PreTerm C", "PreTerm Render",
-                                                          "Release window", "Term A", "Term B", "Term C",
-                                                          "Term Render"}));
+    EXPECT_EQ(_OfTestModules(),
+              (std::vector<std::string>{"PreTerm A", "PreTerm B", "PreTerm C", "PreTerm Render", "Release window",
+                                        "Term A", "Term B", "Term C", "Term Render"}));
     EXPECT_EQ(m_pEngine->GetEngineModules().GetLength(), 0u);
     EXPECT_EQ(m_pEngine->GetMainRenderWindow(), nullptr);
     EXPECT_EQ(m_pEngine->GetWindowMgr(), nullptr);
@@ -530,4 +559,91 @@ TEST_F(zEngineObjectTest, InternalSettingsShowTheWatermarksTheyName)
         m_pEngine->m_oWatermarkFps.m_bVisible = false;
     }
     zC2dWatermark::SetDrawEnabled(true);
+}
+
+TEST_F(zEngineObjectTest, TheDispatchHandsTheMouseToFocusedWindowsUnderItAndTheKeysToTheUi)
+{
+    zCObjTestWindowMgr oUi;
+    m_pEngine->m_pWindowMgr = &oUi;
+    zIRenderWindow* pWnd = m_pEngine->AddRenderWindow(&oUi, zCUInt2(100, 50), false, zCTStr<char>(""), true, false);
+    pWnd->_SetKeyboardFocus(true);
+    const zSTime oTime(0.016f, 1.0f);
+    struct zSCase
+    {
+        zCInt2 m_i2Pos;
+        bool m_bOutside;
+        bool m_bLeftHeld;
+        bool m_bSent;
+        bool m_bJustPressed;
+        bool m_bJustReleased;
+    };
+    for (const zSCase& rCase :
+         {zSCase{{10, 10}, false, true, true, true, false}, zSCase{{10, 10}, false, true, true, false, false},
+          zSCase{{0, 10}, false, false, false, false, false}, // on the edge: outside
+          zSCase{{100, 10}, true, false, true, false, false}, zSCase{{99, 49}, false, true, true, true, false},
+          zSCase{{99, 49}, false, false, true, false, true}})
+    {
+        pWnd->SetMousePos(rCase.m_i2Pos);
+        pWnd->SetReceiveMouseOutside(rCase.m_bOutside);
+        zCInputModule::GetKeyState(zSInputKey::MouseButtonLeft).Update(oTime, rCase.m_bLeftHeld);
+        oUi.m_vMice.clear();
+        oUi.m_vPositions.clear();
+        m_pEngine->_DispatchUiInput(oTime);
+        ASSERT_EQ(oUi.m_vMice.size(), rCase.m_bSent ? 1u : 0u) << rCase.m_i2Pos.m_iX;
+        if (rCase.m_bSent)
+        {
+            EXPECT_EQ(oUi.m_vMice[0].m_abJustPressed[zSUIMouseState::Left], rCase.m_bJustPressed);
+            EXPECT_EQ(oUi.m_vMice[0].m_abJustReleased[zSUIMouseState::Left], rCase.m_bJustReleased);
+            EXPECT_EQ(oUi.m_vPositions[0], rCase.m_i2Pos);
+        }
+    }
+    pWnd->_SetKeyboardFocus(false);
+    oUi.m_vMice.clear();
+    m_pEngine->_DispatchUiInput(oTime);
+    EXPECT_TRUE(oUi.m_vMice.empty());
+
+    g_vJournal.clear();
+    m_pEngine->m_vcTypedChars.AddCopy(L'a');
+    m_pEngine->m_vuPendingKeyCodes.AddCopy(13u);
+    zCInputModule::GetKeyState(zSInputKey::P).Update(oTime, true);
+    m_pEngine->_DispatchUiInput(oTime);
+    EXPECT_EQ(g_vJournal, (std::vector<std::string>{"Char 97 97", "Char 13 0", "Down 16"}));
+    zCInputModule::GetKeyState(zSInputKey::P).Update(oTime, false);
+    g_vJournal.clear();
+    m_pEngine->_DispatchUiInput(oTime);
+    EXPECT_EQ(g_vJournal, (std::vector<std::string>{"Up 16"}));
+    zCInputModule::GetKeyState(zSInputKey::P).Update(oTime, false);
+    zCInputModule::GetKeyState(zSInputKey::MouseButtonLeft).Update(oTime, false);
+    EXPECT_EQ(m_pEngine->m_vcTypedChars.GetLength(), 0u);
+    m_pEngine->m_pWindowMgr = nullptr;
+}
+
+TEST_F(zEngineObjectTest, EachFrameRefreshesTheCheatsTextAndThePulsingColours)
+{
+    m_pEngine->m_oInternalSettings.m_bCheatsAllowed = true;
+    Step(500);
+    EXPECT_STREQ(m_pEngine->m_oWatermarkCheats.GetText().GetBuffer(), "Cheats ON");
+    EXPECT_TRUE(m_pEngine->m_oWatermarkCheats.m_bLayoutDirty);
+    // 0.1 s clamped: the phase moves by 0.05 of the 2-second period.
+    EXPECT_FLOAT_EQ(m_pEngine->m_fPulsePhase, 0.05f);
+    const float fWeight = 0.6f + 0.4f * std::sin(3.14159265f * 0.05f);
+    EXPECT_NEAR(zIEngine::ms_oPulsingErrorColor.m_fR, 0.5f * (1.0f - fWeight) + fWeight, 1e-5f);
+    EXPECT_NEAR(zIEngine::ms_oPulsingWarningColor.m_fG, 0.6f * (1.0f - fWeight) + fWeight, 1e-5f);
+    m_pEngine->m_oInternalSettings.m_bCheatsAllowed = false;
+    Step(16);
+    EXPECT_STREQ(m_pEngine->m_oWatermarkCheats.GetText().GetBuffer(), "Cheats OFF");
+}
+
+TEST_F(zEngineObjectTest, TheStartSeedsTheClockAndLongProcessesReachTheMainWindow)
+{
+    g_uNowMs = 4321;
+    m_pEngine->PrepareStart();
+    EXPECT_EQ(m_pEngine->m_i64PrevTime, 4321000);
+    EXPECT_EQ(m_pEngine->m_i64GameTime, 4321000);
+    zIRenderWindow* pWnd = m_pEngine->AddRenderWindow(nullptr, zCUInt2(8, 8), false, zCTStr<char>(""), true, false);
+    m_pEngine->SetName(zCTStr<char>("zKrumbsGame"));
+    EXPECT_EQ(static_cast<zCObjTestWindow*>(pWnd)->m_sTitle, "zKrumbsGame");
+    EXPECT_EQ(zPlatform::NotifyProcessUpdate(0.5f), zPlatform::EProcessReturnMsg::Continue);
+    EXPECT_EQ(static_cast<zCObjTestWindow*>(pWnd)->m_uNotifications, 1u);
+    zPlatform::NotifyProcessEnd();
 }
