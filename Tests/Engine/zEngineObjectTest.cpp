@@ -647,3 +647,15 @@ TEST_F(zEngineObjectTest, TheStartSeedsTheClockAndLongProcessesReachTheMainWindo
     EXPECT_EQ(static_cast<zCObjTestWindow*>(pWnd)->m_uNotifications, 1u);
     zPlatform::NotifyProcessEnd();
 }
+
+TEST(zEngineSampleRoot, TheSampleInternalSettingsShowTheBuildAndFrameRateWatermarks)
+{
+    zCInternalEngineSettings oSettings;
+    ASSERT_TRUE(
+        oSettings.LoadFile(zCTStr<char>(Z_SOURCE_DIR "/Data/KrumbsResources/EngineSettingsInternal.ini")).IsSuccess())
+        << zTakeErrorText();
+    EXPECT_TRUE(oSettings.m_bEnableAll);
+    EXPECT_TRUE(oSettings.m_bShowBuild);
+    EXPECT_TRUE(oSettings.m_bShowFps);
+    EXPECT_FALSE(oSettings.m_bCheatsAllowed);
+}
