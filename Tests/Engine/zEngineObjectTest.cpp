@@ -597,6 +597,14 @@ TEST_F(zEngineObjectTest, TheDispatchHandsTheMouseToFocusedWindowsUnderItAndTheK
             EXPECT_EQ(oUi.m_vPositions[0], rCase.m_i2Pos);
         }
     }
+    // The input module follows the main window's mouse.
+    m_pEngine->Update(oTime);
+    EXPECT_EQ(zCInputModule::GetSingle().GetMousePos().m_fX, 99.0f);
+    EXPECT_EQ(zCInputModule::GetSingle().GetMouseClientSize().m_fY, 50.0f);
+    pWnd->SetMousePos(zCInt2(90, 40));
+    m_pEngine->Update(oTime);
+    EXPECT_EQ(zCInputModule::GetSingle().GetMouseMove().m_fX, -9.0f);
+    EXPECT_EQ(pWnd->GetMouseDelta(), zCInt2(-9, -9));
     pWnd->_SetKeyboardFocus(false);
     oUi.m_vMice.clear();
     m_pEngine->_DispatchUiInput(oTime);

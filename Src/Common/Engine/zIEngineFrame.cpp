@@ -131,6 +131,13 @@ void zIEngine::_RunFrame(const zSTime& a_rTime)
 
 bool zIEngine::Update(const zSTime& a_rTime)
 {
+    if (m_pMainRenderWindow != nullptr && zCInputModule::HasSingle())
+    {
+        const zCInt2& ri2Pos = m_pMainRenderWindow->GetMousePos();
+        const zCUInt2& ru2Size = m_pMainRenderWindow->GetClientSize();
+        zCInputModule::GetSingle().UpdateMouse(zCVec2(float(ri2Pos.m_iX), float(ri2Pos.m_iY)),
+                                               zCVec2(float(ru2Size.m_uX), float(ru2Size.m_uY)));
+    }
     for (zUInt uIndex = 0; uIndex < m_vpRenderWindows.GetLength(); ++uIndex)
         m_vpRenderWindows[uIndex]->UpdateMouseDelta();
     if (zCImRenderModule::HasSingle())
