@@ -605,6 +605,16 @@ TEST_F(zEngineObjectTest, TheDispatchHandsTheMouseToFocusedWindowsUnderItAndTheK
     m_pEngine->Update(oTime);
     EXPECT_EQ(zCInputModule::GetSingle().GetMouseMove().m_fX, -9.0f);
     EXPECT_EQ(pWnd->GetMouseDelta(), zCInt2(-9, -9));
+    // A hidden cursor without the mouse lock puts the mouse off the client area.
+    zPlatform::SetCursorHidden(2);
+    m_pEngine->Update(oTime);
+    EXPECT_EQ(pWnd->GetMousePos(), zCInt2(100, 50));
+    zCInputModule::SetMouseLocked(true);
+    pWnd->SetMousePos(zCInt2(90, 40));
+    m_pEngine->Update(oTime);
+    EXPECT_EQ(pWnd->GetMousePos(), zCInt2(90, 40));
+    zCInputModule::SetMouseLocked(false);
+    zPlatform::SetCursorHidden(0);
     pWnd->_SetKeyboardFocus(false);
     oUi.m_vMice.clear();
     m_pEngine->_DispatchUiInput(oTime);
