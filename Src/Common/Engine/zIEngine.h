@@ -165,6 +165,14 @@ class zIEngine : public zIRenderWindowMgr, public zCTSingleton<zIEngine>
     bool ToggleSlowMode();
     bool ToggleLowFps();
     bool ToggleImRender();
+    // Each flips one of the renderer's debug switches and returns its new value.
+    bool ToggleSceneGraphDebugRendering();
+    bool ToggleWireframeDebugRendering();
+    bool ToggleShadowsDebugRendering();
+    bool ToggleForceShadowsRecompute();
+    bool ToggleDefaultLightsDebugRendering();
+    // "Dump loading time stats": one action for the process.
+    static const zCInputKeyAction& GetDumpLoadingTimeStatsAction();
     void SetWatermarksAllowed(bool a_bVal);
     void RefreshWatermarks();
     void _UpdateFpsWatermark();
@@ -229,5 +237,16 @@ class zIEngine : public zIRenderWindowMgr, public zCTSingleton<zIEngine>
     zCInputKeyAction m_oKeyActionToggleWatermarksPad;
 
 private:
+    bool _ToggleRenderSwitch(bool& a_rbSwitch);
+
     static inline zTIsApplicationActive ms_pfIsApplicationActive = nullptr;
 };
+
+// Handlers of the engine's key actions: "Show/Hide Watermarks", and those the
+// engine offers without binding them to keys.
+void _zIEngine_ToggleAllWatermarks(const zCInputKeyAction& a_rAction);
+void _zDumpArchiveEntries(const zCInputKeyAction& a_rAction);
+void _zDumpLibraryResourcesToCsv(const zCInputKeyAction& a_rAction);
+void _zLogFrameFull(const zCInputKeyAction& a_rAction);
+void _zLogFrameShort(const zCInputKeyAction& a_rAction);
+void _zReloadAllMaterials(const zCInputKeyAction& a_rAction);
