@@ -52,6 +52,19 @@ protected:
                                   a_bChangeMode, zCTStr<char>(""), a_bResizable, false);
     }
 
+    // A window without frame: outer rectangle = client area.
+    void ExpectFrameless(const zCInt2& a_ri2Pos, const zCUInt2& a_ru2Size)
+    {
+        EXPECT_EQ(m_oWindow.GetPixelSize(), a_ru2Size);
+        EXPECT_EQ(m_oWindow.GetOuterSize(), a_ru2Size);
+        EXPECT_EQ(m_oWindow.GetOuterScreenPos(), a_ri2Pos);
+        zCUInt2 u2TopLeft(9, 9);
+        zCUInt2 u2BottomRight(9, 9);
+        m_oWindow.GetOuterMargins(u2TopLeft, u2BottomRight);
+        EXPECT_EQ(u2TopLeft, zCUInt2());
+        EXPECT_EQ(u2BottomRight, zCUInt2());
+    }
+
     zCWinRenderWindowImpl m_oWindow;
 };
 
@@ -87,14 +100,7 @@ TEST_F(RenderWindowImplOffscreen, IsARectangleOfTheRequestedSizeOnTheVirtualMoni
     Create(100, 100, 1280, 720);
     ASSERT_NE(m_oWindow.GetWindowHandle(), nullptr);
     EXPECT_TRUE(zCWinRenderWindowImpl::IsOffscreen());
-    EXPECT_EQ(m_oWindow.GetPixelSize(), zCUInt2(1280, 720));
-    EXPECT_EQ(m_oWindow.GetOuterSize(), zCUInt2(1280, 720));
-    EXPECT_EQ(m_oWindow.GetOuterScreenPos(), zCInt2(100, 100));
-    zCUInt2 u2TopLeft(9, 9);
-    zCUInt2 u2BottomRight(9, 9);
-    m_oWindow.GetOuterMargins(u2TopLeft, u2BottomRight);
-    EXPECT_EQ(u2TopLeft, zCUInt2());
-    EXPECT_EQ(u2BottomRight, zCUInt2());
+    ExpectFrameless(zCInt2(100, 100), zCUInt2(1280, 720));
     EXPECT_TRUE(m_oWindow.HasFocus());
 
     zCUInt2 u2Display;
@@ -196,10 +202,8 @@ TEST_F(RenderWindowImplOnADisplay, AWindowedWindowHasTheClassTheTitleAndAnExactC
     EXPECT_EQ(oAttributes.width, 1280);
     EXPECT_EQ(oAttributes.height, 720);
     EXPECT_EQ(oAttributes.map_state, IsViewable);
-    EXPECT_EQ(m_oWindow.GetPixelSize(), zCUInt2(1280, 720));
     // No window manager adds a frame: outer = client.
-    EXPECT_EQ(m_oWindow.GetOuterSize(), zCUInt2(1280, 720));
-    EXPECT_EQ(m_oWindow.GetOuterScreenPos(), zCInt2(100, 100));
+    ExpectFrameless(zCInt2(100, 100), zCUInt2(1280, 720));
     // Not resizable: the size hints hold the size.
     XSizeHints oHints = {};
     long lSupplied = 0;
@@ -238,13 +242,7 @@ TEST_F(RenderWindowImplOnADisplay, FullScreenWithoutModeChangeIsABorderlessPopup
     Create(30, 40, 640, 480, true, false);
     ASSERT_NE(m_oWindow.GetWindowHandle(), nullptr);
     EXPECT_TRUE(m_oWindow.IsFullScreenPopup());
-    EXPECT_EQ(m_oWindow.GetOuterScreenPos(), zCInt2(30, 40));
-    EXPECT_EQ(m_oWindow.GetOuterSize(), zCUInt2(640, 480));
-    zCUInt2 u2TopLeft(9, 9);
-    zCUInt2 u2BottomRight(9, 9);
-    m_oWindow.GetOuterMargins(u2TopLeft, u2BottomRight);
-    EXPECT_EQ(u2TopLeft, zCUInt2());
-    EXPECT_EQ(u2BottomRight, zCUInt2());
+    ExpectFrameless(zCInt2(30, 40), zCUInt2(640, 480));
 
     // No decorations asked of a window manager.
     const Atom hMotif = ::XInternAtom(m_pDisplay, "_MOTIF_WM_HINTS", False);

@@ -451,8 +451,9 @@ void zCWinRenderWindowImpl::GetOuterMargins(zCUInt2& a_ru2TopLeft, zCUInt2& a_ru
     zCUInt2 u2ClientSize;
     _GetScreenRect(pDisplay, _ToWindow(m_hWnd), i2ClientPos, u2ClientSize);
     const zCUInt2 u2Client = GetPixelSize();
-    const zCInt2 i2OuterPos = GetOuterScreenPos();
-    const zCUInt2 u2OuterSize = GetOuterSize();
+    zCInt2 i2OuterPos;
+    zCUInt2 u2OuterSize;
+    _GetOuterRect(i2OuterPos, u2OuterSize);
     // The client area starts inside the window's own border.
     XWindowAttributes oAttributes = {};
     ::XGetWindowAttributes(pDisplay, _ToWindow(m_hWnd), &oAttributes);
@@ -480,27 +481,34 @@ void zCWinRenderWindowImpl::SetOuterScreenPos(const zCInt2& a_ri2Pos)
     ::XSync(pDisplay, False);
 }
 
+void zCWinRenderWindowImpl::_GetOuterRect(zCInt2& a_ri2Pos, zCUInt2& a_ru2Size) const
+{
+    a_ri2Pos = zCInt2();
+    a_ru2Size = zCUInt2();
+    if (m_hWnd == nullptr)
+        return;
+    if (_GetClass().m_bOffscreen)
+    {
+        a_ri2Pos = m_i2OffscreenPos;
+        a_ru2Size = m_u2OffscreenSize;
+        return;
+    }
+    _GetScreenRect(_GetClass().m_pDisplay, Window(_GetFrame()), a_ri2Pos, a_ru2Size);
+}
+
 zCInt2 zCWinRenderWindowImpl::GetOuterScreenPos() const
 {
-    if (m_hWnd == nullptr)
-        return zCInt2();
-    if (_GetClass().m_bOffscreen)
-        return m_i2OffscreenPos;
     zCInt2 i2Pos;
     zCUInt2 u2Size;
-    _GetScreenRect(_GetClass().m_pDisplay, Window(_GetFrame()), i2Pos, u2Size);
+    _GetOuterRect(i2Pos, u2Size);
     return i2Pos;
 }
 
 zCUInt2 zCWinRenderWindowImpl::GetOuterSize() const
 {
-    if (m_hWnd == nullptr)
-        return zCUInt2();
-    if (_GetClass().m_bOffscreen)
-        return m_u2OffscreenSize;
     zCInt2 i2Pos;
     zCUInt2 u2Size;
-    _GetScreenRect(_GetClass().m_pDisplay, Window(_GetFrame()), i2Pos, u2Size);
+    _GetOuterRect(i2Pos, u2Size);
     return u2Size;
 }
 

@@ -107,6 +107,7 @@ public:
 private:
     bool _ChoosePixelFormat();
     void _ReleaseDeviceContext();
+    void _GetOuterRect(zCInt2& a_ri2Pos, zCUInt2& a_ru2Size) const;
     // The X11 window that the window manager put around the window, else the window.
     zUInt64 _GetFrame() const;
 
