@@ -172,12 +172,12 @@ TEST_F(EngineDebugCommands, WatermarksDrawOnlyWhileTheUserAndThePermissionAllowI
     m_oEngine.SetWatermarksAllowed(false);
     EXPECT_FALSE(zC2dWatermark::IsDrawEnabled());
     zCTestLogCapture oLog;
-    _zIEngine_ToggleAllWatermarks(m_oEngine.m_oKeyActionToggleWatermarks);
+    zIEngine::_zIEngine_ToggleAllWatermarks(m_oEngine.m_oKeyActionToggleWatermarks);
     EXPECT_TRUE(oLog.Has(zSLogLevel::Info, "------ Toggle watermarks ------"));
     EXPECT_FALSE(zC2dWatermark::IsDrawEnabled());
     m_oEngine.SetWatermarksAllowed(true);
     EXPECT_FALSE(zC2dWatermark::IsDrawEnabled());
-    _zIEngine_ToggleAllWatermarks(m_oEngine.m_oKeyActionToggleWatermarks);
+    zIEngine::_zIEngine_ToggleAllWatermarks(m_oEngine.m_oKeyActionToggleWatermarks);
     EXPECT_TRUE(zC2dWatermark::IsDrawEnabled());
 }
 

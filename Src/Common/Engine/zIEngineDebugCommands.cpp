@@ -17,11 +17,6 @@ namespace
 // "Dump loading time stats" is one action for the process, not a member.
 zCInputKeyAction g_oDumpLoadingTimeStatsAction;
 
-// The user's switch ("Show/Hide Watermarks") and the permission switch; the
-// draw switch is both.
-bool g_bWatermarksUserSwitch = true;
-bool g_bWatermarksAllowed = true;
-
 const zCTStrLiteral<char> c_sGroup("Engine");
 
 zIEngine& _Engine()
@@ -247,22 +242,15 @@ bool zIEngine::ToggleDefaultLightsDebugRendering()
     return _ToggleRenderSwitch(zSRenderDebugSwitches::ms_bDefaultLights);
 }
 
-void _zIEngine_ToggleAllWatermarks(const zCInputKeyAction&)
-{
-    zLOG_INFO("------ Toggle watermarks ------");
-    g_bWatermarksUserSwitch = !g_bWatermarksUserSwitch;
-    zC2dWatermark::SetDrawEnabled(g_bWatermarksUserSwitch && g_bWatermarksAllowed);
-}
-
 void zIEngine::SetWatermarksAllowed(bool a_bVal)
 {
-    g_bWatermarksAllowed = a_bVal;
+    ms_bWatermarksAllowed = a_bVal;
     RefreshWatermarks();
 }
 
 void zIEngine::RefreshWatermarks()
 {
-    zC2dWatermark::SetDrawEnabled(g_bWatermarksUserSwitch && g_bWatermarksAllowed);
+    zC2dWatermark::SetDrawEnabled(ms_bWatermarksUserSwitch && ms_bWatermarksAllowed);
 }
 
 void zIEngine::_UpdateFpsWatermark()

@@ -28,8 +28,6 @@ void zGlEngine::_CreateMainRenderWindow()
     zASSERT(pWindow != nullptr);
     if (pWindow == nullptr)
         return;
-    pWindow->SetTitle(m_sName);
-    SetMainWindowHandle(pWindow->GetNativeHandle());
     static_cast<zCGlRenderWindow*>(pWindow)->GrabImpl().BringToFront();
     zCGlRenderWindow::InstallCloseSignals();
 }
