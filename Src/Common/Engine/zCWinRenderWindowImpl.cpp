@@ -536,16 +536,12 @@ zPlatform::zCustomCursor* zCWinRenderWindowImpl::GetDefaultCustomCursor()
 
 void zCWinRenderWindowImpl::BringToFront()
 {
-    if (m_hWnd == nullptr)
-        return;
-    zSWindowClass& rClass = _GetClass();
-    if (rClass.m_bOffscreen)
+    // Offscreen windows have no stacking order: only the focus moves.
+    if (m_hWnd != nullptr && !_GetClass().m_bOffscreen)
     {
-        rClass.m_hOffscreenFocus = m_hWnd;
-        return;
+        ::XMapRaised(_GetClass().m_pDisplay, _ToWindow(m_hWnd));
+        ::XSync(_GetClass().m_pDisplay, False);
     }
-    ::XMapRaised(rClass.m_pDisplay, _ToWindow(m_hWnd));
-    ::XSync(rClass.m_pDisplay, False);
     SetFocus();
 }
 
