@@ -263,6 +263,7 @@ TEST_F(zEngineObjectTest, ModulesRegisterLastBuiltFirstBehindTheRenderModuleAndS
     EXPECT_EQ(rvpModules[0]->_GetConfigFile(), &m_pEngine->GrabEngineConfigFile());
     ASSERT_NE(m_pEngine->GetMainRenderWindow(), nullptr);
     EXPECT_EQ(static_cast<zCObjTestWindow*>(m_pEngine->GetMainRenderWindow())->m_sTitle, "Corvane");
+    EXPECT_NE(std::string(m_pEngine->m_oWatermarkBuild.GetText().GetBuffer()).find(" Master"), std::string::npos);
 
     g_vJournal.clear();
     m_pEngine->ShutDownModules();
@@ -275,6 +276,8 @@ TEST_F(zEngineObjectTest, ModulesRegisterLastBuiltFirstBehindTheRenderModuleAndS
     EXPECT_EQ(m_pEngine->GetWindowMgr(), nullptr);
     EXPECT_FALSE(m_pEngine->IsInitialized());
     EXPECT_TRUE(g_sEngineSettingsPath.IsEmpty());
+    EXPECT_TRUE(m_pEngine->m_oWatermarkBuild.GetText().IsEmpty());
+    EXPECT_TRUE(m_pEngine->GetName().IsEmpty());
 }
 
 TEST_F(zEngineObjectTest, StartUpLogsItsPhasesInOrder)
@@ -605,6 +608,16 @@ TEST_F(zEngineObjectTest, TheDispatchHandsTheMouseToFocusedWindowsUnderItAndTheK
     m_pEngine->Update(oTime);
     EXPECT_EQ(zCInputModule::GetSingle().GetMouseMove().m_fX, -9.0f);
     EXPECT_EQ(pWnd->GetMouseDelta(), zCInt2(-9, -9));
+    // A hidden cursor without the mouse lock puts the mouse off the client area.
+    zPlatform::SetCursorHidden(2);
+    m_pEngine->Update(oTime);
+    EXPECT_EQ(pWnd->GetMousePos(), zCInt2(100, 50));
+    zCInputModule::SetMouseLocked(true);
+    pWnd->SetMousePos(zCInt2(90, 40));
+    m_pEngine->Update(oTime);
+    EXPECT_EQ(pWnd->GetMousePos(), zCInt2(90, 40));
+    zCInputModule::SetMouseLocked(false);
+    zPlatform::SetCursorHidden(0);
     pWnd->_SetKeyboardFocus(false);
     oUi.m_vMice.clear();
     m_pEngine->_DispatchUiInput(oTime);

@@ -232,6 +232,9 @@ void zIEngine::InitializeModules()
 
     m_vConfigFileCallbacks.AddCopy(zTConfigFileCallback::FromMethod<&zIEngine::_ReadEngineSettings>(*this));
     _ReadEngineSettings(rConfigFile);
+    zCTString<char> sVersion;
+    zPlatform::GetVersionLabel(sVersion);
+    m_oWatermarkBuild.SetText(sVersion);
     _PlaceWatermarks();
     _InitInternalEngineSettings();
     OnAfterModulesInitialization();

@@ -133,6 +133,13 @@ bool zIEngine::Update(const zSTime& a_rTime)
 {
     if (m_pMainRenderWindow != nullptr && zCInputModule::HasSingle())
     {
+        // A hidden cursor (mode 2) without the mouse lock: the mouse goes just
+        // outside the client area, so that no UI element is under it.
+        if (!zCInputModule::IsMouseLocked() && zPlatform::GetCursorHidden() == 2)
+        {
+            const zCUInt2& ru2Client = m_pMainRenderWindow->GetClientSize();
+            m_pMainRenderWindow->SetMousePos(zCInt2(zInt32(ru2Client.m_uX), zInt32(ru2Client.m_uY)));
+        }
         const zCInt2& ri2Pos = m_pMainRenderWindow->GetMousePos();
         const zCUInt2& ru2Size = m_pMainRenderWindow->GetClientSize();
         zCInputModule::GetSingle().UpdateMouse(zCVec2(float(ri2Pos.m_iX), float(ri2Pos.m_iY)),

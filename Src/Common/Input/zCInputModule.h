@@ -75,6 +75,10 @@ public:
     const zCVec2& GetMousePos() const { return m_v2MousePos; }
     const zCVec2& GetMouseMove() const { return m_v2MouseMove; }
     const zCVec2& GetMouseClientSize() const { return m_v2ClientSize; }
+    // The mouse-lock switch: while it is off and the cursor mode is 2, the engine
+    // keeps the mouse off the UI.
+    static void SetMouseLocked(bool a_bVal) { ms_bMouseLocked = a_bVal; }
+    static bool IsMouseLocked() { return ms_bMouseLocked; }
 
     // The first pad's state, null without a pad.
     const zCInputPadState* GetFirstPadState() const { return m_pFirstPadState; }
@@ -93,5 +97,6 @@ private:
     static inline zUInt32 ms_uEatAllKeysFrames = 0;
     static inline zUInt32 ms_uActionMask = ~0u;
     static inline zUInt32 ms_uHighestPriority = 0;
+    static inline bool ms_bMouseLocked = false;
     static inline zCInputKeyModifierFlags ms_oKeyModifiers;
 };
