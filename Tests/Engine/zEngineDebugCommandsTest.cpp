@@ -187,7 +187,6 @@ TEST_F(EngineDebugCommands, WatermarksArePlacedAtTheirCorners)
     m_oEngine._PlaceWatermarks();
     EXPECT_EQ(_Std(m_oEngine.m_oWatermarkCheats.GetText()), "Cheats ON");
     const zC2dWatermark& rBuild = m_oEngine.m_oWatermarkBuild;
-    EXPECT_FALSE(rBuild.GetText().IsEmpty());
     EXPECT_EQ(rBuild.m_uHAlign, zC2dWatermark::c_uAlignFar);
     EXPECT_EQ(rBuild.m_uVAlign, zC2dWatermark::c_uAlignFar);
     EXPECT_TRUE(rBuild.m_bLayoutDirty);

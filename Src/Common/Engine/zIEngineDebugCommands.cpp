@@ -4,7 +4,6 @@
 #include "Input/zCInputModule.h"
 #include "Kernel/zErrorStatus.h"
 #include "Kernel/zLog.h"
-#include "Kernel/zPlatform.h"
 #include "Render/zSRenderDebugSwitches.h"
 #include "Resource/zCArchive.h"
 #include "Resource/zCArchiveEntry.h"
@@ -270,9 +269,7 @@ void zIEngine::_UpdateFpsWatermark()
 
 void zIEngine::_PlaceWatermarks()
 {
-    zCTString<char> sVersion;
-    zPlatform::GetVersionLabel(sVersion);
-    m_oWatermarkBuild.SetText(sVersion);
+    // The build watermark's text is the version, set by the module start-up.
     m_oWatermarkBuild.Place(zCVec2(0.0f, 0.0f), zCVec2(-8.0f, -8.0f), zC2dWatermark::c_uAlignFar,
                             zC2dWatermark::c_uAlignFar);
     m_oWatermarkFps.SetText(zCTStrLiteral<char>("{} FPS\n"));
