@@ -276,3 +276,19 @@ TEST_F(RenderWindowImplOnADisplay, AnImpossibleModeChangeIsToldAndGivesAWindow)
     EXPECT_EQ(g_vsBoxes,
               std::vector<std::string>{"The Requested Fullscreen Mode Is Not Supported. Use Windowed Mode Instead."});
 }
+
+TEST_F(RenderWindowImplOnADisplay, AFailedWindowCallAssertsWithTheXErrorText)
+{
+    Create(0, 0, 64, 64);
+    ASSERT_NE(m_oWindow.GetWindowHandle(), nullptr);
+    // The window goes behind the object's back.
+    ::XDestroyWindow(m_pDisplay, GetWindow());
+    ::XSync(m_pDisplay, False);
+    zCExpectAssertions oAsserts;
+    m_oWindow.GetPixelSize();
+    ASSERT_EQ(oAsserts.Count(), 1u);
+    EXPECT_TRUE(oAsserts.Has("(bGetClt != 0)"));
+    EXPECT_NE(oAsserts[0].m_sWritten.find("BadWindow"), std::string::npos) << oAsserts[0].m_sWritten;
+    // Destroying it again is only an X error, which the window layer takes.
+    m_oWindow.WinDestroyWindow();
+}

@@ -106,16 +106,32 @@ EGLDisplay _GetEglDisplay()
     return pDisplay;
 }
 
+// A checked call of the window operations that failed: an assertion whose message
+// is the text of the last X error.
+void _AssertXCall(bool a_bSuccess, const char* a_szExpression, const zCCodeRef& a_rCodeRef)
+{
+    if (a_bSuccess) [[likely]]
+        return;
+    char acText[256] = "no X error reported";
+    if (_GetClass().m_iLastXError != 0)
+        ::XGetErrorText(_GetClass().m_pDisplay, _GetClass().m_iLastXError, acText, sizeof(acText));
+    _GetClass().m_iLastXError = 0;
+    zAssertion::_Fail(a_szExpression, acText, a_rCodeRef);
+}
+
 // The outer rectangle of the X11 window (its frame when a window manager put one
 // around it) on the screen.
 void _GetScreenRect(Display* a_pDisplay, Window a_hWindow, zCInt2& a_ri2Pos, zCUInt2& a_ru2Size)
 {
     XWindowAttributes oAttributes = {};
-    ::XGetWindowAttributes(a_pDisplay, a_hWindow, &oAttributes);
+    const Status bGetWnd = ::XGetWindowAttributes(a_pDisplay, a_hWindow, &oAttributes);
+    _AssertXCall(bGetWnd != 0, "(bGetWnd != 0)", zCODE_REF);
     Window hChild = 0;
     int iX = 0;
     int iY = 0;
-    ::XTranslateCoordinates(a_pDisplay, a_hWindow, DefaultRootWindow(a_pDisplay), 0, 0, &iX, &iY, &hChild);
+    const Bool bConvTopLeft =
+        ::XTranslateCoordinates(a_pDisplay, a_hWindow, DefaultRootWindow(a_pDisplay), 0, 0, &iX, &iY, &hChild);
+    _AssertXCall(bConvTopLeft != 0, "(bConvTopLeft != 0)", zCODE_REF);
     a_ri2Pos = zCInt2(iX - oAttributes.border_width, iY - oAttributes.border_width);
     a_ru2Size = zCUInt2(zUInt32(oAttributes.width + 2 * oAttributes.border_width),
                         zUInt32(oAttributes.height + 2 * oAttributes.border_width));
@@ -410,8 +426,8 @@ zCUInt2 zCWinRenderWindowImpl::GetPixelSize() const
     if (_GetClass().m_bOffscreen)
         return m_u2OffscreenSize;
     XWindowAttributes oAttributes = {};
-    const Status iGet = ::XGetWindowAttributes(_GetClass().m_pDisplay, _ToWindow(m_hWnd), &oAttributes);
-    zASSERT_MSG(iGet != 0, zWindows::GetLastErrorText().GetBuffer());
+    const Status bGetClt = ::XGetWindowAttributes(_GetClass().m_pDisplay, _ToWindow(m_hWnd), &oAttributes);
+    _AssertXCall(bGetClt != 0, "(bGetClt != 0)", zCODE_REF);
     return zCUInt2(zUInt32(oAttributes.width), zUInt32(oAttributes.height));
 }
 

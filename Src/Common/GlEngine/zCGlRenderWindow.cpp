@@ -88,6 +88,8 @@ void zCGlRenderWindow::InstallCloseSignals()
 {
     struct sigaction oAction = {};
     oAction.sa_handler = &_OnCloseSignal;
+    // A second signal ends the process, should the engine be too busy to close.
+    oAction.sa_flags = SA_RESETHAND;
     sigemptyset(&oAction.sa_mask);
     ::sigaction(SIGTERM, &oAction, nullptr);
     ::sigaction(SIGINT, &oAction, nullptr);
