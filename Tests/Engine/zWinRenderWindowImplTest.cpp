@@ -292,3 +292,23 @@ TEST_F(RenderWindowImplOnADisplay, AFailedWindowCallAssertsWithTheXErrorText)
     // Destroying it again is only an X error, which the window layer takes.
     m_oWindow.WinDestroyWindow();
 }
+
+TEST_F(RenderWindowImplOnADisplay, AnOwnedWindowIsTransientForTheMainWindowAndResizable)
+{
+    Create(0, 0, 320, 200);
+    zWindows::SetMainWindowHandle(m_oWindow.GetWindowHandle());
+    zCWinRenderWindowImpl oOwned;
+    oOwned.WinCreateWindow(zCTStr<char>("Tool"), 10, 10, 100, 50, 0, false, false, zCTStr<char>(""), false, true);
+    const Window hOwned = Window(reinterpret_cast<zPtrInt>(oOwned.GetWindowHandle()));
+    ASSERT_NE(hOwned, 0u);
+    Window hOwner = 0;
+    ASSERT_NE(::XGetTransientForHint(m_pDisplay, hOwned, &hOwner), 0);
+    EXPECT_EQ(hOwner, GetWindow());
+    XSizeHints oHints = {};
+    long lSupplied = 0;
+    ASSERT_NE(::XGetWMNormalHints(m_pDisplay, hOwned, &oHints, &lSupplied), 0);
+    EXPECT_EQ(oHints.flags & PMaxSize, 0);
+    oOwned.WinDestroyWindow();
+    m_oWindow.WinDestroyWindow();
+    EXPECT_EQ(zWindows::GetMainWindowHandle(), nullptr);
+}

@@ -271,7 +271,9 @@ void zCWinRenderWindowImpl::WinCreateWindow(const zCTStr<char>& a_sCaption, zInt
         pHints->y = a_iY;
         pHints->width = int(uWidth);
         pHints->height = int(uHeight);
-        if (bFullScreen || !a_bResizable)
+        // Owned windows always get a sizing frame.
+        const bool bOwned = !bFullScreen && a_bOwnedByMainWindow && zWindows::GetMainWindowHandle() != nullptr;
+        if (bFullScreen || (!a_bResizable && !bOwned))
         {
             pHints->flags |= PMinSize | PMaxSize;
             pHints->min_width = pHints->max_width = int(uWidth);
@@ -287,7 +289,7 @@ void zCWinRenderWindowImpl::WinCreateWindow(const zCTStr<char>& a_sCaption, zInt
             ::XChangeProperty(pDisplay, hWindow, hMotif, hMotif, 32, PropModeReplace,
                               reinterpret_cast<const unsigned char*>(alHints), 5);
         }
-        else if (a_bOwnedByMainWindow && zWindows::GetMainWindowHandle() != nullptr)
+        else if (bOwned)
             ::XSetTransientForHint(pDisplay, hWindow, _ToWindow(zWindows::GetMainWindowHandle()));
         Atom hDelete = _Atom("WM_DELETE_WINDOW");
         ::XSetWMProtocols(pDisplay, hWindow, &hDelete, 1);
