@@ -184,6 +184,14 @@ class zIEngine : public zIRenderWindowMgr, public zCTSingleton<zIEngine>
     bool ToggleSlowMode();
     bool ToggleLowFps();
     bool ToggleImRender();
+    // Each flips one of the renderer's debug switches and returns its new value.
+    bool ToggleSceneGraphDebugRendering();
+    bool ToggleWireframeDebugRendering();
+    bool ToggleShadowsDebugRendering();
+    bool ToggleForceShadowsRecompute();
+    bool ToggleDefaultLightsDebugRendering();
+    // "Dump loading time stats": one action for the process.
+    static const zCInputKeyAction& GetDumpLoadingTimeStatsAction();
     void SetWatermarksAllowed(bool a_bVal);
     void RefreshWatermarks();
     void _UpdateFpsWatermark();
@@ -275,5 +283,14 @@ private:
     // The mouse buttons held at the previous dispatch.
     bool m_abPrevMouseHeld[5] = {};
 
+    bool _ToggleRenderSwitch(bool& a_rbSwitch);
+
     static inline zTIsApplicationActive ms_pfIsApplicationActive = nullptr;
 };
+
+// Handlers of the key actions the engine offers without binding them to keys.
+void _zDumpArchiveEntries(const zCInputKeyAction& a_rAction);
+void _zDumpLibraryResourcesToCsv(const zCInputKeyAction& a_rAction);
+void _zLogFrameFull(const zCInputKeyAction& a_rAction);
+void _zLogFrameShort(const zCInputKeyAction& a_rAction);
+void _zReloadAllMaterials(const zCInputKeyAction& a_rAction);

@@ -29,6 +29,13 @@ public:
         m_bLayoutDirty = true;
     }
     const zCTString<char>& GetText() const { return m_sText; }
+    // Sets the anchor, the pixel offset and both alignments; the layout is redone.
+    void Place(const zCVec2& a_rv2Anchor, const zCVec2& a_rv2Offset, zUInt32 a_uHAlign, zUInt32 a_uVAlign);
+    // The point of a window of that size the text is laid out from: on each axis
+    // the anchor measured from the near or the far edge, plus the offset.
+    zCVec2 GetScreenPos(const zCVec2& a_rv2WindowSize) const;
+    // Visible, and watermarks are drawn at all.
+    bool IsDrawn() const { return m_bVisible && ms_bDrawEnabled; }
 
     static bool IsDrawEnabled() { return ms_bDrawEnabled; }
     static void SetDrawEnabled(bool a_bVal) { ms_bDrawEnabled = a_bVal; }
