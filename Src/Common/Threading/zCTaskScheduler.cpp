@@ -65,33 +65,6 @@ constexpr zUInt64 c_u64TimedChunkNs = 2000;
 constexpr zUInt64 c_u64MeasuredNs = 500;
 // A known cost is raised only by a measure at least this long.
 constexpr zUInt64 c_u64LearntNs = 2000;
-constexpr zUInt32 c_uRetimePeriod = 64;
-
-// What the items of one class of task set took lately, in picoseconds per item
-// (0 while unknown). Sets of one class do the same kind of work, so the last
-// measure predicts the next set. A small table shared by every thread: a class
-// that meets another one's entry takes it over and learns again; the fields are
-// hints, read and written without order.
-struct zSTaskSetCost
-{
-    std::atomic<const std::type_info*> m_pClass{nullptr};
-    std::atomic<zUInt32> m_uPicosPerItem{0};
-    std::atomic<zUInt32> m_uCalls{0};
-};
-constexpr zUInt c_uTaskSetCostsCount = 64;
-zSTaskSetCost g_aoTaskSetCosts[c_uTaskSetCostsCount];
-
-zSTaskSetCost& _GrabTaskSetCost(const std::type_info& a_rClass)
-{
-    zSTaskSetCost& rCost = g_aoTaskSetCosts[(reinterpret_cast<zSizeT>(&a_rClass) >> 4) % c_uTaskSetCostsCount];
-    if (rCost.m_pClass.load(std::memory_order_relaxed) != &a_rClass) [[unlikely]]
-    {
-        rCost.m_uPicosPerItem.store(0, std::memory_order_relaxed);
-        rCost.m_uCalls.store(0, std::memory_order_relaxed);
-        rCost.m_pClass.store(&a_rClass, std::memory_order_relaxed);
-    }
-    return rCost;
-}
 
 zUInt64 _NowNs()
 {
@@ -130,6 +103,19 @@ zCTVector<zCThreadStart> _MakeStarts(zUInt a_uCount, const zCTStr<char>& a_rsNam
     return vStarts;
 }
 } // namespace
+
+_zSTaskSetCost& zCTaskScheduler::_GrabTaskSetCost(const std::type_info& a_rClass)
+{
+    _zSTaskSetCost& rCost = _GetTaskSetCost(a_rClass);
+    if (rCost.m_pClass.load(std::memory_order_relaxed) != &a_rClass) [[unlikely]]
+    {
+        rCost.m_uPicosPerItem.store(0, std::memory_order_relaxed);
+        rCost.m_uUntimedItems.store(0, std::memory_order_relaxed);
+        rCost.m_uCalls.store(0, std::memory_order_relaxed);
+        rCost.m_pClass.store(&a_rClass, std::memory_order_relaxed);
+    }
+    return rCost;
+}
 
 void _zCSubTaskSet::Execute(zUInt32 a_uThreadIndex)
 {
@@ -267,7 +253,7 @@ void zCTaskScheduler::_RunTaskSet(zITaskSet& a_rTaskSet)
         AddTaskSetToPipe(a_rTaskSet); // reports a scheduler without workers; queues nothing for no item
         return;
     }
-    zSTaskSetCost& rCost = _GrabTaskSetCost(typeid(a_rTaskSet));
+    _zSTaskSetCost& rCost = _GrabTaskSetCost(typeid(a_rTaskSet));
     const zUInt64 u64Picos = rCost.m_uPicosPerItem.load(std::memory_order_relaxed);
     // Counted without a locked operation: a call lost between threads only moves the next check.
     const zUInt32 uCalls = rCost.m_uCalls.load(std::memory_order_relaxed);
@@ -338,6 +324,9 @@ void zCTaskScheduler::_RunTaskSet(zITaskSet& a_rTaskSet)
         rCost.m_uCalls.store(0, std::memory_order_relaxed);
     }
     rCost.m_uPicosPerItem.store(u64Kept < zCt::u32Max ? zUInt32(u64Kept) : zCt::u32Max, std::memory_order_relaxed);
+    // The most items expected to end within c_u64UntimedNs, for RunTaskSet's own test.
+    rCost.m_uUntimedItems.store(zUInt32((c_u64UntimedNs * 1000 - 1) / (u64Kept != 0 ? u64Kept : 1)),
+                                std::memory_order_relaxed);
     if (uDone < uCount)
         _RunOnWorkers(a_rTaskSet, uDone, u64ItemPicos * (uCount - uDone) / 1000);
 }
