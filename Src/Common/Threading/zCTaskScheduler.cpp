@@ -112,6 +112,7 @@ _zSTaskSetCost& zCTaskScheduler::_GrabTaskSetCost(const std::type_info& a_rClass
         rCost.m_uPicosPerItem.store(0, std::memory_order_relaxed);
         rCost.m_uUntimedItems.store(0, std::memory_order_relaxed);
         rCost.m_uCalls.store(0, std::memory_order_relaxed);
+        rCost.m_uWorkersFromItems.store(0, std::memory_order_relaxed);
         rCost.m_pClass.store(&a_rClass, std::memory_order_relaxed);
     }
     return rCost;
@@ -261,6 +262,9 @@ void zCTaskScheduler::_RunTaskSet(zITaskSet& a_rTaskSet)
     const bool bRetime = uCalls % c_uRetimePeriod == 0;
     const zUInt64 u64ExpectedNs = u64Picos * uCount / 1000;
     const zUInt uThreads = m_vWorkers.GetLength() + 1;
+    // Items that are cheap to run but slow to gather from other processors (work
+    // bound by memory) may not pay for the workers at any size.
+    const bool bWorkersPay = uCount >= rCost.m_uWorkersFromItems.load(std::memory_order_relaxed);
     if (u64Picos != 0 && !bRetime)
     {
         if (u64ExpectedNs < c_u64UntimedNs)
@@ -272,9 +276,9 @@ void zCTaskScheduler::_RunTaskSet(zITaskSet& a_rTaskSet)
         // grew goes there now and then, so that a busy spell passes.
         const bool bExplore = uCalls % c_uRetimePeriod == c_uRetimePeriod / 2 &&
                               u64ExpectedNs >= _GetInlineBudgetNs(uThreads, c_u64FirstOverheadNs);
-        if (bExplore || u64ExpectedNs >= _GetInlineBudgetNs(uThreads))
+        if (bExplore || (bWorkersPay && u64ExpectedNs >= _GetInlineBudgetNs(uThreads)))
         {
-            _RunOnWorkers(a_rTaskSet, 0, u64ExpectedNs);
+            _RunOnWorkers(a_rTaskSet, 0, u64ExpectedNs, rCost);
             return;
         }
     }
@@ -305,7 +309,7 @@ void zCTaskScheduler::_RunTaskSet(zITaskSet& a_rTaskSet)
         u64ItemPicos = (u64Elapsed > u64ClockReadsNs ? u64Elapsed - u64ClockReadsNs : 1) * 1000 / uDone;
         if (u64ItemPicos == 0)
             u64ItemPicos = 1;
-        if (uDone < uCount && u64Elapsed >= c_u64MeasuredNs &&
+        if (bWorkersPay && uDone < uCount && u64Elapsed >= c_u64MeasuredNs &&
             u64Elapsed + u64ItemPicos * (uCount - uDone) / 1000 >= u64BudgetNs)
             break;
     }
@@ -328,10 +332,11 @@ void zCTaskScheduler::_RunTaskSet(zITaskSet& a_rTaskSet)
     rCost.m_uUntimedItems.store(zUInt32((c_u64UntimedNs * 1000 - 1) / (u64Kept != 0 ? u64Kept : 1)),
                                 std::memory_order_relaxed);
     if (uDone < uCount)
-        _RunOnWorkers(a_rTaskSet, uDone, u64ItemPicos * (uCount - uDone) / 1000);
+        _RunOnWorkers(a_rTaskSet, uDone, u64ItemPicos * (uCount - uDone) / 1000, rCost);
 }
 
-void zCTaskScheduler::_RunOnWorkers(zITaskSet& a_rTaskSet, zUInt32 a_uStart, zUInt64 a_u64ExpectedNs)
+void zCTaskScheduler::_RunOnWorkers(zITaskSet& a_rTaskSet, zUInt32 a_uStart, zUInt64 a_u64ExpectedNs,
+                                    _zSTaskSetCost& a_rCost)
 {
     // The set's ranges are lent from one block, which outlives them since this
     // thread waits for the set: no block a range, taken and freed on any thread.
@@ -359,6 +364,25 @@ void zCTaskScheduler::_RunOnWorkers(zITaskSet& a_rTaskSet, zUInt32 a_uStart, zUI
     const zUInt64 u64NewAverage = (u64Average * 7 + u64Overhead) / 8;
     g_u64ParallelOverheadNs.store(u64NewAverage > c_u64LeastOverheadNs ? u64NewAverage : c_u64LeastOverheadNs,
                                   std::memory_order_relaxed);
+    // Workers slower than this thread would have been keep sets of up to twice
+    // this size here; workers that were clearly faster (by a quarter) let sets of
+    // this size go to them again, so that sets near the break-even stay here. (The
+    // sets kept here still go to the workers now and then.)
+    if (a_u64ExpectedNs != 0)
+    {
+        const zUInt32 uCount = a_rTaskSet.GetItemCount();
+        const zUInt32 uWorkersFrom = a_rCost.m_uWorkersFromItems.load(std::memory_order_relaxed);
+        if (u64Elapsed >= a_u64ExpectedNs)
+        {
+            const zUInt32 uKeepHere = uCount <= zCt::u32Max / 2 ? 2 * uCount : zCt::u32Max;
+            if (uKeepHere > uWorkersFrom)
+                a_rCost.m_uWorkersFromItems.store(uKeepHere, std::memory_order_relaxed);
+        }
+        else if (u64Elapsed * 4 < a_u64ExpectedNs * 3 && uCount < uWorkersFrom)
+        {
+            a_rCost.m_uWorkersFromItems.store(uCount, std::memory_order_relaxed);
+        }
+    }
     if (pRanges != aLocalRanges)
         zCBasicAllocator::Free(pRanges);
 }

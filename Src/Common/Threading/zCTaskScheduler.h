@@ -62,6 +62,9 @@ struct _zSTaskSetCost
     std::atomic<zUInt32> m_uPicosPerItem{0};
     std::atomic<zUInt32> m_uUntimedItems{0};
     std::atomic<zUInt32> m_uCalls{0};
+    // Sets of fewer items stay here: the workers were last seen to take longer
+    // over about that many than this thread would have (0 while not seen).
+    std::atomic<zUInt32> m_uWorkersFromItems{0};
 };
 
 class zCTaskScheduler
@@ -143,7 +146,8 @@ private:
     void _RunTaskSet(zITaskSet& a_rTaskSet);
     // Queues items a_uStart to the end of the set and waits for them while helping;
     // a_u64ExpectedNs, what they would take on one thread, measures the overhead.
-    void _RunOnWorkers(zITaskSet& a_rTaskSet, zUInt32 a_uStart, zUInt64 a_u64ExpectedNs);
+    // The run also tells a_rCost whether the workers beat the calling thread.
+    void _RunOnWorkers(zITaskSet& a_rTaskSet, zUInt32 a_uStart, zUInt64 a_u64ExpectedNs, _zSTaskSetCost& a_rCost);
     // Ranges RunTaskSet lends from the stack; more come from one heap block.
     static constexpr zUInt c_uLocalRangesCount = 64;
     // Items a_uStart to a_uEnd cut and queued as AddTaskSetToPipe cuts a whole set.
