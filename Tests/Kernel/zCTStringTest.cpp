@@ -101,6 +101,122 @@ TEST(OwnedString, GrowthStartsAtFifteenThenDoubles)
     EXPECT_EQ(sHundred.GetLength(), 101u);
 }
 
+// Appends that fill the block exactly stay in it; the next character moves the
+// text, whole, to a block twice as large. Small blocks and large ones grow apart,
+// so the growth is followed well beyond a kibibyte, the text checked at each step.
+template <class t_Char>
+void _CheckGrowthKeepsTheText()
+{
+    zCTString<t_Char> sString;
+    std::basic_string<t_Char> sExpected;
+    const t_Char* ptBlock = nullptr;
+    zUInt uBlockSize = 0;
+    for (zUInt uLength = 1; uLength <= 2000; ++uLength)
+    {
+        const t_Char cChar = t_Char('a' + (uLength * 7) % 26);
+        sString += cChar;
+        sExpected += cChar;
+        const zUInt uExpectedBlock = uLength <= uBlockSize ? uBlockSize : (uBlockSize == 0 ? 15 : 2 * uBlockSize);
+        ASSERT_EQ(sString.GetBlockSize(), uExpectedBlock) << uLength;
+        if (uExpectedBlock == uBlockSize)
+        {
+            ASSERT_EQ(sString.GetBuffer(), ptBlock) << uLength; // room left: no move
+        }
+        ASSERT_EQ(sString.GetLength(), uLength);
+        ASSERT_EQ(std::basic_string<t_Char>(sString.GetBuffer()), sExpected) << uLength;
+        ptBlock = sString.GetBuffer();
+        uBlockSize = sString.GetBlockSize();
+    }
+    EXPECT_EQ(uBlockSize, 3840u);
+}
+
+TEST(OwnedString, GrowthAtExactCapacityKeepsTheText)
+{
+    _CheckGrowthKeepsTheText<char>();
+    _CheckGrowthKeepsTheText<wchar_t>();
+
+    // Texts that end exactly at the block's end, then one character beyond it.
+    zCString sString = Owned(10);
+    const char* szBlock = sString.GetBuffer();
+    sString += Text("12345");
+    EXPECT_EQ(sString.GetBuffer(), szBlock);
+    EXPECT_EQ(sString.GetBlockSize(), 15u);
+    sString += Text("6");
+    EXPECT_EQ(sString.GetBlockSize(), 30u);
+    EXPECT_STREQ(sString.GetBuffer(), "xxxxxxxxxx123456");
+    sString += Text("abcdefghijklmn"); // 30 of 30
+    EXPECT_EQ(sString.GetBlockSize(), 30u);
+    sString += Text(std::string(31, 'y').c_str()); // beyond twice the block: the needed length
+    EXPECT_EQ(sString.GetBlockSize(), 61u);
+    EXPECT_EQ(std::string(sString.GetBuffer()), "xxxxxxxxxx123456abcdefghijklmn" + std::string(31, 'y'));
+}
+
+// The first block of a string: from the empty literal, from a referenced literal
+// (whose text moves into it) and from a non-const empty view.
+TEST(OwnedString, AppendsCrossingTheFirstBlock)
+{
+    struct zSCase
+    {
+        const char* m_szStart; // a literal, referenced
+        const char* m_szAdded; // a plain text, copied
+        zUInt m_uBlockSize;
+    };
+    const zSCase aoCases[] = {
+        {"", "a", 15},
+        {"", "fifteen chars..", 15},
+        {"", "sixteen chars...", 16},
+        {"0123456789", "abcde", 15},
+        {"0123456789", "abcdef", 16},
+        {"a literal of twenty c", "x", 22},
+    };
+    for (const zSCase& rCase : aoCases)
+    {
+        zCString sString(zCStr(rCase.m_szStart, zStrLen(rCase.m_szStart), 1, 1));
+        EXPECT_EQ(sString.GetBlockSize(), 0u);
+        sString += Text(rCase.m_szAdded);
+        EXPECT_EQ(sString.GetBlockSize(), rCase.m_uBlockSize) << rCase.m_szStart << rCase.m_szAdded;
+        EXPECT_FALSE(sString.IsConst());
+        EXPECT_EQ(std::string(sString.GetBuffer()), std::string(rCase.m_szStart) + rCase.m_szAdded);
+        EXPECT_EQ(sString.GetLength(), zStrLen(rCase.m_szStart) + zStrLen(rCase.m_szAdded));
+    }
+    // A non-const empty view gives an owned empty string; its first append stays in its block.
+    zCString sOwnedEmpty{Text("")};
+    const char* szBlock = sOwnedEmpty.GetBuffer();
+    sOwnedEmpty += 'q';
+    EXPECT_EQ(sOwnedEmpty.GetBuffer(), szBlock);
+    EXPECT_STREQ(sOwnedEmpty.GetBuffer(), "q");
+    // A wide string's first block takes a narrow text converted.
+    zCWString sWide;
+    sWide += "narrow text of 17";
+    EXPECT_EQ(sWide.GetBlockSize(), 17u);
+    EXPECT_STREQ(sWide.GetBuffer(), L"narrow text of 17");
+}
+
+// A string referencing a literal may append a view of its own text: the view
+// still reads the literal once the text has moved into the string's first block.
+// (An owned string's own block may not be appended; see AppendRefusesZeroAndItself.)
+TEST(OwnedString, SelfAppendOfAReferencedText)
+{
+    zCString sString("twelve chars");
+    const zCStr sSelf = sString;
+    sString += sSelf;
+    EXPECT_EQ(sString.GetBlockSize(), 24u);
+    EXPECT_STREQ(sString.GetBuffer(), "twelve charstwelve chars");
+
+    zCWString sWide(L"abc");
+    sWide += zCWStr(sWide);
+    sWide += zCWStr(L"abcabc"); // copied: 12 of the first block's 15
+    EXPECT_STREQ(sWide.GetBuffer(), L"abcabcabcabc");
+    EXPECT_EQ(sWide.GetBlockSize(), 15u);
+
+    // A copy of an owned string appended to it, across its block's end.
+    zCString sOwned = Owned(10);
+    const zCString sCopy = sOwned;
+    sOwned += sCopy;
+    EXPECT_EQ(sOwned.GetBlockSize(), 30u);
+    EXPECT_EQ(std::string(sOwned.GetBuffer()), std::string(20, 'x'));
+}
+
 TEST(OwnedString, LiteralsAreReferencedNotCopied)
 {
     static const char c_acLiteral[] = "literal";

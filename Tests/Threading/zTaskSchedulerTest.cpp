@@ -351,6 +351,44 @@ TEST(TaskScheduler, RunTaskSetRunsOneItemHereAndLongWorkOnTheWorkers)
     EXPECT_EQ(oNine->GetQueuedRangeCount(), 0u);
 }
 
+// Sets of a class whose items are known to be short run on the calling thread
+// straight away; that shortcut still runs nothing for no item, and nothing on a
+// scheduler without workers, and hands every item to the set exactly once.
+TEST(TaskScheduler, RunTaskSetOfAClassKnownToBeShort)
+{
+    struct zCShortSet : zCRecordingSet
+    {
+        using zCRecordingSet::zCRecordingSet;
+    };
+    zCLocalScheduler oScheduler(3);
+    for (zUInt uRepetition = 0; uRepetition < 3 * 64; ++uRepetition)
+    {
+        const zUInt32 uCount = 2 + zUInt32(uRepetition % 7) * 5;
+        zCShortSet oSet(uCount);
+        oScheduler->RunTaskSet(oSet);
+        ASSERT_TRUE(oSet.IsDone());
+        ExpectRangesTile(oSet.SortedRanges(), uCount);
+        for (zUInt32 uItem = 0; uItem < uCount; ++uItem)
+            ASSERT_EQ(oSet.m_vItemRuns[uItem].load(), 1u) << uRepetition << "/" << uItem;
+    }
+
+    zCShortSet oEmpty(0);
+    oScheduler->RunTaskSet(oEmpty);
+    EXPECT_TRUE(oEmpty.m_vRanges.empty());
+    EXPECT_TRUE(oEmpty.IsDone());
+
+    zCTaskScheduler oIdle;
+    zCExpectAssertions oExpect;
+    for (zUInt32 uCount : {1u, 2u, 10u})
+    {
+        zCShortSet oSet(uCount);
+        oIdle.RunTaskSet(oSet);
+        EXPECT_TRUE(oSet.m_vRanges.empty()) << uCount;
+        EXPECT_TRUE(oSet.IsDone());
+    }
+    EXPECT_TRUE(oExpect.Has("IsInitialized()"));
+}
+
 TEST(TaskScheduler, EmptySetQueuesNothing)
 {
     zCLocalScheduler oScheduler(2);

@@ -42,7 +42,7 @@ void* _AllocateAligned(zSizeT a_stSize, zSizeT a_stAlign)
 }
 } // namespace
 
-void* zCBasicAllocator::Allocate(zSizeT a_stSize, zSizeT a_stAlign)
+void* zCBasicAllocator::_Allocate(zSizeT a_stSize, zSizeT a_stAlign)
 {
     void* const pBytes = _AllocateAligned(a_stSize, a_stAlign);
     if (pBytes == nullptr) [[unlikely]]
@@ -127,9 +127,4 @@ void* zCBasicAllocator::Reallocate(void* a_pOldBuff, zSizeT a_stOldSize, zSizeT 
         zAssertion::_FailWithOperands("pBytes != nullptr", "pBytes != nullptr", zCODE_REF, aOperands, 5);
     }
     return pBytes;
-}
-
-void zCBasicAllocator::Free(void* a_pBlock)
-{
-    std::free(a_pBlock);
 }

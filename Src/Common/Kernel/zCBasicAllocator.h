@@ -7,19 +7,38 @@
 #include "Kernel/zMemory.h"
 #include "Kernel/zTypes.h"
 
+#include <cstddef>
+#include <cstdlib>
+
 class zCBasicAllocator
 {
 public:
     // An alignment is a power of two of at most zAlignMax; any other is reported
     // and gives null. A size of 0 gives a valid minimal block.
-    static void* Allocate(zSizeT a_stSize, zSizeT a_stAlign = 8);
+    static void* Allocate(zSizeT a_stSize, zSizeT a_stAlign = 8)
+    {
+        // An alignment known here that the plain heap keeps by itself takes the
+        // heap's own fast path, without a call in between; anything else, and a
+        // failure, the full path.
+        if (__builtin_constant_p(a_stAlign) && a_stAlign != 0 && (a_stAlign & (a_stAlign - 1)) == 0 &&
+            a_stAlign <= alignof(std::max_align_t))
+        {
+            void* const pBytes = std::malloc(a_stSize != 0 ? a_stSize : 1);
+            if (pBytes != nullptr) [[likely]]
+                return pBytes;
+        }
+        return _Allocate(a_stSize, a_stAlign);
+    }
     // Keeps the contents up to the smaller size and may move the block; a null
     // block allocates. A new size of 0 keeps a valid minimal block.
     static void* Reallocate(void* a_pOldBuff, zSizeT a_stNewSize, zSizeT a_stAlign);
     // The same; the old size is only reported when the reallocation fails.
     static void* Reallocate(void* a_pOldBuff, zSizeT a_stOldSize, zSizeT a_stNewSize, zSizeT a_stAlign);
     // A null block is ignored.
-    static void Free(void* a_pBlock);
+    static void Free(void* a_pBlock) { std::free(a_pBlock); }
+
+private:
+    static void* _Allocate(zSizeT a_stSize, zSizeT a_stAlign);
 };
 
 // One block of the basic allocator, released when the record dies.

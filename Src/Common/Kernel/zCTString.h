@@ -887,11 +887,14 @@ public:
     // Null, and nothing changed, for a size beyond the length bound.
     t_Char* _Grow(zUInt a_uNewSize)
     {
-        _zASSERT_OP_NAMED(a_uNewSize, >, rThis.m_uBlockSize, "a_uNewSize > rThis.m_uBlockSize",
-                          "a_uNewSize > (*this).m_uBlockSize", "a_uNewSize", "(*this).m_uBlockSize");
-        zASSERT_OP(a_uNewSize, <=, zUInt(_zCStr::eLengthMax));
-        if (a_uNewSize > _zCStr::eLengthMax) [[unlikely]]
-            return nullptr;
+        if (a_uNewSize <= m_uBlockSize || a_uNewSize > _zCStr::eLengthMax) [[unlikely]]
+        {
+            _FailGrow(a_uNewSize, m_uBlockSize, __PRETTY_FUNCTION__, __LINE__);
+            if (a_uNewSize > _zCStr::eLengthMax)
+                return nullptr;
+            if (m_uBlockSize != 0)
+                return const_cast<t_Char*>(this->m_szBuffer);
+        }
         t_Char* szBuffer;
         zUInt uSize;
         if (m_uBlockSize == 0)
@@ -906,13 +909,24 @@ public:
         }
         else
         {
-            if (a_uNewSize <= m_uBlockSize) [[unlikely]]
-                return const_cast<t_Char*>(this->m_szBuffer);
             uSize = 2 * m_uBlockSize > a_uNewSize ? 2 * m_uBlockSize : a_uNewSize;
             if (uSize > _zCStr::eLengthMax)
                 uSize = _zCStr::eLengthMax;
-            szBuffer = static_cast<t_Char*>(zCBasicAllocator::Reallocate(
-                const_cast<t_Char*>(this->m_szBuffer), _Bytes(m_uBlockSize), _Bytes(uSize), sizeof(t_Char)));
+            t_Char* const szOldBuffer = const_cast<t_Char*>(this->m_szBuffer);
+            const zSizeT stOldBytes = _Bytes(m_uBlockSize);
+            if (_Bytes(uSize) <= c_stMovedBlockBytes)
+            {
+                // A small block moves to a new one, as the heap's reallocation of it
+                // would, without asking the heap how large the old one is.
+                szBuffer = static_cast<t_Char*>(zCBasicAllocator::Allocate(_Bytes(uSize), sizeof(t_Char)));
+                std::memcpy(szBuffer, szOldBuffer, stOldBytes);
+                zCBasicAllocator::Free(szOldBuffer);
+            }
+            else
+            {
+                szBuffer = static_cast<t_Char*>(
+                    zCBasicAllocator::Reallocate(szOldBuffer, stOldBytes, _Bytes(uSize), sizeof(t_Char)));
+            }
         }
         this->m_szBuffer = szBuffer;
         m_uBlockSize = uSize;
@@ -949,7 +963,6 @@ private:
     template <class t_CharIn>
     [[gnu::noinline]] void _AddStrSlow(const zCTStr<t_CharIn>& a_sVal)
     {
-        using _zCStrIn = zCTStr<t_CharIn>;
         if (static_cast<const void*>(static_cast<const _zCStr*>(this)) == static_cast<const void*>(&a_sVal))
             [[unlikely]]
         {
@@ -959,10 +972,15 @@ private:
         }
         if (a_sVal.IsEmpty())
             return;
-        if (this->IsEmpty())
+        // An empty string references a const view of its own type; any other view
+        // is copied into the block, as an assignment would, by the append below.
+        if constexpr (std::is_same_v<t_CharIn, t_Char>)
         {
-            _Assign(static_cast<const _zCStrIn&>(a_sVal));
-            return;
+            if (this->IsEmpty() && a_sVal.IsConst())
+            {
+                _Assign(a_sVal);
+                return;
+            }
         }
         const zUInt uOldLength = this->m_uLength;
         const zUInt uNewLength = uOldLength + a_sVal.GetLength();
@@ -1027,6 +1045,31 @@ private:
             zAssertion::_FailWithOperands("(uNewLength) < (zUInt(_zCStr::eLengthMax))",
                                           "uNewLength < zUInt(_zCStr::eLengthMax)", a_rCodeRef, aOperands, 2);
     }
+
+    // The checks of _Grow, each reported with its operands when broken; the caller
+    // hands over its function and line.
+    [[gnu::cold, gnu::noinline]] static void _FailGrow(zUInt a_uNewSize, zUInt a_uBlockSize, const char* a_szFunction,
+                                                       zUInt a_uLine)
+    {
+        const zCCodeRef oCodeRef(a_szFunction, __FILE__, a_uLine);
+        if (!(a_uNewSize > a_uBlockSize))
+        {
+            const zAssertion::zSOperand aOperands[] = {_zASSERT_OPERAND("a_uNewSize", a_uNewSize),
+                                                       _zASSERT_OPERAND("(*this).m_uBlockSize", a_uBlockSize)};
+            zAssertion::_FailWithOperands("a_uNewSize > (*this).m_uBlockSize", "a_uNewSize > rThis.m_uBlockSize",
+                                          oCodeRef, aOperands, 2);
+        }
+        if (!(a_uNewSize <= zUInt(_zCStr::eLengthMax)))
+        {
+            const zUInt uBound = _zCStr::eLengthMax;
+            const zAssertion::zSOperand aOperands[] = {_zASSERT_OPERAND("a_uNewSize", a_uNewSize),
+                                                       _zASSERT_OPERAND("zUInt(_zCStr::eLengthMax)", uBound)};
+            zAssertion::_FailWithOperands("(a_uNewSize) <= (zUInt(_zCStr::eLengthMax))",
+                                          "a_uNewSize <= zUInt(_zCStr::eLengthMax)", oCodeRef, aOperands, 2);
+        }
+    }
+    // Blocks up to this size grow by moving (see _Grow).
+    static constexpr zSizeT c_stMovedBlockBytes = 1024;
 
     static constexpr zSizeT _Bytes(zUInt a_uSize) { return (zSizeT(a_uSize) + 1) * sizeof(t_Char); }
     // A sum beyond 32 bits stays beyond the length bound.

@@ -65,33 +65,6 @@ constexpr zUInt64 c_u64TimedChunkNs = 2000;
 constexpr zUInt64 c_u64MeasuredNs = 500;
 // A known cost is raised only by a measure at least this long.
 constexpr zUInt64 c_u64LearntNs = 2000;
-constexpr zUInt32 c_uRetimePeriod = 64;
-
-// What the items of one class of task set took lately, in picoseconds per item
-// (0 while unknown). Sets of one class do the same kind of work, so the last
-// measure predicts the next set. A small table shared by every thread: a class
-// that meets another one's entry takes it over and learns again; the fields are
-// hints, read and written without order.
-struct zSTaskSetCost
-{
-    std::atomic<const std::type_info*> m_pClass{nullptr};
-    std::atomic<zUInt32> m_uPicosPerItem{0};
-    std::atomic<zUInt32> m_uCalls{0};
-};
-constexpr zUInt c_uTaskSetCostsCount = 64;
-zSTaskSetCost g_aoTaskSetCosts[c_uTaskSetCostsCount];
-
-zSTaskSetCost& _GrabTaskSetCost(const std::type_info& a_rClass)
-{
-    zSTaskSetCost& rCost = g_aoTaskSetCosts[(reinterpret_cast<zSizeT>(&a_rClass) >> 4) % c_uTaskSetCostsCount];
-    if (rCost.m_pClass.load(std::memory_order_relaxed) != &a_rClass) [[unlikely]]
-    {
-        rCost.m_uPicosPerItem.store(0, std::memory_order_relaxed);
-        rCost.m_uCalls.store(0, std::memory_order_relaxed);
-        rCost.m_pClass.store(&a_rClass, std::memory_order_relaxed);
-    }
-    return rCost;
-}
 
 zUInt64 _NowNs()
 {
@@ -130,6 +103,20 @@ zCTVector<zCThreadStart> _MakeStarts(zUInt a_uCount, const zCTStr<char>& a_rsNam
     return vStarts;
 }
 } // namespace
+
+_zSTaskSetCost& zCTaskScheduler::_GrabTaskSetCost(const std::type_info& a_rClass)
+{
+    _zSTaskSetCost& rCost = _GetTaskSetCost(a_rClass);
+    if (rCost.m_pClass.load(std::memory_order_relaxed) != &a_rClass) [[unlikely]]
+    {
+        rCost.m_uPicosPerItem.store(0, std::memory_order_relaxed);
+        rCost.m_uUntimedItems.store(0, std::memory_order_relaxed);
+        rCost.m_uCalls.store(0, std::memory_order_relaxed);
+        rCost.m_uWorkersFromItems.store(0, std::memory_order_relaxed);
+        rCost.m_pClass.store(&a_rClass, std::memory_order_relaxed);
+    }
+    return rCost;
+}
 
 void _zCSubTaskSet::Execute(zUInt32 a_uThreadIndex)
 {
@@ -267,7 +254,7 @@ void zCTaskScheduler::_RunTaskSet(zITaskSet& a_rTaskSet)
         AddTaskSetToPipe(a_rTaskSet); // reports a scheduler without workers; queues nothing for no item
         return;
     }
-    zSTaskSetCost& rCost = _GrabTaskSetCost(typeid(a_rTaskSet));
+    _zSTaskSetCost& rCost = _GrabTaskSetCost(typeid(a_rTaskSet));
     const zUInt64 u64Picos = rCost.m_uPicosPerItem.load(std::memory_order_relaxed);
     // Counted without a locked operation: a call lost between threads only moves the next check.
     const zUInt32 uCalls = rCost.m_uCalls.load(std::memory_order_relaxed);
@@ -275,6 +262,9 @@ void zCTaskScheduler::_RunTaskSet(zITaskSet& a_rTaskSet)
     const bool bRetime = uCalls % c_uRetimePeriod == 0;
     const zUInt64 u64ExpectedNs = u64Picos * uCount / 1000;
     const zUInt uThreads = m_vWorkers.GetLength() + 1;
+    // Items that are cheap to run but slow to gather from other processors (work
+    // bound by memory) may not pay for the workers at any size.
+    const bool bWorkersPay = uCount >= rCost.m_uWorkersFromItems.load(std::memory_order_relaxed);
     if (u64Picos != 0 && !bRetime)
     {
         if (u64ExpectedNs < c_u64UntimedNs)
@@ -286,9 +276,9 @@ void zCTaskScheduler::_RunTaskSet(zITaskSet& a_rTaskSet)
         // grew goes there now and then, so that a busy spell passes.
         const bool bExplore = uCalls % c_uRetimePeriod == c_uRetimePeriod / 2 &&
                               u64ExpectedNs >= _GetInlineBudgetNs(uThreads, c_u64FirstOverheadNs);
-        if (bExplore || u64ExpectedNs >= _GetInlineBudgetNs(uThreads))
+        if (bExplore || (bWorkersPay && u64ExpectedNs >= _GetInlineBudgetNs(uThreads)))
         {
-            _RunOnWorkers(a_rTaskSet, 0, u64ExpectedNs);
+            _RunOnWorkers(a_rTaskSet, 0, u64ExpectedNs, rCost);
             return;
         }
     }
@@ -319,7 +309,7 @@ void zCTaskScheduler::_RunTaskSet(zITaskSet& a_rTaskSet)
         u64ItemPicos = (u64Elapsed > u64ClockReadsNs ? u64Elapsed - u64ClockReadsNs : 1) * 1000 / uDone;
         if (u64ItemPicos == 0)
             u64ItemPicos = 1;
-        if (uDone < uCount && u64Elapsed >= c_u64MeasuredNs &&
+        if (bWorkersPay && uDone < uCount && u64Elapsed >= c_u64MeasuredNs &&
             u64Elapsed + u64ItemPicos * (uCount - uDone) / 1000 >= u64BudgetNs)
             break;
     }
@@ -338,11 +328,15 @@ void zCTaskScheduler::_RunTaskSet(zITaskSet& a_rTaskSet)
         rCost.m_uCalls.store(0, std::memory_order_relaxed);
     }
     rCost.m_uPicosPerItem.store(u64Kept < zCt::u32Max ? zUInt32(u64Kept) : zCt::u32Max, std::memory_order_relaxed);
+    // The most items expected to end within c_u64UntimedNs, for RunTaskSet's own test.
+    rCost.m_uUntimedItems.store(zUInt32((c_u64UntimedNs * 1000 - 1) / (u64Kept != 0 ? u64Kept : 1)),
+                                std::memory_order_relaxed);
     if (uDone < uCount)
-        _RunOnWorkers(a_rTaskSet, uDone, u64ItemPicos * (uCount - uDone) / 1000);
+        _RunOnWorkers(a_rTaskSet, uDone, u64ItemPicos * (uCount - uDone) / 1000, rCost);
 }
 
-void zCTaskScheduler::_RunOnWorkers(zITaskSet& a_rTaskSet, zUInt32 a_uStart, zUInt64 a_u64ExpectedNs)
+void zCTaskScheduler::_RunOnWorkers(zITaskSet& a_rTaskSet, zUInt32 a_uStart, zUInt64 a_u64ExpectedNs,
+                                    _zSTaskSetCost& a_rCost)
 {
     // The set's ranges are lent from one block, which outlives them since this
     // thread waits for the set: no block a range, taken and freed on any thread.
@@ -370,6 +364,25 @@ void zCTaskScheduler::_RunOnWorkers(zITaskSet& a_rTaskSet, zUInt32 a_uStart, zUI
     const zUInt64 u64NewAverage = (u64Average * 7 + u64Overhead) / 8;
     g_u64ParallelOverheadNs.store(u64NewAverage > c_u64LeastOverheadNs ? u64NewAverage : c_u64LeastOverheadNs,
                                   std::memory_order_relaxed);
+    // Workers slower than this thread would have been keep sets of up to twice
+    // this size here; workers that were clearly faster (by a quarter) let sets of
+    // this size go to them again, so that sets near the break-even stay here. (The
+    // sets kept here still go to the workers now and then.)
+    if (a_u64ExpectedNs != 0)
+    {
+        const zUInt32 uCount = a_rTaskSet.GetItemCount();
+        const zUInt32 uWorkersFrom = a_rCost.m_uWorkersFromItems.load(std::memory_order_relaxed);
+        if (u64Elapsed >= a_u64ExpectedNs)
+        {
+            const zUInt32 uKeepHere = uCount <= zCt::u32Max / 2 ? 2 * uCount : zCt::u32Max;
+            if (uKeepHere > uWorkersFrom)
+                a_rCost.m_uWorkersFromItems.store(uKeepHere, std::memory_order_relaxed);
+        }
+        else if (u64Elapsed * 4 < a_u64ExpectedNs * 3 && uCount < uWorkersFrom)
+        {
+            a_rCost.m_uWorkersFromItems.store(uCount, std::memory_order_relaxed);
+        }
+    }
     if (pRanges != aLocalRanges)
         zCBasicAllocator::Free(pRanges);
 }

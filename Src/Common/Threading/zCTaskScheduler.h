@@ -16,6 +16,9 @@
 #include "Kernel/zITaskSet.h"
 #include "Kernel/zIThread.h"
 
+#include <atomic>
+#include <typeinfo>
+
 class zCTaskScheduler;
 
 // One queued range of a task set.
@@ -47,6 +50,23 @@ public:
     zUInt32 m_uIndex = zCt::u32Max; // 1 to N once assigned; 0 is the helping thread's
 };
 
+// What the items of one class of task set took lately, in picoseconds per item
+// (0 while unknown), and how many of them run here without reading the clock
+// (0 while unknown). Sets of one class do the same kind of work, so the last
+// measure predicts the next set. A small table shared by every thread and both
+// schedulers: a class that meets another one's entry takes it over and learns
+// again; the fields are hints, read and written without order.
+struct _zSTaskSetCost
+{
+    std::atomic<const std::type_info*> m_pClass{nullptr};
+    std::atomic<zUInt32> m_uPicosPerItem{0};
+    std::atomic<zUInt32> m_uUntimedItems{0};
+    std::atomic<zUInt32> m_uCalls{0};
+    // Sets of fewer items stay here: the workers were last seen to take longer
+    // over about that many than this thread would have (0 while not seen).
+    std::atomic<zUInt32> m_uWorkersFromItems{0};
+};
+
 class zCTaskScheduler
 {
 public:
@@ -70,13 +90,28 @@ public:
     // (index 0) as long as they are expected to end before waking the workers would
     // pay off, and only the rest is queued. How long the items of a set take is
     // learnt, by the set's class, from the sets run before. A set of one item always
-    // runs here.
+    // runs here, and so does, without further bookkeeping than a plain loop over
+    // its items, a set whose items are known to be that short.
     void RunTaskSet(zITaskSet& a_rTaskSet)
     {
-        if (a_rTaskSet.GetItemCount() == 1 && IsInitialized()) [[unlikely]]
+        const zUInt32 uCount = a_rTaskSet.GetItemCount();
+        if (IsInitialized()) [[likely]]
         {
-            a_rTaskSet.ExecuteRange(zCTaskSetPartition{0, 1}, 0);
-            return;
+            if (uCount == 1)
+            {
+                a_rTaskSet.ExecuteRange(zCTaskSetPartition{0, 1}, 0);
+                return;
+            }
+            const std::type_info& rClass = typeid(a_rTaskSet);
+            _zSTaskSetCost& rCost = _GetTaskSetCost(rClass);
+            const zUInt32 uCalls = rCost.m_uCalls.load(std::memory_order_relaxed);
+            if (rCost.m_pClass.load(std::memory_order_relaxed) == &rClass &&
+                uCount - 1 < rCost.m_uUntimedItems.load(std::memory_order_relaxed) && uCalls % c_uRetimePeriod != 0)
+            {
+                rCost.m_uCalls.store(uCalls + 1, std::memory_order_relaxed);
+                a_rTaskSet.ExecuteRange(zCTaskSetPartition{0, uCount}, 0);
+                return;
+            }
         }
         _RunTaskSet(a_rTaskSet);
     }
@@ -97,10 +132,22 @@ public:
 private:
     friend class zCTaskSchedulerThread;
 
+    static constexpr zUInt c_uTaskSetCostsCount = 64;
+    static inline _zSTaskSetCost ms_aoTaskSetCosts[c_uTaskSetCostsCount];
+    static _zSTaskSetCost& _GetTaskSetCost(const std::type_info& a_rClass)
+    {
+        return ms_aoTaskSetCosts[(reinterpret_cast<zSizeT>(&a_rClass) >> 4) % c_uTaskSetCostsCount];
+    }
+    // The class's entry, claimed for it when another class held it.
+    static _zSTaskSetCost& _GrabTaskSetCost(const std::type_info& a_rClass);
+    // One call in this many of a class checks, timed, what its items take.
+    static constexpr zUInt32 c_uRetimePeriod = 64;
+
     void _RunTaskSet(zITaskSet& a_rTaskSet);
     // Queues items a_uStart to the end of the set and waits for them while helping;
     // a_u64ExpectedNs, what they would take on one thread, measures the overhead.
-    void _RunOnWorkers(zITaskSet& a_rTaskSet, zUInt32 a_uStart, zUInt64 a_u64ExpectedNs);
+    // The run also tells a_rCost whether the workers beat the calling thread.
+    void _RunOnWorkers(zITaskSet& a_rTaskSet, zUInt32 a_uStart, zUInt64 a_u64ExpectedNs, _zSTaskSetCost& a_rCost);
     // Ranges RunTaskSet lends from the stack; more come from one heap block.
     static constexpr zUInt c_uLocalRangesCount = 64;
     // Items a_uStart to a_uEnd cut and queued as AddTaskSetToPipe cuts a whole set.
