@@ -4,6 +4,7 @@
 // bound to it hands it the validation runs first.
 
 #include "Basis/zBasisCommon.h"
+#include "Kernel/zSTime.h"
 
 class zCGameReport;
 
@@ -14,4 +15,16 @@ public:
 
     // Nothing to report here.
     virtual void GameCheck(zSGameCheck::EType /*a_eCheck*/, zCGameReport& /*a_rReport*/) const {}
+
+    // What the engine calls while it steps and closes.
+    virtual void Stopping() {}
+    virtual void ExitGame(const zSTime& /*a_rTime*/) {}
+    virtual void Stop(const zSTime& /*a_rTime*/) {}
+    virtual bool PreUpdate(const zSTime& /*a_rTime*/) { return false; }
+    virtual void RenderCameras() {}
+    // Whether the game-state stack holds a state.
+    virtual bool HasGameStates() const { return false; }
+    bool IsRunning() const { return m_bRunning; }
+
+    bool m_bRunning = false;
 };
