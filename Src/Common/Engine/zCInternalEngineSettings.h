@@ -22,6 +22,9 @@ public:
     zCStatus Load();
     // Reads the file at a path.
     zCStatus LoadFile(const zCTStr<char>& a_sPath);
+    // Each run of characters between commas is one element, in order; empty runs
+    // are skipped and nothing is trimmed. Appended.
+    static void SplitList(const zCTStr<char>& a_sText, zCTVector<zCTString<char>>& a_rvsOut);
     // The defaults; the label and both lists empty.
     void Reset();
 

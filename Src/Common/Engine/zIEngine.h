@@ -24,6 +24,7 @@
 #include "Kernel/zPlatform.h"
 #include "Kernel/zSTime.h"
 #include "Math/zCUInt2.h"
+#include "Math/zCVec3.h"
 #include "Reflection/zMetaClassDeclaration.h"
 #include "Render/zIRenderWindowMgr.h"
 #include "Ui/zC2dWatermark.h"
@@ -46,6 +47,22 @@ struct zSEngineClock
     zUInt32 (*m_pfTimeGetTime)() = nullptr;
     // Microseconds, slept in whole milliseconds.
     void (*m_pfSleep)(zInt64 a_i64Microseconds) = nullptr;
+};
+
+// The initial values of new particle emitter settings, read from the engine
+// configuration file.
+struct zSParticleEmitterDefaults
+{
+    float m_fLifeTimeMin = 1.0f;
+    float m_fLifeTimeMax = 1.0f;
+    bool m_bInfiniteLifeTime = false;
+    float m_fEmissionRate = 0.0f;
+    zUInt32 m_uEmissionBurst = 1;
+    zUInt32 m_uEmissionBurstBias = 0;
+    // "None", "Box", "Cone", "Cylinder", "Point", "Hemisphere", "Sphere".
+    zUInt32 m_uShapeType = 4;
+    zCVec3 m_v3SpeedMean{0.0f, 0.0f, 0.0f};
+    zCVec3 m_v3SpeedBias{0.0f, 0.0f, 0.0f};
 };
 
 class zIEngine : public zIRenderWindowMgr, public zCTSingleton<zIEngine>
@@ -153,6 +170,8 @@ class zIEngine : public zIRenderWindowMgr, public zCTSingleton<zIEngine>
     void AddConfigFileCallback(const zTConfigFileCallback& a_rCall);
     bool RemoveConfigFileCallback(const zTConfigFileCallback& a_rCall);
     void _InitInternalEngineSettings();
+    // The key actions' handler: every watermark shown or hidden.
+    static void _zIEngine_ToggleAllWatermarks(const zCInputKeyAction& a_rAction);
     void _TerminateInternalEngineSettings();
 
     // One application step: pacing, frame time, then the frame.
@@ -169,6 +188,14 @@ class zIEngine : public zIRenderWindowMgr, public zCTSingleton<zIEngine>
     void RefreshWatermarks();
     void _UpdateFpsWatermark();
     void _PlaceWatermarks();
+
+    // Destroys the window and takes it off the list.
+    void _DestroyRenderWindow(zIRenderWindow& a_rWnd);
+    // Every render window but the main one, from a copy of the list.
+    void _RemoveSecondaryRenderWindows();
+    void _AssertConfigFileReleased() const;
+    // The checker that watches the engine configuration file's date.
+    static zCFileDateChecker& _GrabEngineConfigDateChecker();
 
     // The clock seam of the frame step; null members take the system's.
     static void _SetClock(const zSEngineClock* a_pClock);
@@ -189,6 +216,16 @@ class zIEngine : public zIRenderWindowMgr, public zCTSingleton<zIEngine>
     static inline bool ms_bGlobalInstantiation = false;
     static inline zUInt32 ms_uGlobalInstantiationMinInstance = 1;
     static inline bool ms_bWindowsPadDriverHid = false;
+    static inline zSParticleEmitterDefaults ms_oParticleEmitterDefaults;
+    // Watermarks are drawn while both switches are on: the user's, flipped by the
+    // "Show/Hide Watermarks" actions, and the permission.
+    static inline bool ms_bWatermarksUserSwitch = true;
+    static inline bool ms_bWatermarksAllowed = true;
+    // Read by the resource system; set at module start-up.
+    static inline bool ms_bEnableCookedVariants = true;
+    // Rewritten every frame for the debug displays.
+    static inline zCColor ms_oPulsingErrorColor = zCColor(1.0f, 0.0f, 0.0f, 1.0f);
+    static inline zCColor ms_oPulsingWarningColor = zCColor(1.0f, 1.0f, 0.0f, 1.0f);
 
     zCUInt2 m_u2MainWindowSize{0, 0};
     zCTString<char> m_sDisplayDeviceName;
@@ -228,6 +265,15 @@ class zIEngine : public zIRenderWindowMgr, public zCTSingleton<zIEngine>
     zCInputKeyAction m_oKeyActionToggleWatermarks;
     zCInputKeyAction m_oKeyActionToggleWatermarksPad;
 
+    // Collected by the window procedure, handed to the UI by the next dispatch.
+    zCTVector<wchar_t> m_vcTypedChars;
+    zCTVector<zUInt32> m_vuPendingKeyCodes;
+    // Phase in [0, 1) of the 2-second oscillator of the pulsing colours.
+    float m_fPulsePhase = 0.0f;
+
 private:
+    // The mouse buttons held at the previous dispatch.
+    bool m_abPrevMouseHeld[5] = {};
+
     static inline zTIsApplicationActive ms_pfIsApplicationActive = nullptr;
 };

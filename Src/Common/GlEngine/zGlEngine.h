@@ -45,6 +45,9 @@ class zGlEngine : public zIEngine
     // Whether the application has the focus.
     static bool _IsApplicationActive();
 
+    // The vertical sync the windows were last given.
+    bool GetAppliedVSync() const { return m_bVSyncApplied; }
+
 private:
     bool m_bStopRequested = false;
     // The vertical sync last applied.

@@ -19,6 +19,7 @@
 #include "Input/zCInputPadState.h"
 #include "Kernel/zCTSingleton.h"
 #include "Kernel/zIScheduleStep.h"
+#include "Math/zCVec2.h"
 #include "Serialization/zIEngineModule.h"
 
 class zCInputModule : public zIEngineModule, public zIScheduleStep, public zCTSingleton<zCInputModule>
@@ -62,6 +63,23 @@ public:
     static zUInt32 GetHighestPriority() { return ms_uHighestPriority; }
     static zUInt GetKeyActionsCount();
 
+    // The main window's mouse, once a frame, in pixels: its position and the
+    // window's client size; the movement of the frame is measured from the
+    // previous position.
+    void UpdateMouse(const zCVec2& a_rv2Pos, const zCVec2& a_rv2ClientSize)
+    {
+        m_v2MouseMove = zCVec2(a_rv2Pos.m_fX - m_v2MousePos.m_fX, a_rv2Pos.m_fY - m_v2MousePos.m_fY);
+        m_v2MousePos = a_rv2Pos;
+        m_v2ClientSize = a_rv2ClientSize;
+    }
+    const zCVec2& GetMousePos() const { return m_v2MousePos; }
+    const zCVec2& GetMouseMove() const { return m_v2MouseMove; }
+    const zCVec2& GetMouseClientSize() const { return m_v2ClientSize; }
+    // The mouse-lock switch: while it is off and the cursor mode is 2, the engine
+    // keeps the mouse off the UI.
+    static void SetMouseLocked(bool a_bVal) { ms_bMouseLocked = a_bVal; }
+    static bool IsMouseLocked() { return ms_bMouseLocked; }
+
     // The first pad's state, null without a pad.
     const zCInputPadState* GetFirstPadState() const { return m_pFirstPadState; }
     void _SetFirstPadState(const zCInputPadState* a_pState) { m_pFirstPadState = a_pState; }
@@ -72,9 +90,13 @@ private:
     static void _CheckUniqueConflict(const zCInputKeyAction& a_rUnique, const zCInputKeyAction& a_rOther);
 
     const zCInputPadState* m_pFirstPadState = nullptr;
+    zCVec2 m_v2MousePos{0.0f, 0.0f};
+    zCVec2 m_v2MouseMove{0.0f, 0.0f};
+    zCVec2 m_v2ClientSize{0.0f, 0.0f};
 
     static inline zUInt32 ms_uEatAllKeysFrames = 0;
     static inline zUInt32 ms_uActionMask = ~0u;
     static inline zUInt32 ms_uHighestPriority = 0;
+    static inline bool ms_bMouseLocked = false;
     static inline zCInputKeyModifierFlags ms_oKeyModifiers;
 };

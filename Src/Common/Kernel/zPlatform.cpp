@@ -635,6 +635,11 @@ void zPlatform::SetCursorHidden(zInt32 a_iHidden)
     ShowCursor(a_iHidden == 0);
 }
 
+zInt32 zPlatform::GetCursorHidden()
+{
+    return g_iCursorHidden;
+}
+
 bool zPlatform::IsCursorHidden()
 {
     return g_iCursorHidden != 0;

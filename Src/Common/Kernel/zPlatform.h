@@ -209,7 +209,9 @@ void DestroyCustomCursor(zCustomCursor* a_pCursor);
 zCustomCursor* LoadCursorFromFile(const char* a_szFileName);
 void ShowCursor(bool a_bShow);
 bool IsCursorShown();
+// The cursor mode: 0 shows the cursor, any other mode hides it.
 void SetCursorHidden(zInt32 a_iHidden);
+zInt32 GetCursorHidden();
 bool IsCursorHidden();
 // Ignored in command-line mode.
 void ClipCursor(zInt32 a_iLeft, zInt32 a_iTop, zInt32 a_iRight, zInt32 a_iBottom);
