@@ -1,6 +1,9 @@
 #include "Engine/zCGameStateStack.h"
 
+#include "Engine/zIEngine.h"
+#include "Engine/zIGame.h"
 #include "Engine/zIGameState.h"
+#include "Ui/zCUIWindowMgr.h"
 
 zCGameStateStack::~zCGameStateStack()
 {
@@ -125,15 +128,17 @@ zIGameState* zCGameStateStack::FindExactState(const zIMetaClass& a_rMetaClass) c
 
 bool zCGameStateStack::_IsEngineClosing()
 {
-    return false;
+    const zIEngine* pEngine = zIEngine::GetSinglePtr();
+    return pEngine != nullptr && pEngine->IsClosing();
 }
 
 bool zCGameStateStack::_HasTopModal() const
 {
-    return false;
+    const zCUIWindowMgr* pWindowMgr = m_pOwner != nullptr ? m_pOwner->GetUIWindowMgr() : nullptr;
+    return pWindowMgr != nullptr && pWindowMgr->HasTopModal();
 }
 
 zSTime zCGameStateStack::_GetOwnerTime() const
 {
-    return zSTime();
+    return m_pOwner != nullptr ? m_pOwner->GetLastFrameTime() : zSTime();
 }

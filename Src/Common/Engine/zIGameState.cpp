@@ -2,8 +2,10 @@
 
 #include "Engine/zCGameStateInputKeyAction.h"
 #include "Engine/zCGameStateStack.h"
+#include "Engine/zIGame.h"
 #include "Input/zCInputModule.h"
 #include "Kernel/zPlatform.h"
+#include "Ui/zCUIWindowMgr.h"
 
 zIGameState::~zIGameState()
 {
@@ -128,4 +130,15 @@ void zIGameState::SetFocus(bool a_bVal, const zSTime& a_rTime)
         OnFocusGained(a_rTime);
     else
         OnFocusLost(a_rTime);
+}
+
+zCUIWindowMgr* zIGameState::GetUIWindowMgr() const
+{
+    return m_pGame != nullptr ? m_pGame->GetUIWindowMgr() : nullptr;
+}
+
+zCUIWindow* zIGameState::GetFirstRootWindow() const
+{
+    const zCUIWindowMgr* pWindowMgr = GetUIWindowMgr();
+    return pWindowMgr != nullptr ? pWindowMgr->GetFirstRootWindow() : nullptr;
 }
