@@ -40,6 +40,17 @@ bool _FindKey(const char* a_szKey, zSInputKey::EType& a_reKey)
     return false;
 }
 
+// The state of the key a script names; null, with the error line, for a name
+// that is no key.
+const zCInputKeyState* _FindScriptKeyState(const char* a_szKey, const char* a_szFunction)
+{
+    zSInputKey::EType eKey = zSInputKey::None;
+    if (_FindKey(a_szKey, eKey))
+        return &zCInputModule::GetKeyState(eKey);
+    zLOG_ERROR("Script zIGame.{0} : unknown key '{1}'", a_szFunction, a_szKey != nullptr ? a_szKey : "");
+    return nullptr;
+}
+
 void _SetFreeCameraToggle(zCInputKeyAction& a_rAction, const char* a_szLabel, bool a_bAlt)
 {
     a_rAction.GrabValue(0).Set(zUInt32(zSInputKey::A) + ('V' - 'A'), true, true, a_bAlt);
@@ -246,35 +257,20 @@ void zIGame::_OnFreeCameraToggle(const zCInputKeyAction& a_rAction)
 
 bool zIGame::Sc_IsKeyJustReleased(const char* a_szKey)
 {
-    zSInputKey::EType eKey = zSInputKey::None;
-    if (!_FindKey(a_szKey, eKey))
-    {
-        zLOG_ERROR("Script zIGame.IsKeyJustReleased : unknown key '{0}'", a_szKey != nullptr ? a_szKey : "");
-        return false;
-    }
-    return zCInputModule::GetKeyState(eKey).IsJustReleased();
+    const zCInputKeyState* pState = _FindScriptKeyState(a_szKey, "IsKeyJustReleased");
+    return pState != nullptr && pState->IsJustReleased();
 }
 
 bool zIGame::Sc_IsKeyJustStroke(const char* a_szKey)
 {
-    zSInputKey::EType eKey = zSInputKey::None;
-    if (!_FindKey(a_szKey, eKey))
-    {
-        zLOG_ERROR("Script zIGame.IsKeyJustStroke : unknown key '{0}'", a_szKey != nullptr ? a_szKey : "");
-        return false;
-    }
-    return zCInputModule::GetKeyState(eKey).IsJustStroke();
+    const zCInputKeyState* pState = _FindScriptKeyState(a_szKey, "IsKeyJustStroke");
+    return pState != nullptr && pState->IsJustStroke();
 }
 
 bool zIGame::Sc_IsKeyDown(const char* a_szKey)
 {
-    zSInputKey::EType eKey = zSInputKey::None;
-    if (!_FindKey(a_szKey, eKey))
-    {
-        zLOG_ERROR("Script zIGame.IsKeyDown : unknown key '{0}'", a_szKey != nullptr ? a_szKey : "");
-        return false;
-    }
-    return zCInputModule::GetKeyState(eKey).IsPressed();
+    const zCInputKeyState* pState = _FindScriptKeyState(a_szKey, "IsKeyDown");
+    return pState != nullptr && pState->IsPressed();
 }
 
 void zIGame::Sc_MessageBox(const char* a_szText)
