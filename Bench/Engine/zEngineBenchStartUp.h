@@ -19,4 +19,6 @@ inline void zEngineBenchStartUp()
 
 class zCBenchGame : public zIGame
 {
+public:
+    const zIMetaClass* GetRootGameStateMetaClass() const override { return nullptr; }
 };

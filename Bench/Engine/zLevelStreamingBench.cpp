@@ -40,6 +40,8 @@ namespace
 {
 class zCBenchGame : public zIGame
 {
+public:
+    const zIMetaClass* GetRootGameStateMetaClass() const override { return nullptr; }
 };
 
 // A temporary resource root with the benchmark's levels, made once.

@@ -141,6 +141,7 @@ public:
     }
     void RenderCameras() override { g_vJournal.push_back("RenderCameras"); }
     bool HasGameStates() const override { return m_bHasStates; }
+    const zIMetaClass* GetRootGameStateMetaClass() const override { return nullptr; }
 
     bool m_bPreUpdate = true;
     bool m_bHasStates = true;

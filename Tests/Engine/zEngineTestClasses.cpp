@@ -225,3 +225,10 @@ void zCTestSceneFixture::Step(float a_fDelta, const zSGameSceneStepRequest& a_rR
     zCInputModule::GrabSingle()._UpdateModule(m_oFrameTime);
     m_oScene.Step(m_oFrameTime, a_rRequest);
 }
+
+void zCTestRootGs::PostUpdate(const zSTime&)
+{
+    ++m_uUpdates;
+    if (m_bPopAfterUpdate)
+        AskPop();
+}

@@ -7,6 +7,7 @@
 #include "Engine/zCGameScene.h"
 #include "Engine/zCGoPtrList.h"
 #include "Engine/zIGame.h"
+#include "Engine/zIGameState.h"
 #include "Engine/zIImmaterialGo.h"
 #include "Engine/zITransformedGoCpt.h"
 #include "Kernel/zLog.h"
@@ -17,8 +18,24 @@
 std::vector<std::string>& zEngineTestEvents();
 std::string zToStd(const zCTStr<char>& a_sText);
 
+// The root state of the test game: counts its updates and leaves after the
+// first one when asked to.
+class zCTestRootGs : public zIGameState
+{
+    zMETA_CLASS(zCTestRootGs, zIGameState, 4935111) public : void PostUpdate(const zSTime& a_rTime) override;
+    void OnForwarded(zUInt a_uArgument) override { m_uForwarded = a_uArgument; }
+
+    zUInt m_uUpdates = 0;
+    zUInt m_uForwarded = 0;
+    bool m_bPopAfterUpdate = false;
+};
+
 class zCTestGame : public zIGame
 {
+    zMETA_CLASS(zCTestGame, zIGame, 4935110) public : const zIMetaClass* GetRootGameStateMetaClass() const override
+    {
+        return &zGetMetaClass<zCTestRootGs>();
+    }
 };
 
 class zCTestTransformCpt : public zITransformedGoCpt

@@ -332,9 +332,9 @@ TEST_F(GameStreamer, ASceneDestroyedWithStreamedLevelsReleasesThemAfterItsLines)
     Mount();
     zCTestLogCapture oLog;
     {
-        zCTestGame oGame;
+        // The process has one game: the fixture's.
         zCGameScene oScene;
-        oScene._SetGame(oGame);
+        oScene._SetGame(m_pScene->m_oGame);
         zCStreamedGameLevel* pLevel = nullptr;
         ASSERT_TRUE(oScene.GetStreamer().AddMasterLevel(Ref(Stream("Root")), pLevel, true).IsSuccess());
         ASSERT_TRUE(oScene.GetStreamer().AddManualLevel(Ref(Stream("Dep")), pLevel).IsSuccess());

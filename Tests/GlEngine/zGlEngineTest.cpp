@@ -41,6 +41,8 @@ public:
 
 class zCGlTestGame : public zIGame
 {
+public:
+    const zIMetaClass* GetRootGameStateMetaClass() const override { return nullptr; }
 };
 
 class zGlEngineTest : public ::testing::Test

@@ -1,7 +1,10 @@
 # Runs "Krumbs -crash" under a temporary folder that holds the dump root, and
-# checks the crash report it leaves: cmake -DKRUMBS=<program> -DWORK=<folder> -P
+# checks the crash report it leaves: cmake -DKRUMBS=<program> -DDATA=<data folder> -DWORK=<folder> -P
+# The program starts on a copy of the data's resource root: without one it stops
+# at its start-up before it can crash.
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK}/CorvaneCrashReport)
+file(COPY ${DATA}/KrumbsResources DESTINATION ${WORK})
 set(ENV{TMPDIR} ${WORK})
 execute_process(COMMAND ${KRUMBS} -cmdline -logtxt=n -crash
                 WORKING_DIRECTORY ${WORK}

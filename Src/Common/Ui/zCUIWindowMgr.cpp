@@ -1,5 +1,7 @@
 #include "Ui/zCUIWindowMgr.h"
 
+#include "Ui/zCUIWindow.h"
+
 zCUIWindowMgr::zCUIWindowMgr()
 {
     SetAsSingle();
@@ -7,6 +9,7 @@ zCUIWindowMgr::zCUIWindowMgr()
 
 zCUIWindowMgr::~zCUIWindowMgr()
 {
+    DestroyDesktops();
     UnsetAsSingleIfSet();
 }
 
@@ -34,4 +37,31 @@ void zCUIWindowMgr::_LoadFonts()
 
 void zCUIWindowMgr::DestroyDesktops()
 {
+    m_vpModalStack.Clear();
+    while (!m_vpRootWindows.IsEmpty())
+    {
+        zCUIWindow* pRoot = m_vpRootWindows[m_vpRootWindows.GetLength() - 1];
+        m_vpRootWindows.RemoveAt(m_vpRootWindows.GetLength() - 1);
+        zCUIWindow::DestroyAndDelete(pRoot);
+    }
+}
+
+zCUIWindow& zCUIWindowMgr::CreateDesktop(const zCInt2& a_ri2Size)
+{
+    zCUIWindow* pRoot = new zCUIWindow;
+    pRoot->SetMargins(0, 0, 0, 0);
+    pRoot->SetSize(a_ri2Size);
+    m_vpRootWindows.AddCopy(pRoot);
+    return *pRoot;
+}
+
+bool zCUIWindowMgr::PopModal(zCUIWindow& a_rWindow)
+{
+    for (zUInt uIndex = m_vpModalStack.GetLength(); uIndex-- > 0;)
+        if (m_vpModalStack[uIndex] == &a_rWindow)
+        {
+            m_vpModalStack.RemoveAt(uIndex);
+            return true;
+        }
+    return false;
 }

@@ -5,6 +5,7 @@
 // character and key input the engine hands to the UI, and owns the desktops.
 
 #include "Kernel/zCTSingleton.h"
+#include "Kernel/zCTVector.h"
 #include "Kernel/zSTime.h"
 #include "Math/zCInt2.h"
 
@@ -47,5 +48,22 @@ public:
     virtual void _InjectCharEvent(zUInt32 a_uKeyCode, wchar_t a_cChar);
     virtual void _InjectKeyEvent(zUInt32 a_uKey, bool a_bDown);
     virtual void _LoadFonts();
+    // Destroys every root window with its tree.
     virtual void DestroyDesktops();
+
+    // A new root window of that size, owned by the manager; the first one is the
+    // main render window's.
+    zCUIWindow& CreateDesktop(const zCInt2& a_ri2Size);
+    zCUIWindow* GetFirstRootWindow() const { return m_vpRootWindows.IsEmpty() ? nullptr : m_vpRootWindows[0]; }
+    const zCTVector<zCUIWindow*>& GetRootWindows() const { return m_vpRootWindows; }
+
+    // The modal windows, the top one last; while one is shown the game states
+    // below count as focused.
+    void PushModal(zCUIWindow& a_rWindow) { m_vpModalStack.AddCopy(&a_rWindow); }
+    bool PopModal(zCUIWindow& a_rWindow);
+    bool HasTopModal() const { return !m_vpModalStack.IsEmpty(); }
+
+private:
+    zCTVector<zCUIWindow*> m_vpRootWindows;
+    zCTVector<zCUIWindow*> m_vpModalStack;
 };

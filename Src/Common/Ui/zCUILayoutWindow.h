@@ -1,0 +1,11 @@
+#pragma once
+
+// A window that only arranges its children: no margins, nothing drawn of its own.
+
+#include "Ui/zCUIWindow.h"
+
+class zCUILayoutWindow : public zCUIWindow
+{
+public:
+    zCUILayoutWindow() { SetMargins(0, 0, 0, 0); }
+};

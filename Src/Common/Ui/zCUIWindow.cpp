@@ -1,0 +1,109 @@
+#include "Ui/zCUIWindow.h"
+
+#include "Kernel/zAssert.h"
+
+zCUIWindow::~zCUIWindow()
+{
+    zASSERT(m_bDestroying == false);
+    zASSERT(m_bDestroyed == true);
+}
+
+void zCUIWindow::Destroy()
+{
+    m_bDestroying = true;
+    OnDestroying();
+    DestroyChildren();
+    if (m_pParent != nullptr)
+        m_pParent->RemoveChild(*this);
+    m_bDestroying = false;
+    m_bDestroyed = true;
+}
+
+void zCUIWindow::DestroyAndDelete(zCUIWindow* a_pWindow)
+{
+    if (a_pWindow == nullptr)
+        return;
+    a_pWindow->Destroy();
+    delete a_pWindow;
+}
+
+void zCUIWindow::AddChild(zCUIWindow& a_rWindow)
+{
+    zASSERT(&a_rWindow != this);
+    zASSERT((a_rWindow.IsInList() == false) || (m_lChildren.Contains(a_rWindow) == false));
+    zASSERT(a_rWindow.GetParent() == NULL);
+    zASSERT(m_bDestroyed == false);
+    if (&a_rWindow == this || a_rWindow.IsInList() || a_rWindow.m_pParent != nullptr || m_bDestroyed) [[unlikely]]
+        return;
+    // Attachment is set after adding.
+    a_rWindow.m_eAttach = 0;
+    m_lChildren.InsertLast(a_rWindow);
+    a_rWindow.m_pParent = this;
+    a_rWindow.OnParentChanged();
+}
+
+void zCUIWindow::RemoveChild(zCUIWindow& a_rWindow)
+{
+    zASSERT(m_bDestroyed == false);
+    if (m_bDestroyed || a_rWindow.m_pParent != this) [[unlikely]]
+        return;
+    m_lChildren.Remove(a_rWindow);
+    a_rWindow.m_pParent = nullptr;
+    a_rWindow.OnParentChanged();
+}
+
+void zCUIWindow::DestroyChildren()
+{
+    while (m_lChildren.IsNotEmpty())
+    {
+        // Unlinked first, so that its teardown does not come back here.
+        zCUIWindow& rChild = m_lChildren.RemoveFirst();
+        rChild.m_pParent = nullptr;
+        DestroyAndDelete(&rChild);
+    }
+}
+
+void zCUIWindow::SetSize(const zCInt2& a_ri2Size)
+{
+    if (a_ri2Size.m_iX == m_i2Size.m_iX && a_ri2Size.m_iY == m_i2Size.m_iY)
+        return;
+    const zSUIRect oPrevRect = GetRect();
+    m_i2Size = a_ri2Size;
+    OnResize(oPrevRect);
+}
+
+void zCUIWindow::SetPrevPosition(const zCInt2& a_ri2Position)
+{
+    m_oPrevRect.m_iX = a_ri2Position.m_iX;
+    m_oPrevRect.m_iY = a_ri2Position.m_iY;
+}
+
+void zCUIWindow::SetMargins(zInt32 a_iLeft, zInt32 a_iTop, zInt32 a_iRight, zInt32 a_iBottom)
+{
+    m_ai4Margin[0] = a_iLeft;
+    m_ai4Margin[1] = a_iTop;
+    m_ai4Margin[2] = a_iRight;
+    m_ai4Margin[3] = a_iBottom;
+}
+
+zCInt2 zCUIWindow::GetClientSize() const
+{
+    return zCInt2(m_i2Size.m_iX - m_ai4Margin[0] - m_ai4Margin[2], m_i2Size.m_iY - m_ai4Margin[1] - m_ai4Margin[3]);
+}
+
+void zCUIWindow::SetVisible(bool a_bVisible, bool /*a_bFade*/)
+{
+    SetFlag(eFlag_Visible, a_bVisible);
+}
+
+zCUIWindow* zCUIWindow::FindChildByIdentifierRec(const zCTStr<char>& a_sIdentifier) const
+{
+    for (zCUIWindow* pChild = m_lChildren.Begin(); pChild != m_lChildren.End(); pChild = m_lChildren.Next(pChild))
+    {
+        if (pChild->m_sIdentifier == a_sIdentifier)
+            return pChild;
+        if (zCUIWindow* pFound = pChild->FindChildByIdentifierRec(a_sIdentifier))
+            return pFound;
+    }
+    return nullptr;
+}
