@@ -58,7 +58,7 @@ TEST_P(zEngineApplicationFirstStateTest, ABadFirstStateClassIsLoggedAndTheGamesS
 {
     zCEngineApplication oNamed(m_oEngine, zCTStrLiteral<char>("TestResources\\"),
                                zCEngineApplication::c_uFindGameClassId, GetParam().m_uClassId);
-    zCTestLogCapture oLog;
+    zCEngineLogCapture oLog;
     oNamed._CreateGame();
     zIGameState* pState = oNamed._CreateFirstGameState();
     EXPECT_TRUE(oLog.Has(zSLogLevel::Error, GetParam().m_szError));

@@ -115,7 +115,7 @@ TEST_F(EngineDebugCommands, CtrlShiftJFlipsOnlyShadowsAndWithAltOnlyTheForcedRec
 
 TEST_F(EngineDebugCommands, ModeTogglesLogTheirStateAndSlowModeIgnoresItsCurrentValue)
 {
-    zCTestLogCapture oLog;
+    zCEngineLogCapture oLog;
     m_oEngine.SetSlowMode(false);
     EXPECT_TRUE(oLog.m_vLines.empty());
     EXPECT_EQ(m_oEngine.m_uToggled, 0u);
@@ -125,7 +125,7 @@ TEST_F(EngineDebugCommands, ModeTogglesLogTheirStateAndSlowModeIgnoresItsCurrent
     EXPECT_FALSE(m_oEngine.ToggleImRender());
     EXPECT_EQ(m_oEngine.m_uToggled, 4u);
     std::vector<std::string> vsLines;
-    for (const zCTestLogCapture::zSLine& rLine : oLog.m_vLines)
+    for (const zCEngineLogCapture::zSLine& rLine : oLog.m_vLines)
         vsLines.push_back(rLine.m_sText);
     EXPECT_EQ(vsLines, (std::vector<std::string>{"Slow mode: on", "Low FPS mode: on", "Debug draw mode: on",
                                                  "Debug draw mode: off"}));
@@ -171,7 +171,7 @@ TEST_F(EngineDebugCommands, WatermarksDrawOnlyWhileTheUserAndThePermissionAllowI
     EXPECT_TRUE(zC2dWatermark::IsDrawEnabled());
     m_oEngine.SetWatermarksAllowed(false);
     EXPECT_FALSE(zC2dWatermark::IsDrawEnabled());
-    zCTestLogCapture oLog;
+    zCEngineLogCapture oLog;
     zIEngine::_zIEngine_ToggleAllWatermarks(m_oEngine.m_oKeyActionToggleWatermarks);
     EXPECT_TRUE(oLog.Has(zSLogLevel::Info, "------ Toggle watermarks ------"));
     EXPECT_FALSE(zC2dWatermark::IsDrawEnabled());

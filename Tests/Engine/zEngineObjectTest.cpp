@@ -189,6 +189,9 @@ protected:
     {
         if (m_pEngine->IsInitialized())
             m_pEngine->ShutDownModules();
+        // Windows a test added without starting the modules are its own to close.
+        while (m_pEngine->GetRenderWindowCount() != 0)
+            m_pEngine->RemoveRenderWindow(*m_pEngine->GetMainRenderWindow());
         m_pEngine.reset();
         zIEngine::_SetClock(nullptr);
         zIEngine::ms_uFpsIfNoFocus = 5;
@@ -283,10 +286,10 @@ TEST_F(zEngineObjectTest, ModulesRegisterLastBuiltFirstBehindTheRenderModuleAndS
 
 TEST_F(zEngineObjectTest, StartUpLogsItsPhasesInOrder)
 {
-    zCTestLogCapture oLog;
+    zCEngineLogCapture oLog;
     m_pEngine->InitializeModules();
     std::vector<std::string> vMarks;
-    for (const zCTestLogCapture::zSLine& rRecord : oLog.m_vLines)
+    for (const zCEngineLogCapture::zSLine& rRecord : oLog.m_vLines)
         for (const char* szMark : {"EnableCookedVariants=1", "Engine modules pre-initialization",
                                    "LogChannel : General.Active = 1", "Initialize graphics"})
             if (rRecord.m_sText.find(szMark) != std::string::npos && rRecord.m_sText.find("<-") == std::string::npos)
@@ -458,7 +461,7 @@ TEST_F(zEngineObjectTest, EngineSettingsAreReadAndBadValuesKeepTheirDefaults)
                   "[ParticleEmitterSettings]\nDefaultLifeTime = 3 1\nDefaultShapeType = sphere\n"
                   "DefaultSpeedMean = 1 2\nDefaultSpeedBias = 1 2 3\nDefaultEmissionBurst = " +
                   std::string(5000, '9') + "\n");
-    zCTestLogCapture oLog;
+    zCEngineLogCapture oLog;
     m_pEngine->_ReadEngineSettings(m_pEngine->GrabEngineConfigFile());
     EXPECT_EQ(m_pEngine->m_uLowFps, 8u);
     EXPECT_EQ(m_pEngine->m_uSlowModeDivisor, 1u);
@@ -550,7 +553,7 @@ TEST_F(zEngineObjectTest, InternalSettingsShowTheWatermarksTheyName)
             WriteInternal(rCase.m_szFile);
         else
             std::filesystem::remove(m_sSystemRoot + "EngineSettingsInternal.ini");
-        zCTestLogCapture oLog;
+        zCEngineLogCapture oLog;
         m_pEngine->_InitInternalEngineSettings();
         EXPECT_EQ(zC2dWatermark::IsDrawEnabled(), rCase.m_bEnableAll);
         EXPECT_EQ(m_pEngine->m_oWatermarkFps.m_bVisible, rCase.m_bFpsVisible);

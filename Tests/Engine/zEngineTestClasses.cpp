@@ -155,24 +155,24 @@ void zCTestTransformCpt::OnGoTranslated(const zCVec3&)
     _Log(GetName(), "translated");
 }
 
-zCTestLogCapture::zCTestLogCapture() : zILogOutputter(zSLogLevel::Trace, false)
+zCEngineLogCapture::zCEngineLogCapture() : zILogOutputter(zSLogLevel::Trace, false)
 {
     zLog::RegisterOutputter(*this);
 }
 
-zCTestLogCapture::~zCTestLogCapture()
+zCEngineLogCapture::~zCEngineLogCapture()
 {
     zLog::UnregisterOutputter(*this);
 }
 
-void zCTestLogCapture::Log(const zCLogData& a_rData, zUInt a_uMargin)
+void zCEngineLogCapture::Log(const zCLogData& a_rData, zUInt a_uMargin)
 {
     zCTString<char> sLine;
     _BuildLine(a_rData, a_uMargin, false, false, sLine);
     m_vLines.push_back({a_rData.GetLevel(), zToStd(a_rData.GetText()), zToStd(sLine), a_rData.GetChannel()});
 }
 
-bool zCTestLogCapture::Has(zSLogLevel::EType a_eLevel, const std::string& a_sText) const
+bool zCEngineLogCapture::Has(zSLogLevel::EType a_eLevel, const std::string& a_sText) const
 {
     for (const zSLine& rLine : m_vLines)
         if (rLine.m_eLevel == a_eLevel && rLine.m_sText.find(a_sText) != std::string::npos)
@@ -180,7 +180,7 @@ bool zCTestLogCapture::Has(zSLogLevel::EType a_eLevel, const std::string& a_sTex
     return false;
 }
 
-zUInt zCTestLogCapture::Count(zSLogLevel::EType a_eLevel) const
+zUInt zCEngineLogCapture::Count(zSLogLevel::EType a_eLevel) const
 {
     zUInt uCount = 0;
     for (const zSLine& rLine : m_vLines)

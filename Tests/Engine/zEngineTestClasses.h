@@ -123,11 +123,11 @@ class zCTestCpt : public zCGoComponent
 };
 
 // Records the lines logged while it lives, with their context texts.
-class zCTestLogCapture : public zILogOutputter
+class zCEngineLogCapture : public zILogOutputter
 {
 public:
-    zCTestLogCapture();
-    ~zCTestLogCapture() override;
+    zCEngineLogCapture();
+    ~zCEngineLogCapture() override;
     void Log(const zCLogData& a_rData, zUInt a_uMargin) override;
 
     // Whether a line of that level contains the text.

@@ -136,7 +136,7 @@ TEST_F(GameCallScene, AFiringRunsEveryBuiltInCallAtItsDueTime)
     ASSERT_NE(pStore, nullptr);
     ASSERT_EQ(pTrigger->m_oSignal.GetGameCalls().GetLength(), 5u);
 
-    zCTestLogCapture oLog;
+    zCEngineLogCapture oLog;
     pTrigger->Fire();
     m_pScene->Step(0.0f);
     EXPECT_TRUE(oLog.Has(zSLogLevel::Info, "Door condition met"));

@@ -168,7 +168,7 @@ TEST(GameCallSignal, NoDelayCallsFiringEachOtherCannotHangAFrame)
     rX.m_pFire = &oFixture.m_pSender->m_oSignal2;
     rY.m_pFire = &oFixture.m_pSender->m_oSignal;
     oFixture.Start();
-    zCTestLogCapture oLog;
+    zCEngineLogCapture oLog;
     oFixture.m_pSender->Fire();
     oFixture.Step(0.0f);
     EXPECT_EQ(oFixture.GetStep().GetPendingCount(), 1u);
@@ -289,7 +289,7 @@ TEST(ConditionalGameCall, EmptyProbeWarnsAndFiresNothing)
     pCall->m_oSignalSuccess.AddCall(*new zCTestRecordCall("Yes"));
     oFixture.m_pSender->m_oSignal.AddCall(*pCall);
     oFixture.Start();
-    zCTestLogCapture oLog;
+    zCEngineLogCapture oLog;
     oFixture.m_pSender->Fire();
     oFixture.Step(0.0f);
     EXPECT_TRUE(oLog.Has(zSLogLevel::Warn, "Probe is empty"));
@@ -351,7 +351,7 @@ TEST(LogGameCall, LogsItsMessageAtItsLevelAndDescribesItself)
     pCall->GetDebugName(sName);
     EXPECT_EQ(zToStd(sName), "Warn x");
     oFixture.Start();
-    zCTestLogCapture oLog;
+    zCEngineLogCapture oLog;
     oFixture.m_pSender->Fire();
     oFixture.Step(0.0f);
     ASSERT_TRUE(oLog.Has(zSLogLevel::Warn, "x"));
@@ -387,7 +387,7 @@ TEST(SetMasterLevelGameCall, EmptyReferenceAsksForTheSendersLevel)
     pCall->GetDebugName(sName);
     EXPECT_EQ(zToStd(sName), "This level");
     oFixture.Start();
-    zCTestLogCapture oLog;
+    zCEngineLogCapture oLog;
     oFixture.m_pSender->Fire();
     oFixture.Step(0.0f);
     // The level of the test is not streamed: the scene says it does not hold it.

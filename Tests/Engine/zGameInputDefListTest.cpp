@@ -70,10 +70,10 @@ public:
 };
 
 // Lines with that text on "Inputs": exactly, or containing it with any level.
-zUInt _CountOn(const zCTestLogCapture& a_rLog, const char* a_szText, const zSLogLevel::EType* a_peLevel)
+zUInt _CountOn(const zCEngineLogCapture& a_rLog, const char* a_szText, const zSLogLevel::EType* a_peLevel)
 {
     zUInt uCount = 0;
-    for (const zCTestLogCapture::zSLine& rLine : a_rLog.m_vLines)
+    for (const zCEngineLogCapture::zSLine& rLine : a_rLog.m_vLines)
         if (rLine.m_pChannel == &g_oLogChannelInputs &&
             (a_peLevel != nullptr ? rLine.m_sText == a_szText && rLine.m_eLevel == *a_peLevel
                                   : rLine.m_sText.find(a_szText) != std::string::npos))
@@ -112,7 +112,7 @@ TEST_F(GameInputDefListTest, TheControllerPicksTheAtlasOfTheKeyboardOrOfThePadMo
             _UnplugPad();
         m_oList._SetCurrentController(*m_pOther);
         m_vpChanges.clear();
-        zCTestLogCapture oLog;
+        zCEngineLogCapture oLog;
         m_oList.RecomputeCurrentController();
         zCGameInputAtlas* pExpected = this->*rCase.m_pExpected;
         EXPECT_EQ(m_oList.GetCurrentInputAtlas(), pExpected);
@@ -145,7 +145,7 @@ TEST_F(GameInputDefListTest, AnAtlasWithoutItsTextureBecomesCurrentWithAnErrorLi
 {
     zCGameInputAtlas& rBare = m_oList.CreateInputAtlas();
     zCExpectAssertions oAssertions;
-    zCTestLogCapture oLog;
+    zCEngineLogCapture oLog;
     m_oList._SetCurrentController(rBare);
     EXPECT_EQ(m_oList.GetCurrentInputAtlas(), &rBare);
     EXPECT_EQ(m_vpChanges, std::vector<zCGameInputAtlas*>{&rBare});

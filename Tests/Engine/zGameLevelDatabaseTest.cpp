@@ -79,7 +79,7 @@ TEST_F(LevelDatabase, TheIdentifierScanReadsOnlyTheIdentifier)
     zCGameLevelIdentifier oId;
     EXPECT_TRUE(zCGameLevelDatabase::ScanLevelIdentifier(Ref("Root.level.ot"), oId));
     EXPECT_EQ(zToStd(oId.m_sShortId), "Root");
-    zCTestLogCapture oLog;
+    zCEngineLogCapture oLog;
     zCGameLevelIdentifier oCopied;
     EXPECT_TRUE(zCGameLevelDatabase::ScanLevelIdentifier(Ref("Copy.level.ot"), oCopied));
     EXPECT_TRUE(oLog.Has(zSLogLevel::Error, "Error on level Copy.level.ot, level ID is Root.level.ot"));

@@ -106,7 +106,7 @@ TEST(GameLevel, ContentChangesAreAnnouncedByKind)
     EXPECT_EQ(oLevel.FindGameObject<zCTestWindowGo>(zCTStrLiteral<char>("Door")), nullptr);
     EXPECT_EQ(oLevel.FindGameObjectByName(zCTStr<char>()), nullptr);
     {
-        zCTestLogCapture oLog;
+        zCEngineLogCapture oLog;
         EXPECT_EQ(oLevel.Sc_FindGo("Nobody"), nullptr);
         EXPECT_TRUE(oLog.Has(zSLogLevel::Warn, "GameObject 'Nobody' not found in level. Returning NULL."));
     }
@@ -171,7 +171,7 @@ TEST(GameLevel, ALevelScopeNamesTheLevelOnlyWhenItIsTheOnlyOne)
     rLevel.AppendNameFromSceneStreamer(sName);
     EXPECT_EQ(zToStd(sName), "Game_Root");
 
-    zCTestLogCapture oLog;
+    zCEngineLogCapture oLog;
     {
         _zCLevelLogPrefixAppendScope oOuter(rLevel);
         zLOG_INFO("one scope");

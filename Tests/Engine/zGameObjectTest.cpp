@@ -193,7 +193,7 @@ TEST(GameObject, DataCallableMovesStopOnTheTarget)
     EXPECT_EQ(pGo->Sc_GetDistanceTo(zCTypedPtr()), -1.0f);
     EXPECT_EQ(pGo->Sc_GetDistanceTo(zCTypedPtr(&oFixture, &zGetMetaClass<zCGameLevel>())), -1.0f);
     EXPECT_EQ(pGo->Sc_GetLevel().m_pObj, &oFixture.m_oLevel);
-    zCTestLogCapture oLog;
+    zCEngineLogCapture oLog;
     pGo->Sc_SetOrientation(zCVec3(1.0f, 0.0f, 0.0f));
     EXPECT_TRUE(oLog.Has(zSLogLevel::Warn, "SetRot() does not work on this game object"));
     EXPECT_NE(oLog.m_vLines.back().m_sLine.find("Go"), std::string::npos);

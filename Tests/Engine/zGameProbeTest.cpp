@@ -443,7 +443,7 @@ TEST(GameTests, CombinersRangesAndProbes)
 
     // A test that cannot be evaluated fails the probe, with the reason logged.
     pBool->m_oDelegate.SetMethodId(0);
-    zCTestLogCapture oLog;
+    zCEngineLogCapture oLog;
     EXPECT_FALSE(rProbe.Ask());
     EXPECT_TRUE(oLog.Has(zSLogLevel::Error, "Could not invoke delegate 'level:Door.<None>' Method is empty"));
     EXPECT_TRUE(oLog.Has(zSLogLevel::Error, "Game probe call failed"));
@@ -585,7 +585,7 @@ TEST(GameTests, AMethodOfAnotherResultTypeIsNotReadAsTheTestsType)
     // An int test on the bool method: the one-byte result must not be read as an int.
     oProbe.SetRootTest(_NewDelegateTest<zCIntGoDelegateGameTest>("level:Door", c_uIsOpen));
     oProbe.OnGameRegister();
-    zCTestLogCapture oLog;
+    zCEngineLogCapture oLog;
     {
         zCExpectAssertions oExpect;
         EXPECT_FALSE(oProbe.Ask());

@@ -277,7 +277,7 @@ TEST(GameScene, LookupsFindTheFirstByNameAndTheNearestByFragment)
     EXPECT_EQ(rScene.Sc_FindNearestGoContaining("Crate", zCTypedPtr(pFar, &pFar->GetMetaClass()), 4.0f), pFar);
     EXPECT_TRUE(rScene.GetOtherCtxGameObjects(zCTStrLiteral<char>("Elsewhere")).IsEmpty());
     {
-        zCTestLogCapture oLog;
+        zCEngineLogCapture oLog;
         EXPECT_EQ(rScene.Sc_FindGo("Nobody"), nullptr);
         EXPECT_TRUE(oLog.Has(zSLogLevel::Warn, "GameObject 'Nobody' not found in scene. Returning NULL."));
     }

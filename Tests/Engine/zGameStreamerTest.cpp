@@ -84,7 +84,7 @@ TEST_F(GameStreamer, AMasterBringsItsLinkedLevelsFirstAndReleasingUnloadsAll)
     {
         if (bChannel)
             AddMaster("Root");
-        zCTestLogCapture oLog;
+        zCEngineLogCapture oLog;
         g_oLogChannelGameStreamer.SetActive(bChannel);
         Streamer().RemoveMasterLevel(Ref(Stream("Root")));
         g_oLogChannelGameStreamer.SetActive(false);
@@ -143,7 +143,7 @@ TEST_F(GameStreamer, CyclesAreReportedCountedAndReleased)
     WriteLevel("Z", {"Z", {"Y"}, {"X"}, 1});
     Mount();
     {
-        zCTestLogCapture oLog;
+        zCEngineLogCapture oLog;
         AddMaster("Listed");
         EXPECT_TRUE(
             oLog.Has(zSLogLevel::Error, "Circular dependencies found. Skipping '[Levels\\Listed.level.ot]' loading."));
@@ -259,7 +259,7 @@ TEST_F(GameStreamer, FailuresAreReportedRolledBackAndLeaveTheSceneUnchanged)
     AddMaster("Keep");
     const std::vector<std::string> vsBefore = SceneLevels();
     {
-        zCTestLogCapture oLog;
+        zCEngineLogCapture oLog;
         zCStreamedGameLevel* pLevel = nullptr;
         EXPECT_TRUE(Streamer().AddMasterLevel(Ref(Stream("Broken")), pLevel, true).IsFailure());
         EXPECT_EQ(pLevel, nullptr);
@@ -292,7 +292,7 @@ TEST_F(GameStreamer, FailuresAreReportedRolledBackAndLeaveTheSceneUnchanged)
     EXPECT_EQ(SceneLevels(), vsBefore);
 
     // Removing a level that is not loaded reports it and changes nothing.
-    zCTestLogCapture oLog;
+    zCEngineLogCapture oLog;
     Streamer().RemoveMasterLevel(Ref(Stream("Fresh")));
     EXPECT_TRUE(oLog.Has(zSLogLevel::Error, "Game streamer could not find master level"));
     EXPECT_EQ(Streamer().GetRequiredMasters().GetLength(), 1u);
@@ -330,7 +330,7 @@ TEST_F(GameStreamer, ASceneDestroyedWithStreamedLevelsReleasesThemAfterItsLines)
     WriteLevel("Root", {"Root", {"Dep"}, {}, 1});
     WriteLevel("Dep", {"Dep", {}, {}, 1});
     Mount();
-    zCTestLogCapture oLog;
+    zCEngineLogCapture oLog;
     {
         // The process has one game: the fixture's.
         zCGameScene oScene;

@@ -112,7 +112,7 @@ TEST(Game, TheGamesClassesTakeItsCategoryUnlessTheyHaveOne)
 
 TEST(Game, ScriptKeysAreNamedByTheirLabels)
 {
-    zCTestLogCapture oLog;
+    zCEngineLogCapture oLog;
     EXPECT_FALSE(zIGame::Sc_IsKeyDown("None"));
     EXPECT_FALSE(zIGame::Sc_IsKeyJustStroke("Escapes"));
     EXPECT_TRUE(oLog.Has(zSLogLevel::Error, "Script zIGame.IsKeyDown : unknown key 'None'"));

@@ -102,7 +102,7 @@ TEST_F(zGameUiDesktopTest, AnUnknownLayerAnswersTheMainLayerWithAnErrorEachTime)
 {
     zCGameUiDesktop& rDesktop = Attach(1920, 1080);
     rDesktop.AddGameUiLayer(2, "Menu");
-    zCTestLogCapture oLog;
+    zCEngineLogCapture oLog;
     EXPECT_EQ(&rDesktop.GetGameUiLayer(7), &rDesktop.GetMainLayer());
     EXPECT_EQ(&rDesktop.GetGameUiLayer(7), &rDesktop.GetMainLayer());
     ASSERT_EQ(oLog.m_vLines.size(), 2u);

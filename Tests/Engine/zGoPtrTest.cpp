@@ -66,10 +66,10 @@ public:
     zCTGoPtr<zCTestDoorGo> m_oPtr;
 };
 
-zCTestLogCapture::zSLine _OnlyError(const zCTestLogCapture& a_rLog)
+zCEngineLogCapture::zSLine _OnlyError(const zCEngineLogCapture& a_rLog)
 {
     EXPECT_EQ(a_rLog.Count(zSLogLevel::Error), 1u);
-    for (const zCTestLogCapture::zSLine& rLine : a_rLog.m_vLines)
+    for (const zCEngineLogCapture::zSLine& rLine : a_rLog.m_vLines)
         if (rLine.m_eLevel == zSLogLevel::Error)
             return rLine;
     return {};
@@ -104,7 +104,7 @@ TEST(GoPtr, NamesResolveInTheirContexts)
     // there is the other level's, and the owner picks the first.
     rPtr.SetTargetName(zCTStrLiteral<char>("Door"));
     {
-        zCTestLogCapture oLog;
+        zCEngineLogCapture oLog;
         EXPECT_EQ(rPtr.Resolve(), oFixture.m_pOtherDoor);
         EXPECT_EQ(oLog.Count(zSLogLevel::Error), 1u);
     }
@@ -160,7 +160,7 @@ TEST(GoPtr, NamesakesAreSettledAndMismatchesReported)
     // A Door of another class alone: the mismatch line, no object.
     oOwner.m_vpCandidates = {&oWindow};
     {
-        zCTestLogCapture oLog;
+        zCEngineLogCapture oLog;
         EXPECT_EQ(oPtr.Resolve(), nullptr);
         EXPECT_EQ(_OnlyError(oLog).m_sText, "GO Pointer mismatch : searched GO 'Door' of type 'zCTestDoorGo', found "
                                             "GO 'Door' of type 'zCTestWindowGo'.");
@@ -168,7 +168,7 @@ TEST(GoPtr, NamesakesAreSettledAndMismatchesReported)
     // Another class before the right one: silent.
     oOwner.m_vpCandidates = {&oWindow, &oDoor1};
     {
-        zCTestLogCapture oLog;
+        zCEngineLogCapture oLog;
         EXPECT_EQ(oPtr.Resolve(), &oDoor1);
         EXPECT_EQ(oLog.Count(zSLogLevel::Error), 0u);
         oPtr.Unresolve();
@@ -177,7 +177,7 @@ TEST(GoPtr, NamesakesAreSettledAndMismatchesReported)
     oOwner.m_vpCandidates = {&oDoor1, &oDoor2};
     oOwner.m_pPick = &oDoor1;
     {
-        zCTestLogCapture oLog;
+        zCEngineLogCapture oLog;
         EXPECT_EQ(oPtr.Resolve(), &oDoor1);
         EXPECT_EQ(_OnlyError(oLog).m_sText, "GO Pointer mismatch ':Door' / ':Door', using first one.");
         oPtr.Unresolve();
@@ -185,7 +185,7 @@ TEST(GoPtr, NamesakesAreSettledAndMismatchesReported)
     // The owner picks the last: " times in context '".
     oOwner.m_pPick = &oDoor2;
     {
-        zCTestLogCapture oLog;
+        zCEngineLogCapture oLog;
         EXPECT_EQ(oPtr.Resolve(), &oDoor2);
         EXPECT_EQ(_OnlyError(oLog).m_sText,
                   "GO Pointer found 'Door' 2 times in context 'level'. Use 'level' or explicit names.");
@@ -195,7 +195,7 @@ TEST(GoPtr, NamesakesAreSettledAndMismatchesReported)
     oOwner.m_vpCandidates = {&oWindow, &oDoor1, &oDoor2};
     oOwner.m_pPick = &oWindow;
     {
-        zCTestLogCapture oLog;
+        zCEngineLogCapture oLog;
         zCExpectAssertions oExpect;
         EXPECT_EQ(oPtr.Resolve(), &oDoor1);
         EXPECT_EQ(oExpect.Count(), 0u);
@@ -205,7 +205,7 @@ TEST(GoPtr, NamesakesAreSettledAndMismatchesReported)
     // The owner picks none: no object.
     oOwner.m_pPick = nullptr;
     {
-        zCTestLogCapture oLog;
+        zCEngineLogCapture oLog;
         EXPECT_EQ(oPtr.Resolve(), nullptr);
     }
     EXPECT_EQ(oOwner.m_vReasons.size(), 4u);

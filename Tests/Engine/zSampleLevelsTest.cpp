@@ -182,7 +182,7 @@ TEST(SampleLevels, TheSampleRootStreamsItsMasterWithItsLinkedLevelsAndStores)
         EXPECT_EQ(pApply->GetRegisteredStore(), pRoot->m_oLevel.FindGameObjectByName(zCTStrLiteral<char>("Switch")));
         rScene.GameStop();
 
-        zCTestLogCapture oLog;
+        zCEngineLogCapture oLog;
         g_oLogChannelGameStreamer.SetActive(true);
         rStreamer.RemoveMasterLevel(oRootRef);
         g_oLogChannelGameStreamer.SetActive(false);

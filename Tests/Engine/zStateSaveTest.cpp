@@ -171,7 +171,7 @@ TEST_F(StateSaves, SynchronisingMakesOneEntryPerNamedStoreOnce)
     zCStateSave& rSave = m_oSave.m_oStateSave;
     rSave.SetScene(Scene());
     {
-        zCTestLogCapture oLog;
+        zCEngineLogCapture oLog;
         rSave.SynchroEntriesWithScene();
         EXPECT_EQ(oLog.Count(zSLogLevel::Error), 1u);
         EXPECT_TRUE(oLog.Has(zSLogLevel::Error, "Found MonoStateStore without name. Entries won't be saved."));
@@ -181,7 +181,7 @@ TEST_F(StateSaves, SynchronisingMakesOneEntryPerNamedStoreOnce)
     EXPECT_EQ(vsNames, (std::vector<std::string>{"scene:LStore", "scene:MStore"}));
     EXPECT_EQ(rSave.m_vpMultiEntries.GetLength(), 2u);
     {
-        zCTestLogCapture oLog;
+        zCEngineLogCapture oLog;
         rSave.SynchroEntriesWithScene();
         EXPECT_EQ(oLog.Count(zSLogLevel::Error), 1u);
     }
@@ -265,7 +265,7 @@ TEST_F(StateSaves, ApplyingWarnsOfStatesNeverSavedAndOfAnotherStateClass)
     rLampB.m_iStateKind = 2;
     rLampB.m_iLight = 9;
     {
-        zCTestLogCapture oLog;
+        zCEngineLogCapture oLog;
         rSave.LoadStates(zCTStr<char>("L"));
         EXPECT_TRUE(oLog.Has(zSLogLevel::Warn, "Cannot load state for 'A' because it's never been saved"));
         EXPECT_TRUE(oLog.Has(zSLogLevel::Warn, "Cannot load state for 'B' because it's a zCTestSaveOtherState and "
@@ -275,7 +275,7 @@ TEST_F(StateSaves, ApplyingWarnsOfStatesNeverSavedAndOfAnotherStateClass)
     // A new capture replaces the state object with one of the new class.
     rSave.SaveStates(zCTStr<char>("L"));
     {
-        zCTestLogCapture oLog;
+        zCEngineLogCapture oLog;
         rSave.LoadStates(zCTStr<char>("L"));
         EXPECT_EQ(oLog.Count(zSLogLevel::Warn), 1u);
     }
@@ -312,7 +312,7 @@ TEST_F(StateSaves, ApplyingASaveWithoutExactlyOneMasterFailsAndChangesNothing)
         m_oSave.m_vLoadedMasters.Clear();
         for (zUInt uIndex = 0; uIndex < uCount; ++uIndex)
             m_oSave.m_vLoadedMasters.AddCopy(Ref(Stream("L")));
-        zCTestLogCapture oLog;
+        zCEngineLogCapture oLog;
         EXPECT_FALSE(m_oSave._ApplyToScene(true));
         EXPECT_TRUE(oLog.Has(zSLogLevel::Error, "master levels instead of 1"));
         EXPECT_TRUE(Scene().IsStarted());
@@ -453,7 +453,9 @@ TEST_F(StateSaves, StoresAndApplyObjectsRefuseAnElementNamedTwice)
         const bool bLoaded =
             zISerializable::LoadContentFromFile(a_rLoaded, zCTStr<char>(sPath.c_str()), true).IsSuccess();
         if (!bLoaded)
+        {
             EXPECT_NE(TakeError().find("Object owned twice"), std::string::npos) << a_szFile;
+        }
         return bLoaded;
     };
 

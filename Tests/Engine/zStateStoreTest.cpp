@@ -98,7 +98,7 @@ TEST_F(StateStores, AMonoStoreTakesObjectsOfItsFilterLevelByLevelName)
     zCTestLampGo& rDoorM = Add("M", new zCTestLampGo("Door"));
     EXPECT_FALSE(rDoorL.HasGoState());
     {
-        zCTestLogCapture oLog;
+        zCEngineLogCapture oLog;
         EXPECT_FALSE(rStore.AddGo(rDoorM));
         EXPECT_TRUE(oLog.Has(zSLogLevel::Error, "Cannot add go from level M to a store restricted to L"));
     }
@@ -176,7 +176,7 @@ TEST_F(StateStores, AMultiStoreNamesItsStatesAndDrivesItsApplyObjectsNewestFirst
     rStore.LoadStateByIndex(1);
     EXPECT_EQ(rLamp.m_iLight, 99);
     {
-        zCTestLogCapture oLog;
+        zCEngineLogCapture oLog;
         rLamp.m_iLight = 5;
         rStore.SetCurrentState(3, true);
         EXPECT_TRUE(oLog.Has(zSLogLevel::Error, "Applying state #3, First only has 2 states. Skipping."));

@@ -174,7 +174,7 @@ TEST_F(RenderWindowImplOffscreen, NullCursorRestoresTheArrowAndACursorFileIsRepo
 {
     Create(0, 0, 32, 32);
     zPlatform::zCustomCursor oCursor{zCTString<char>("hand.cur")};
-    zCTestLogCapture oLog;
+    zCEngineLogCapture oLog;
     m_oWindow.SetDefaultCustomCursor(&oCursor);
     EXPECT_TRUE(oLog.Has(zSLogLevel::Error, "Error setting windows cursor to hand.cur: "));
     m_oWindow.SetDefaultCustomCursor(nullptr);
