@@ -88,7 +88,9 @@ TEST(EngineStartUp, TheInputDefinitionListIsCreatedEmptyAndTheEntriesRunAtTheirP
     {
         vPriorities.push_back(pEntry->GetPriority());
         if (pEntry->HasFunction())
+        {
             EXPECT_TRUE(pEntry->IsInitialized()) << pEntry->GetPriority();
+        }
     }
     // Sorted from the highest priority down, the engine's places among them.
     for (size_t stIndex = 1; stIndex < vPriorities.size(); ++stIndex)

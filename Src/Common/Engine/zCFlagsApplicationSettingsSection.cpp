@@ -32,12 +32,6 @@ zCFlagsApplicationSettingsSection::zCFlagsApplicationSettingsSection()
     m_sName = c_sSectionName;
 }
 
-zCFlagsApplicationSettingsSection::zCFlagsApplicationSettingsSection(const zCFlagsApplicationSettingsSection& a_rOther)
-    : zIApplicationSettingsSection(a_rOther), m_oFlagsMgr(a_rOther.m_oFlagsMgr),
-      m_oProfileValues(a_rOther.m_oProfileValues)
-{
-}
-
 zCStatus zCFlagsApplicationSettingsSection::Serialize(zISerializer& a_rSerializer)
 {
     if (zIApplicationSettingsSection::Serialize(a_rSerializer).IsFailure())

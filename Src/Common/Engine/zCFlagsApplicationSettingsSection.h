@@ -16,7 +16,7 @@ class zCFlagsApplicationSettingsSection : public zIApplicationSettingsSection
         : static void StaticConstructor(zCMetaClass& a_rMetaClass);
 
     zCFlagsApplicationSettingsSection();
-    zCFlagsApplicationSettingsSection(const zCFlagsApplicationSettingsSection& a_rOther);
+    zCFlagsApplicationSettingsSection(const zCFlagsApplicationSettingsSection&) = default;
     zCFlagsApplicationSettingsSection& operator=(const zCFlagsApplicationSettingsSection&) = delete;
     ~zCFlagsApplicationSettingsSection() override = default;
 

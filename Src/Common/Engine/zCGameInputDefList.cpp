@@ -171,7 +171,6 @@ void zCGameInputDefList::Clear()
     for (zUInt uIndex = 0; uIndex < m_vpInputAtlas.GetLength(); ++uIndex)
         delete m_vpInputAtlas[uIndex];
     m_vpInputAtlas.Clear();
-    m_vpPadInputAtlas.Clear();
     m_pCurrentInputAtlas = nullptr;
     m_pDefaultPadInputAtlas = nullptr;
     m_pKeyboardInputAtlas = nullptr;

@@ -60,7 +60,6 @@ public:
     void SetKeyboardInputAtlas(zCGameInputAtlas& a_rAtlas) { m_pKeyboardInputAtlas = &a_rAtlas; }
     zCGameInputAtlas* GetKeyboardInputAtlas() const { return m_pKeyboardInputAtlas; }
     zCGameInputAtlas* GetCurrentInputAtlas() const { return m_pCurrentInputAtlas; }
-    zCTVector<zCGameInputAtlas*>& GrabPadInputAtlases() { return m_vpPadInputAtlas; }
 
     bool IsKeyboardMode() const { return m_bKeyboardMode; }
     // The game recomputes the controller after a change of mode.
@@ -84,7 +83,6 @@ private:
     zCTVector<zCGameInputDef> m_vInputDefs;
     zCTVector<zCGameInputAtlas*> m_vpInputAtlas;
     zCGameInputAtlas* m_pCurrentInputAtlas = nullptr;
-    zCTVector<zCGameInputAtlas*> m_vpPadInputAtlas;
     zCGameInputAtlas* m_pDefaultPadInputAtlas = nullptr;
     zCGameInputAtlas* m_pKeyboardInputAtlas = nullptr;
     zCTMap<zCTString<char>, zCGameInputAtlas*> m_mPadInputAtlasByModel;

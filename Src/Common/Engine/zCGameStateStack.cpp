@@ -27,11 +27,7 @@ void zCGameStateStack::Push(const zSTime& a_rTime, zIGameState& a_rPushedState)
     {
         zIGameState& rTop = *m_oStack.GetTop();
         rTop.OnChildPushing(a_rTime);
-        if (rTop.m_bHasFocus)
-        {
-            rTop.m_bHasFocus = false;
-            rTop.OnFocusLost(a_rTime);
-        }
+        rTop.SetFocus(false, a_rTime);
         zASSERT((rTop.m_pChildState == 0) != (&a_rPushedState == 0));
         rTop.m_pChildState = &a_rPushedState;
         a_rPushedState.m_pParentState = &rTop;
@@ -46,11 +42,8 @@ void zCGameStateStack::Push(const zSTime& a_rTime, zIGameState& a_rPushedState)
         Pop(a_rTime);
         return;
     }
-    if (m_oStack.GetTop() == &a_rPushedState && !a_rPushedState.m_bHasFocus)
-    {
-        a_rPushedState.m_bHasFocus = true;
-        a_rPushedState.OnFocusGained(a_rTime);
-    }
+    if (m_oStack.GetTop() == &a_rPushedState)
+        a_rPushedState.SetFocus(true, a_rTime);
 }
 
 void zCGameStateStack::Pop(const zSTime& a_rTime)
@@ -66,11 +59,7 @@ void zCGameStateStack::Pop(const zSTime& a_rTime)
         zASSERT(rPopedState.GetParentState() == pParentState);
         pParentState->OnChildPoping(a_rTime);
     }
-    if (rPopedState.m_bHasFocus)
-    {
-        rPopedState.m_bHasFocus = false;
-        rPopedState.OnFocusLost(a_rTime);
-    }
+    rPopedState.SetFocus(false, a_rTime);
     rPopedState.OnExit(a_rTime);
     zASSERT(m_oStack.GetTop() == &rPopedState);
     m_oStack.Pop();
@@ -81,11 +70,8 @@ void zCGameStateStack::Pop(const zSTime& a_rTime)
     if (pParentState != nullptr)
     {
         zASSERT(!IsEmpty() && m_oStack.GetTop() == pParentState);
-        if (!_IsEngineClosing() && !pParentState->m_bHasFocus)
-        {
-            pParentState->m_bHasFocus = true;
-            pParentState->OnFocusGained(a_rTime);
-        }
+        if (!_IsEngineClosing())
+            pParentState->SetFocus(true, a_rTime);
         zASSERT(pParentState->m_pChildState != 0);
         pParentState->m_pChildState = nullptr;
         pParentState->OnChildPopped(a_rTime);

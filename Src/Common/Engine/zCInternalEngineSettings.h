@@ -13,7 +13,7 @@ class zCInternalEngineSettings
 {
 public:
     zCInternalEngineSettings();
-    zCInternalEngineSettings(const zCInternalEngineSettings& a_rOther);
+    zCInternalEngineSettings(const zCInternalEngineSettings&) = default;
     zCInternalEngineSettings& operator=(const zCInternalEngineSettings&) = delete;
     ~zCInternalEngineSettings();
 

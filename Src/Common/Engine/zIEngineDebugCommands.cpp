@@ -133,8 +133,8 @@ zCInputKeyAction& _GrabAction(zIEngine& a_rEngine, zIEngine::EDebugKeyAction a_e
                                                  : a_rEngine.m_aoDebugKeyActions[a_eAction];
 }
 
-void _SetUpUnboundAction(zCInputKeyAction& a_rAction, const char* a_szDescription,
-                         void (*a_pfHandler)(const zCInputKeyAction&))
+void _SetUpAction(zCInputKeyAction& a_rAction, const char* a_szDescription,
+                  void (*a_pfHandler)(const zCInputKeyAction&))
 {
     a_rAction.SetCategory(c_sGroup);
     a_rAction.SetLabel(zCTStr<char>(a_szDescription));
@@ -149,19 +149,17 @@ void zIEngine::RegisterDebugCommands()
         zCInputKeyAction& rAction = _GrabAction(*this, rCommand.m_eAction);
         if (rAction.IsInModule())
             continue;
-        rAction.SetCategory(c_sGroup);
-        rAction.SetLabel(zCTStr<char>(rCommand.m_szDescription));
-        rAction.SetOnJustStroke(zCInputKeyAction::zTCallback::FromFunction(rCommand.m_pfHandler));
+        _SetUpAction(rAction, rCommand.m_szDescription, rCommand.m_pfHandler);
         rAction.GrabValue(0).Set(rCommand.m_uKey, rCommand.m_uModifiers);
         rAction.SetCheckUnique(rCommand.m_bUniqueKeys);
         zCInputModule::AddKeyActionOnTop(rAction);
     }
-    _SetUpUnboundAction(m_aoDebugKeyActions[DebugKeyDumpArchiveEntries], "Dump archive entries", &_zDumpArchiveEntries);
-    _SetUpUnboundAction(m_aoDebugKeyActions[DebugKeyDumpLibraryResources], "Dump library resources to CSV",
-                        &_zDumpLibraryResourcesToCsv);
-    _SetUpUnboundAction(m_aoDebugKeyActions[DebugKeyLogFrameFull], "Log render frame (full)", &_zLogFrameFull);
-    _SetUpUnboundAction(m_aoDebugKeyActions[DebugKeyLogFrameShort], "Log render frame (short)", &_zLogFrameShort);
-    _SetUpUnboundAction(m_aoDebugKeyActions[DebugKeyReloadAllMaterials], "Reload all materials", &_zReloadAllMaterials);
+    _SetUpAction(m_aoDebugKeyActions[DebugKeyDumpArchiveEntries], "Dump archive entries", &_zDumpArchiveEntries);
+    _SetUpAction(m_aoDebugKeyActions[DebugKeyDumpLibraryResources], "Dump library resources to CSV",
+                 &_zDumpLibraryResourcesToCsv);
+    _SetUpAction(m_aoDebugKeyActions[DebugKeyLogFrameFull], "Log render frame (full)", &_zLogFrameFull);
+    _SetUpAction(m_aoDebugKeyActions[DebugKeyLogFrameShort], "Log render frame (short)", &_zLogFrameShort);
+    _SetUpAction(m_aoDebugKeyActions[DebugKeyReloadAllMaterials], "Reload all materials", &_zReloadAllMaterials);
 }
 
 void zIEngine::UnregisterDebugCommands()

@@ -155,10 +155,7 @@ bool zIEngine::Update(const zSTime& a_rTime)
         return true;
     if (!m_pMainGame->IsRunning())
         return false;
-    if (!m_pMainGame->PreUpdate(a_rTime))
-        return false;
-    m_pMainGame->RenderCameras();
-    return m_pMainGame->HasGameStates();
+    return m_pMainGame->Update(a_rTime);
 }
 
 void zIEngine::_DispatchUiInput(const zSTime& a_rTime)

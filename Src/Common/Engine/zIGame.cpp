@@ -18,10 +18,6 @@
 
 namespace
 {
-// The free camera's orbit, shared by every game.
-zCVec3 g_v3FreeCameraOrbitPos(10.0f, 10.0f, 10.0f);
-zCVec3 g_v3FreeCameraOrbitTarget(0.0f, 0.0f, 0.0f);
-
 // The key whose display label is exactly the name; None is never named.
 bool _FindKey(const char* a_szKey, zSInputKey::EType& a_reKey)
 {
@@ -70,8 +66,6 @@ zIGame::zIGame() : m_oGameStateStack(this)
     SetAsSingle();
     m_oFreeCamera.SetPos(zCVec3(100.0f, 30.0f, 80.0f));
     m_oFreeCamera.SetLookAt(zCVec3(0.0f, 0.0f, 0.0f));
-    g_v3FreeCameraOrbitPos = zCVec3(100.0f, 30.0f, 80.0f);
-    g_v3FreeCameraOrbitTarget = zCVec3(0.0f, 0.0f, 0.0f);
 }
 
 zIGame::~zIGame()
@@ -238,7 +232,7 @@ bool zIGame::Update(const zSTime& a_rTime)
     if (!PreUpdate(a_rTime))
         return false;
     RenderCameras();
-    return !m_oGameStateStack.IsEmpty();
+    return HasGameStates();
 }
 
 void zIGame::ToggleFreeCamera(bool a_bFreeCulling)
