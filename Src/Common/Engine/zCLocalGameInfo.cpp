@@ -2,6 +2,8 @@
 
 #include "Engine/zPlatformFunctions.h"
 #include "Files/zDirectory.h"
+#include "Files/zFilePathHelpers.h"
+#include "Kernel/zFilePath.h"
 #include "Kernel/zPlatform.h"
 #include "Serialization/zCBinaryLoader.h"
 #include "Serialization/zCBinarySaver.h"
@@ -64,11 +66,7 @@ zCLocalGameInfoManager::~zCLocalGameInfoManager()
 
 zCTString<char> zCLocalGameInfoManager::GetFolder()
 {
-    zCTString<char> sFolder;
-    zPlatformFunctions::GetAppDataFolder(sFolder);
-    sFolder += zCTStrLiteral<char>("\\");
-    sFolder += c_sFolderName;
-    return sFolder;
+    return zGetAppDataDirectory() + c_sFolderName;
 }
 
 zCTString<char> zCLocalGameInfoManager::GetFilePath()
@@ -78,9 +76,9 @@ zCTString<char> zCLocalGameInfoManager::GetFilePath()
 
 zCStatus zCLocalGameInfoManager::SaveToDisk()
 {
-    if (_CheckDataFolder().IsFailure())
+    zCTString<char> sFolder;
+    if (_GetCheckedFolder(sFolder).IsFailure())
         return zFailure;
-    const zCTString<char> sFolder = GetFolder();
     const zCTString<char> sPath = sFolder + c_sFileName;
     if (zCreateDirectory(sFolder, zSDirectoryCreate::AllowExisting, true).IsFailure())
     {
@@ -98,19 +96,14 @@ zCStatus zCLocalGameInfoManager::SaveToDisk()
 
 zCStatus zCLocalGameInfoManager::LoadFromDisk()
 {
-    if (_CheckDataFolder().IsFailure())
+    zCTString<char> sPath;
+    if (_GetCheckedFolder(sPath).IsFailure())
         return zFailure;
-    const zCTString<char> sPath = GetFilePath();
+    sPath += c_sFileName;
     zCBinaryLoader oLoader;
     if (oLoader.Open(sPath).IsFailure())
         return _zAddErrorLine(zCODE_REF, zCTString<char>("Cannot open file {0} to read user profile", sPath));
-    zCLocalGameInfo oLoaded;
-    if (oLoader.ProcessObjectAndPointers(oLoaded, "").IsFailure())
-    {
-        _zAbandonLoad(oLoader);
-        return _zAddErrorLine(zCODE_REF, zCTString<char>("Cannot read user profile from {0}", sPath));
-    }
-    return _Replace(oLoaded);
+    return _Load(oLoader, sPath);
 }
 
 zCStatus zCLocalGameInfoManager::LoadFromStream(zIReadBinaryStream& a_rStream)
@@ -118,22 +111,29 @@ zCStatus zCLocalGameInfoManager::LoadFromStream(zIReadBinaryStream& a_rStream)
     zCBinaryLoader oLoader;
     if (oLoader.Open(a_rStream).IsFailure())
         return _zAddErrorLine(zCODE_REF, "Cannot open user profile stream");
+    return _Load(oLoader, zCTStrLiteral<char>("stream"));
+}
+
+// Into a fresh store: the profiles are replaced only when the whole load succeeds.
+zCStatus zCLocalGameInfoManager::_Load(zCBinaryLoader& a_rLoader, const zCTStr<char>& a_sSource)
+{
     zCLocalGameInfo oLoaded;
-    if (oLoader.ProcessObjectAndPointers(oLoaded, "").IsFailure())
+    if (a_rLoader.ProcessObjectAndPointers(oLoaded, "").IsFailure())
     {
-        _zAbandonLoad(oLoader);
-        return _zAddErrorLine(zCODE_REF, "Cannot read user profile from stream");
+        _zAbandonLoad(a_rLoader);
+        return _zAddErrorLine(zCODE_REF, zCTString<char>("Cannot read user profile from {0}", a_sSource));
     }
     return _Replace(oLoaded);
 }
 
-zCStatus zCLocalGameInfoManager::_CheckDataFolder()
+zCStatus zCLocalGameInfoManager::_GetCheckedFolder(zCTString<char>& a_rsFolder)
 {
     // Without $XDG_DATA_HOME and $HOME the path would start at the system's root.
-    zCTString<char> sFolder;
-    zPlatformFunctions::GetAppDataFolder(sFolder);
-    if (sFolder.IsEmpty())
+    _zWinGetAppDataDirectory(a_rsFolder);
+    if (a_rsFolder.IsEmpty())
         return _zStartError(zCODE_REF, "No application-data folder for the user profiles");
+    a_rsFolder += zFilePath::c_cSeparator;
+    a_rsFolder += c_sFolderName;
     return zSuccess;
 }
 

@@ -21,6 +21,7 @@
 #include "Kernel/zCTVector.h"
 #include "Serialization/zISerializable.h"
 
+class zCBinaryLoader;
 class zIReadBinaryStream;
 
 class zCUserProfile : public zISerializable
@@ -86,7 +87,9 @@ public:
     static zCTString<char> GetFilePath();
 
 private:
-    static zCStatus _CheckDataFolder();
+    // "<application-data folder>\zProject\", or a failure when the user has no data folder.
+    static zCStatus _GetCheckedFolder(zCTString<char>& a_rsFolder);
+    zCStatus _Load(zCBinaryLoader& a_rLoader, const zCTStr<char>& a_sSource);
     zCStatus _Replace(zCLocalGameInfo& a_rLoaded);
 
     // An index rather than a pointer: the vector's storage moves as it grows.

@@ -239,7 +239,7 @@ void zIEngine::InitializeModules()
     _InitInternalEngineSettings();
     OnAfterModulesInitialization();
     if (zCArchiveManager::HasSingle())
-        zCArchiveManager::GetSingle().InitArchives(GrabEngineConfigFile());
+        zCArchiveManager::GetSingle().InitArchives(rConfigFile);
 
     if (m_pWindowMgr != nullptr) [[unlikely]]
         zAssertion::_Fail("m_pWindowMgr == 0", "m_pWindowMgr == 0", zCODE_REF);

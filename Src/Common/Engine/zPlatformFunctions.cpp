@@ -1,9 +1,5 @@
 #include "Engine/zPlatformFunctions.h"
 
-#include "Files/zFilePathHelpers.h"
-
-#include <ctime>
-
 void zPlatformFunctions::GenerateUniqueId(zCUniqueId& a_rId)
 {
     a_rId.Generate();
@@ -14,14 +10,4 @@ void zPlatformFunctions::GenerateUniqueIdText(zCTString<char>& a_rsOut)
     zCUniqueId oId;
     GenerateUniqueId(oId);
     oId.GetText(a_rsOut, true);
-}
-
-void zPlatformFunctions::GetAppDataFolder(zCTString<char>& a_rsOut)
-{
-    _zWinGetAppDataDirectory(a_rsOut);
-}
-
-zInt64 zPlatformFunctions::GetCalendarTime()
-{
-    return zInt64(std::time(nullptr));
 }

@@ -1,7 +1,6 @@
 #pragma once
 
-// Small platform services of the engine folder: unique ids and their text form,
-// the user's roaming application-data folder and the calendar time.
+// Small platform services of the engine folder: unique ids and their text form.
 
 #include "Kernel/zCTString.h"
 #include "Kernel/zCUniqueId.h"
@@ -13,8 +12,4 @@ void GenerateUniqueId(zCUniqueId& a_rId);
 // Appends the braced text form of a new id, 38 characters:
 // "{%08x-%04x-%04x-%02x%02x-%02x%02x%02x%02x%02x%02x}".
 void GenerateUniqueIdText(zCTString<char>& a_rsOut);
-// Appends the roaming application-data folder, without a final separator.
-void GetAppDataFolder(zCTString<char>& a_rsOut);
-// Seconds since 1970-01-01 (UTC).
-zInt64 GetCalendarTime();
 } // namespace zPlatformFunctions
