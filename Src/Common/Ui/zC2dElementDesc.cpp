@@ -67,6 +67,9 @@ zC2dElementDesc::~zC2dElementDesc()
 {
     zASSERT(m_bGameRegistered == false);
     zASSERT(IsBuilt() == false);
+    // A window left behind must not empty this description's slot later.
+    if (m_pWindow != nullptr)
+        m_pWindow->_SetDestroyWatch(nullptr);
     for (zUInt uIndex = 0; uIndex < m_vpChildren.GetLength(); ++uIndex)
         delete m_vpChildren[uIndex];
     m_vpChildren.Clear();
@@ -322,6 +325,9 @@ void zC2dElementDesc::Build(zCUIWindow& a_rParent)
     rWindow.SetFlag(zCUIWindow::eFlag_AutoWidth, false);
     rWindow.SetFlag(zCUIWindow::eFlag_AutoHeight, false);
     m_pWindow = &rWindow;
+    // Whoever destroys the window (its desktop going first), the description
+    // finds itself unbuilt rather than holding a dead window.
+    rWindow._SetDestroyWatch(&m_pWindow);
     rWindow.SetIdentifier(m_sIdentifier);
     rWindow.SetVisible(m_bVisible, false);
     rWindow.SetFlag(zCUIWindow::eFlag_ClipChildren, m_bClip);
@@ -378,6 +384,7 @@ bool zC2dElementDesc::AttachWindowsRec(zCUIWindow& a_rWindow)
     zASSERT(IsBuilt() == false);
     zASSERT(a_rWindow.GetIdentifier() == GetIdentifier());
     m_pWindow = &a_rWindow;
+    a_rWindow._SetDestroyWatch(&m_pWindow);
     zUInt uIndex = 0;
     const zCTNodeList<zCUIWindow, 0>& rlChildren = GetChildRootWindow().GetChildren();
     for (zCUIWindow* pChild = rlChildren.Begin(); pChild != rlChildren.End(); pChild = rlChildren.Next(pChild))
@@ -399,6 +406,8 @@ void zC2dElementDesc::DetachWindowsRec()
     zASSERT_MSG(_AreAllUnique(m_vpChildren), "m_vpChildren.AreAllUnique()");
     for (zUInt uIndex = 0; uIndex < m_vpChildren.GetLength(); ++uIndex)
         m_vpChildren[uIndex]->DetachWindowsRec();
+    if (m_pWindow != nullptr)
+        m_pWindow->_SetDestroyWatch(nullptr);
     m_pWindow = nullptr;
 }
 
@@ -407,13 +416,15 @@ void zC2dElementDesc::DestroyWindowsRec(bool a_bDelayed)
     for (zUInt uIndex = 0; uIndex < m_vpChildren.GetLength(); ++uIndex)
         if (m_vpChildren[uIndex]->IsBuilt())
             m_vpChildren[uIndex]->DestroyWindowsRec(a_bDelayed);
-    if (m_pWindow == nullptr)
+    zCUIWindow* pWindow = m_pWindow;
+    if (pWindow == nullptr)
         return;
-    if (a_bDelayed && zCUIWindowMgr::HasSingle())
-        zCUIWindowMgr::GetSingle().DelayDeleteWindow(*m_pWindow);
-    else
-        zCUIWindow::DestroyAndDelete(m_pWindow);
+    pWindow->_SetDestroyWatch(nullptr);
     m_pWindow = nullptr;
+    if (a_bDelayed && zCUIWindowMgr::HasSingle())
+        zCUIWindowMgr::GetSingle().DelayDeleteWindow(*pWindow);
+    else
+        zCUIWindow::DestroyAndDelete(pWindow);
 }
 
 void zC2dElementDesc::SetCall(const zTCall& a_rCall, const zCTStr<char>& a_sIdentifier, bool a_bRecursive)
