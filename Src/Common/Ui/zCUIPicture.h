@@ -7,4 +7,5 @@
 
 class zCUIPicture : public zCUIWindow
 {
+    zMETA_CLASS(zCUIPicture, zCUIWindow, 5737)
 };
