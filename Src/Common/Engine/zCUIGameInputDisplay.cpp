@@ -50,9 +50,9 @@ zCInt2 zCUIGameInputDisplay::GetScreenPosition() const
 
 float zCUIGameInputDisplay::GetEffectiveAlpha() const
 {
-    float fAlpha = GetAlpha();
+    float fAlpha = GetDrawAlpha();
     for (const zCUIWindow* pAncestor = GetParent(); pAncestor != nullptr; pAncestor = pAncestor->GetParent())
-        fAlpha *= pAncestor->GetAlpha();
+        fAlpha *= pAncestor->GetDrawAlpha();
     return fAlpha;
 }
 

@@ -13,8 +13,7 @@
 
 class zCUIGameInputDisplay : public zCUIWindow
 {
-public:
-    zCUIGameInputDisplay() { SetMargins(0, 0, 0, 0); }
+    zMETA_CLASS(zCUIGameInputDisplay, zCUIWindow, 246714180) public : zCUIGameInputDisplay() { SetMargins(0, 0, 0, 0); }
 
     void SetInputId(const zCTStr<char>& a_sInputId) { m_sInputId = a_sInputId; }
     const zCTString<char>& GetInputId() const { return m_sInputId; }
@@ -26,7 +25,7 @@ public:
 
     // Its own position with every ancestor's position and top-left margins.
     zCInt2 GetScreenPosition() const;
-    // Its own alpha times every ancestor's.
+    // Its own opacity times every ancestor's, fades included.
     float GetEffectiveAlpha() const;
     // The window's content: nothing without an input id.
     void DrawContent(zC2dDrawer& a_rDrawer) const;
