@@ -55,10 +55,12 @@ TEST_F(GameOptionsMenuGsTest, ThreeRowsOf64PixelsStackAt0And64And128)
     Mount();
     m_pList->SetSize(zCInt2(300, 640));
     zCGameScene& rScene = m_pScene->m_oScene;
-    zCOptionsMenuToggleElementGameUi& rToggle = m_oMenu.AddToggleElement(rScene, Ref(Stream("Row")), *m_pList, m_oRect);
-    zCOptionsMenuRatioElementGameUi& rRatio = m_oMenu.AddRatioElement(rScene, Ref(Stream("Row")), *m_pList, m_oRect);
+    zCOptionsMenuToggleElementGameUi& rToggle =
+        m_oMenu.AddElement<zCOptionsMenuToggleElementGameUi>(rScene, Ref(Stream("Row")), *m_pList, m_oRect);
+    zCOptionsMenuRatioElementGameUi& rRatio =
+        m_oMenu.AddElement<zCOptionsMenuRatioElementGameUi>(rScene, Ref(Stream("Row")), *m_pList, m_oRect);
     zCOptionsMenuKeyBindingElementGameUi& rKey =
-        m_oMenu.AddKeyBindingElement(rScene, Ref(Stream("Row")), *m_pList, m_oRect);
+        m_oMenu.AddElement<zCOptionsMenuKeyBindingElementGameUi>(rScene, Ref(Stream("Row")), *m_pList, m_oRect);
     ASSERT_EQ(m_oMenu.GetElements().GetLength(), 3u);
 
     zInt32 iY = 0;
@@ -91,8 +93,8 @@ TEST_F(GameOptionsMenuGsTest, ARowWhoseLevelHasNoScreenIsKeptUnplacedWithAWarnin
     WriteRowLevel("Plain", false);
     Mount();
     zCEngineLogCapture oLog;
-    zCOptionsMenuToggleElementGameUi& rToggle =
-        m_oMenu.AddToggleElement(m_pScene->m_oScene, Ref(Stream("Plain")), *m_pList, m_oRect);
+    zCOptionsMenuToggleElementGameUi& rToggle = m_oMenu.AddElement<zCOptionsMenuToggleElementGameUi>(
+        m_pScene->m_oScene, Ref(Stream("Plain")), *m_pList, m_oRect);
     EXPECT_EQ(rToggle.GetRootWindow(), nullptr);
     EXPECT_FALSE(rToggle.IsCreated());
     EXPECT_TRUE(m_pList->GetChildren().IsEmpty());

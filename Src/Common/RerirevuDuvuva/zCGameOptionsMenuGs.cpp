@@ -30,64 +30,6 @@ zCOptionsMenuElementGameUi& zCGameOptionsMenuGs::_AddElement(zCOptionsMenuElemen
     return a_rElement;
 }
 
-zCOptionsMenuToggleElementGameUi& zCGameOptionsMenuGs::AddToggleElement(zCGameScene& a_rScene,
-                                                                        const zCResourceRef& a_rLevel,
-                                                                        zCUIWindow& a_rParent, const zCIntRect& a_rRect)
-{
-    return AddElement<zCOptionsMenuToggleElementGameUi>(a_rScene, a_rLevel, a_rParent, a_rRect);
-}
-
-zCOptionsMenuRatioElementGameUi& zCGameOptionsMenuGs::AddRatioElement(zCGameScene& a_rScene,
-                                                                      const zCResourceRef& a_rLevel,
-                                                                      zCUIWindow& a_rParent, const zCIntRect& a_rRect)
-{
-    return AddElement<zCOptionsMenuRatioElementGameUi>(a_rScene, a_rLevel, a_rParent, a_rRect);
-}
-
-zCOptionsMenuMultiChoiceElementGameUi& zCGameOptionsMenuGs::AddMultiChoiceElement(zCGameScene& a_rScene,
-                                                                                  const zCResourceRef& a_rLevel,
-                                                                                  zCUIWindow& a_rParent,
-                                                                                  const zCIntRect& a_rRect)
-{
-    return AddElement<zCOptionsMenuMultiChoiceElementGameUi>(a_rScene, a_rLevel, a_rParent, a_rRect);
-}
-
-zCOptionsMenuLanguageElementGameUi& zCGameOptionsMenuGs::AddLanguageElement(zCGameScene& a_rScene,
-                                                                            const zCResourceRef& a_rLevel,
-                                                                            zCUIWindow& a_rParent,
-                                                                            const zCIntRect& a_rRect)
-{
-    return AddElement<zCOptionsMenuLanguageElementGameUi>(a_rScene, a_rLevel, a_rParent, a_rRect);
-}
-
-zCOptionsMenuDisplayScreenElementGameUi& zCGameOptionsMenuGs::AddDisplayScreenElement(zCGameScene& a_rScene,
-                                                                                      const zCResourceRef& a_rLevel,
-                                                                                      zCUIWindow& a_rParent,
-                                                                                      const zCIntRect& a_rRect)
-{
-    return AddElement<zCOptionsMenuDisplayScreenElementGameUi>(a_rScene, a_rLevel, a_rParent, a_rRect);
-}
-
-zCOptionsMenuDisplayResolutionElementGameUi& zCGameOptionsMenuGs::AddDisplayResolutionElement(
-    zCGameScene& a_rScene, const zCResourceRef& a_rLevel, zCUIWindow& a_rParent, const zCIntRect& a_rRect)
-{
-    return AddElement<zCOptionsMenuDisplayResolutionElementGameUi>(a_rScene, a_rLevel, a_rParent, a_rRect);
-}
-
-zCOptionsMenuKeyBindingElementGameUi& zCGameOptionsMenuGs::AddKeyBindingElement(zCGameScene& a_rScene,
-                                                                                const zCResourceRef& a_rLevel,
-                                                                                zCUIWindow& a_rParent,
-                                                                                const zCIntRect& a_rRect)
-{
-    return AddElement<zCOptionsMenuKeyBindingElementGameUi>(a_rScene, a_rLevel, a_rParent, a_rRect);
-}
-
-zCOptionsMenuConfirmationButtonElementGameUi& zCGameOptionsMenuGs::AddConfirmationButtonElement(
-    zCGameScene& a_rScene, const zCResourceRef& a_rLevel, zCUIWindow& a_rParent, const zCIntRect& a_rRect)
-{
-    return AddElement<zCOptionsMenuConfirmationButtonElementGameUi>(a_rScene, a_rLevel, a_rParent, a_rRect);
-}
-
 void zCGameOptionsMenuGs::ClearElements()
 {
     for (zUInt uElement = 0; uElement < m_vpElements.GetLength(); ++uElement)

@@ -25,35 +25,15 @@ class zCGameOptionsMenuGs : public zIGameState
     // Rows left over (their UI destroyed) go with the state.
     ~zCGameOptionsMenuGs() override;
 
-    // A row of class T: its windows built from the element level under the list
-    // window, its root window placed one row height below the list's previous
-    // child; a value the player changes marks the options changed.
+    // A row of class T (one of the row kinds): its windows built from the
+    // element level under the list window, its root window placed one row
+    // height below the list's previous child; a value the player changes marks
+    // the options changed.
     template <class T>
     T& AddElement(zCGameScene& a_rScene, const zCResourceRef& a_rLevel, zCUIWindow& a_rParent, const zCIntRect& a_rRect)
     {
         return static_cast<T&>(_AddElement(*new T, a_rScene, a_rLevel, a_rParent, a_rRect));
     }
-    zCOptionsMenuToggleElementGameUi& AddToggleElement(zCGameScene& a_rScene, const zCResourceRef& a_rLevel,
-                                                       zCUIWindow& a_rParent, const zCIntRect& a_rRect);
-    zCOptionsMenuRatioElementGameUi& AddRatioElement(zCGameScene& a_rScene, const zCResourceRef& a_rLevel,
-                                                     zCUIWindow& a_rParent, const zCIntRect& a_rRect);
-    zCOptionsMenuMultiChoiceElementGameUi& AddMultiChoiceElement(zCGameScene& a_rScene, const zCResourceRef& a_rLevel,
-                                                                 zCUIWindow& a_rParent, const zCIntRect& a_rRect);
-    zCOptionsMenuLanguageElementGameUi& AddLanguageElement(zCGameScene& a_rScene, const zCResourceRef& a_rLevel,
-                                                           zCUIWindow& a_rParent, const zCIntRect& a_rRect);
-    zCOptionsMenuDisplayScreenElementGameUi& AddDisplayScreenElement(zCGameScene& a_rScene,
-                                                                     const zCResourceRef& a_rLevel,
-                                                                     zCUIWindow& a_rParent, const zCIntRect& a_rRect);
-    zCOptionsMenuDisplayResolutionElementGameUi& AddDisplayResolutionElement(zCGameScene& a_rScene,
-                                                                             const zCResourceRef& a_rLevel,
-                                                                             zCUIWindow& a_rParent,
-                                                                             const zCIntRect& a_rRect);
-    zCOptionsMenuKeyBindingElementGameUi& AddKeyBindingElement(zCGameScene& a_rScene, const zCResourceRef& a_rLevel,
-                                                               zCUIWindow& a_rParent, const zCIntRect& a_rRect);
-    zCOptionsMenuConfirmationButtonElementGameUi& AddConfirmationButtonElement(zCGameScene& a_rScene,
-                                                                               const zCResourceRef& a_rLevel,
-                                                                               zCUIWindow& a_rParent,
-                                                                               const zCIntRect& a_rRect);
 
     // Destroys every row's UI and every row.
     void ClearElements();
