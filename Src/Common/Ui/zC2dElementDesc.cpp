@@ -3,11 +3,16 @@
 #include "Kernel/zAssert.h"
 #include "Kernel/zLog.h"
 #include "Serialization/zISerializer.h"
+#include "Serialization/zOwnedObjectSerialization.h"
 #include "Serialization/zSTSerialize.h"
 #include "Ui/zCUIDeferredRenderWindow.h"
 #include "Ui/zCUILayouterNull.h"
 #include "Ui/zCUIWindow.h"
 #include "Ui/zCUIWindowMgr.h"
+
+#include <algorithm>
+#include <functional>
+#include <vector>
 
 namespace
 {
@@ -23,6 +28,20 @@ zCIntRect _GetWindowRect(const zCUIWindow* a_pWindow)
     if (a_pWindow == nullptr)
         return zCIntRect();
     return zCIntRect(a_pWindow->GetPosition(), a_pWindow->GetSize());
+}
+
+// No child twice: a plain pass over a few children, a sorted copy over many, so
+// that placing a screen stays linear in its size.
+bool _AreAllUnique(const zCTVector<zC2dElementDesc*>& a_rvpChildren)
+{
+    constexpr zUInt c_uPlainCheckMax = 16;
+    if (a_rvpChildren.GetLength() <= c_uPlainCheckMax)
+        return a_rvpChildren.AreAllUnique();
+    std::vector<const zC2dElementDesc*> vpSorted(a_rvpChildren.GetLength());
+    for (zUInt uIndex = 0; uIndex < a_rvpChildren.GetLength(); ++uIndex)
+        vpSorted[uIndex] = a_rvpChildren[uIndex];
+    std::sort(vpSorted.begin(), vpSorted.end(), std::less<const zC2dElementDesc*>());
+    return std::adjacent_find(vpSorted.begin(), vpSorted.end()) == vpSorted.end();
 }
 
 zCUIWindow* _FindDeferredRenderWindow(const zCUIWindow& a_rRoot, const zCTStr<char>& a_sIdentifier)
@@ -123,7 +142,9 @@ zCStatus zC2dElementDesc::Serialize(zISerializer& a_rSerializer)
             delete m_vpChildren[uIndex];
         m_vpChildren.Clear();
     }
-    if (a_rSerializer.SerializeValue(m_vpChildren, "").IsFailure())
+    // A child named twice, or an ancestor named as a child, is refused: the tree
+    // deletes its children.
+    if (zSerializeOwnedObjects(a_rSerializer, m_vpChildren, *this).IsFailure())
         return Fail();
     if (!bSaving && uVersion <= 7 && m_oSize.m_bAuxFlag)
         m_bWidthFromHeight = true;
@@ -339,7 +360,7 @@ void zC2dElementDesc::UpdateWindowsRectRec(const zCIntRect& a_rScreenRect)
     if (!IsBuilt()) [[unlikely]]
         return;
     UpdateWindowsRect(a_rScreenRect);
-    zASSERT(m_vpChildren.AreAllUnique());
+    zASSERT_MSG(_AreAllUnique(m_vpChildren), "m_vpChildren.AreAllUnique()");
     for (zUInt uIndex = 0; uIndex < m_vpChildren.GetLength(); ++uIndex)
         if (m_vpChildren[uIndex]->IsBuilt())
             m_vpChildren[uIndex]->UpdateWindowsRectRec(a_rScreenRect);
@@ -375,7 +396,7 @@ bool zC2dElementDesc::AttachWindowsRec(zCUIWindow& a_rWindow)
 
 void zC2dElementDesc::DetachWindowsRec()
 {
-    zASSERT(m_vpChildren.AreAllUnique());
+    zASSERT_MSG(_AreAllUnique(m_vpChildren), "m_vpChildren.AreAllUnique()");
     for (zUInt uIndex = 0; uIndex < m_vpChildren.GetLength(); ++uIndex)
         m_vpChildren[uIndex]->DetachWindowsRec();
     m_pWindow = nullptr;
@@ -397,7 +418,7 @@ void zC2dElementDesc::DestroyWindowsRec(bool a_bDelayed)
 
 void zC2dElementDesc::SetCall(const zTCall& a_rCall, const zCTStr<char>& a_sIdentifier, bool a_bRecursive)
 {
-    zASSERT(m_vpChildren.AreAllUnique());
+    zASSERT_MSG(_AreAllUnique(m_vpChildren), "m_vpChildren.AreAllUnique()");
     if (a_sIdentifier.IsNotEmpty() && a_sIdentifier != m_sIdentifier)
     {
         for (zUInt uIndex = 0; uIndex < m_vpChildren.GetLength(); ++uIndex)
@@ -447,44 +468,8 @@ void zC2dElementDesc::_ReplaceAfterChange()
         UpdateWindowsRectRec(GetDesktopRect());
 }
 
-void zC2dElementDesc::SetPositionX(float a_fVal)
+void zC2dElementDesc::_SetAndReplace(float& a_rfField, float a_fVal)
 {
-    m_oPosition.m_fX = a_fVal;
-    _ReplaceAfterChange();
-}
-
-void zC2dElementDesc::SetPositionY(float a_fVal)
-{
-    m_oPosition.m_fY = a_fVal;
-    _ReplaceAfterChange();
-}
-
-void zC2dElementDesc::SetSizeX(float a_fVal)
-{
-    m_oSize.m_fX = a_fVal;
-    _ReplaceAfterChange();
-}
-
-void zC2dElementDesc::SetSizeY(float a_fVal)
-{
-    m_oSize.m_fY = a_fVal;
-    _ReplaceAfterChange();
-}
-
-void zC2dElementDesc::SetPivotX(float a_fVal)
-{
-    m_oPivot.m_fX = a_fVal;
-    _ReplaceAfterChange();
-}
-
-void zC2dElementDesc::SetPivotY(float a_fVal)
-{
-    m_oPivot.m_fY = a_fVal;
-    _ReplaceAfterChange();
-}
-
-void zC2dElementDesc::SetRotation(float a_fVal)
-{
-    m_fRotation = a_fVal;
+    a_rfField = a_fVal;
     _ReplaceAfterChange();
 }
