@@ -236,3 +236,24 @@ TEST(GameInputAtlasTest, OnlyEntriesSetToAnotherRectangleAreIcons)
     oAtlas.SetTexture(zCResourceRef::GetEmptyRef());
     EXPECT_TRUE(oAssertions.Has("a_rrTex.IsRefNotEmpty()"));
 }
+
+TEST_F(GameInputDefListTest, TheGamesSetUpMakesItsAtlasesOnTheirTexturesAndRegistersThePadModels)
+{
+    zCGameInputDefList oList;
+    zCGameInputAtlas& rKeyboard = oList.CreateKeyboardInputAtlas(zCResourceRef::GetDynamicRef());
+    zCGameInputAtlas& rXOne = oList.CreatePadInputAtlas(zCResourceRef::GetDynamicRef(), zCTStr<char>("PAD_XONE"));
+    zCGameInputAtlas& rDefault = oList.CreatePadInputAtlas(zCResourceRef::GetDynamicRef(), zCTStr<char>());
+    EXPECT_NE(rKeyboard.m_oCurrentPlatformControls.Get(), nullptr);
+    EXPECT_EQ(oList.FindPadInputAtlas(zCTStr<char>("PAD_XONE")), &rXOne);
+    EXPECT_EQ(oList.FindPadInputAtlas(zCTStr<char>()), nullptr);
+
+    oList.SetKeyboardInputAtlas(rKeyboard);
+    oList.SetKeyboardMode(true);
+    oList.SetDefaultPadInputAtlas(rDefault);
+    EXPECT_EQ(oList.GetCurrentInputAtlas(), &rKeyboard);
+    _PlugPad("PAD_XONE");
+    oList.SetKeyboardMode(false);
+    oList.RecomputeCurrentController();
+    EXPECT_EQ(oList.GetCurrentInputAtlas(), &rXOne);
+    oList.Clear();
+}

@@ -3,6 +3,7 @@
 #include "Files/zCMemoryBinaryStream.h"
 #include "Kernel/zErrorStatus.h"
 #include "Support/zCTestTempFolder.h"
+#include "zEngineTestClasses.h"
 
 #include <gtest/gtest.h>
 
@@ -223,4 +224,23 @@ TEST_F(LocalGameInfoTest, WithoutADataFolderTheStoreIsNeitherWrittenNorRead)
     EXPECT_TRUE(oSaved.IsFailure());
     EXPECT_TRUE(oLoaded.IsFailure());
     EXPECT_EQ(_Info().GetProfiles().GetLength(), 1u);
+}
+
+TEST_F(LocalGameInfoTest, TheGameMakesSureOfOneProfileAndKeepsItOnTheNextRun)
+{
+    zCTestGame oGame;
+    oGame.CreateGameUiDesktop();
+    ASSERT_EQ(oGame.GetLocalGameInfoMgr(), &_Info());
+
+    // No store yet: the failed load is reported, a profile is made and saved.
+    oGame.EnsureUserProfile();
+    ASSERT_EQ(_Info().GetProfiles().GetLength(), 1u);
+    const zCTString<char> sId = _Info().GetProfiles()[0].m_sUniqueId;
+    EXPECT_FALSE(_ReadFile().empty());
+
+    _Empty();
+    oGame.EnsureUserProfile();
+    ASSERT_EQ(_Info().GetProfiles().GetLength(), 1u);
+    EXPECT_TRUE(_Info().GetProfiles()[0].m_sUniqueId == sId);
+    EXPECT_EQ(_Info().GetCurrentProfile(), &_Info().GetProfiles()[0]);
 }

@@ -78,6 +78,23 @@ zCGameInputAtlas& zCGameInputDefList::CreateInputAtlas()
     return *pAtlas;
 }
 
+zCGameInputAtlas& zCGameInputDefList::CreateKeyboardInputAtlas(const zCResourceRef& a_rTexture)
+{
+    zCGameInputAtlas& rAtlas = CreateInputAtlas();
+    rAtlas.SetTexture(a_rTexture);
+    return rAtlas;
+}
+
+zCGameInputAtlas& zCGameInputDefList::CreatePadInputAtlas(const zCResourceRef& a_rTexture,
+                                                          const zCTStr<char>& a_sPadModel)
+{
+    zCGameInputAtlas& rAtlas = CreateInputAtlas();
+    rAtlas.SetTexture(a_rTexture);
+    if (!a_sPadModel.IsEmpty())
+        RegisterPadInputAtlas(a_sPadModel, rAtlas);
+    return rAtlas;
+}
+
 void zCGameInputDefList::RegisterPadInputAtlas(const zCTStr<char>& a_sPadModel, zCGameInputAtlas& a_rAtlas)
 {
     const zCTString<char> sModel(a_sPadModel);

@@ -47,6 +47,12 @@ public:
 
     // A new atlas, owned by the list.
     zCGameInputAtlas& CreateInputAtlas();
+    // An owned atlas on that texture, for keyboard and mouse keys. The game sets
+    // the icon rectangles of its own texture.
+    zCGameInputAtlas& CreateKeyboardInputAtlas(const zCResourceRef& a_rTexture);
+    // The same for pad buttons, registered under the pad model label; an empty
+    // label makes the default pad atlas, which the game sets as such.
+    zCGameInputAtlas& CreatePadInputAtlas(const zCResourceRef& a_rTexture, const zCTStr<char>& a_sPadModel);
     // A label may be registered once.
     void RegisterPadInputAtlas(const zCTStr<char>& a_sPadModel, zCGameInputAtlas& a_rAtlas);
     zCGameInputAtlas* FindPadInputAtlas(const zCTStr<char>& a_sPadModel) const;

@@ -3,6 +3,7 @@
 #include "Basis/zIGameObject.h"
 #include "Engine/zCGameScene.h"
 #include "Engine/zCGameUiDesktop.h"
+#include "Engine/zCLocalGameInfo.h"
 #include "Engine/zIEngine.h"
 #include "Engine/zIGameState.h"
 #include "Input/zCInputModule.h"
@@ -141,6 +142,7 @@ void zIGame::PreModuleInitialization(zIGameState&)
 
 void zIGame::CreateGameUiDesktop()
 {
+    m_pLocalGameInfoMgr = zCLocalGameInfoManager::GetSinglePtr();
     // An engine without a UI window manager runs the game without UI.
     m_pUIWindowMgr = zCUIWindowMgr::GetSinglePtr();
     if (m_pUIWindowMgr == nullptr)
@@ -162,6 +164,21 @@ void zIGame::CreateGameUiDesktop()
     pParent->AddChild(*pDesktop);
     pDesktop->SetAttach(zSUIWindowAttach::All);
     m_pGameUiDesktop = pDesktop;
+}
+
+void zIGame::EnsureUserProfile()
+{
+    zASSERT_NOT_NULLPTR(m_pLocalGameInfoMgr);
+    if (m_pLocalGameInfoMgr == nullptr)
+        return;
+    if (m_pLocalGameInfoMgr->LoadFromDisk().IsFailure())
+        _zStopError();
+    if (m_pLocalGameInfoMgr->GetProfiles().IsEmpty())
+    {
+        m_pLocalGameInfoMgr->CreateProfile();
+        if (m_pLocalGameInfoMgr->SaveToDisk().IsFailure())
+            _zStopError();
+    }
 }
 
 void zIGame::PushState(const zSTime& a_rTime, zIGameState& a_rState)

@@ -16,6 +16,7 @@
 
 class zCGameReport;
 class zCGameUiDesktop;
+class zCLocalGameInfoManager;
 class zCUIWindowMgr;
 class zIGameState;
 
@@ -75,6 +76,11 @@ class zIGame : public zISerializable, public zCTSingleton<zIGame, 0>
     const zSTime& GetLastFrameTime() const { return m_oLastFrameTime; }
     zCGameUiDesktop* GetGameUiDesktop() const { return m_pGameUiDesktop; }
     zCUIWindowMgr* GetUIWindowMgr() const { return m_pUIWindowMgr; }
+    // The store of user profiles, taken with the UI desktop.
+    zCLocalGameInfoManager* GetLocalGameInfoMgr() const { return m_pLocalGameInfoMgr; }
+    // Loads the user profiles (a failed load is reported and play goes on);
+    // when none is left, creates one and saves the store.
+    void EnsureUserProfile();
     zCCamera& GetGameCamera() { return m_oGameCamera; }
     zCCamera& GetFreeCamera() { return m_oFreeCamera; }
     // The free camera while it is the view camera, else the game camera.
@@ -113,5 +119,6 @@ private:
     bool m_bFreeCameraCulling = false;
     bool m_bFreeCameraPad = false;
     zCUIWindowMgr* m_pUIWindowMgr = nullptr;
+    zCLocalGameInfoManager* m_pLocalGameInfoMgr = nullptr;
     zCInputKeyAction m_aoKeyActions[4];
 };
