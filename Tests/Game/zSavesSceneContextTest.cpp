@@ -8,6 +8,7 @@
 #include "Game/zCKrSavesSceneContext.h"
 #include "Game/zCKrSettingsProfile.h"
 #include "Serialization/zCMetaClassSaveInfo.h"
+#include "Support/zTestAssert.h"
 #include "Support/zTestLogCapture.h"
 
 #include <gtest/gtest.h>
@@ -128,6 +129,32 @@ TEST(SavesSceneContext, AClassThatCannotBeCreatedIsReportedAndSkipped)
     // The slot class is sound: its one slot is there.
     ASSERT_EQ(oContext.GetProgressionSlots().GetLength(), 1u);
     EXPECT_NE(oContext.GetProgressionSlots()[0], nullptr);
+    EXPECT_TRUE(_IsScheduled(oScene, oContext.GetUpdateStep()));
+    oScene.RemoveSceneContext(oContext);
+}
+} // namespace
+
+namespace
+{
+TEST(SavesSceneContext, AttachingTwiceOrAgainCreatesNothingNew)
+{
+    zIGameScene oScene;
+    zCKrSavesSceneContext oContext;
+    oScene.AddSceneContext(oContext);
+    zISerializable* const pProfile = oContext.GetProfile();
+    zISerializable* const pSlot = oContext.GetProgressionSlots()[2];
+    {
+        zCExpectAssertions oExpect;
+        oContext.AddToScene(oScene);
+        EXPECT_TRUE(oExpect.Has("m_pScene == 0"));
+    }
+    oScene.RemoveSceneContext(oContext);
+    EXPECT_FALSE(_IsScheduled(oScene, oContext.GetUpdateStep()));
+    // Attached again, it keeps the objects it made and schedules its step once.
+    oScene.AddSceneContext(oContext);
+    EXPECT_EQ(oContext.GetProfile(), pProfile);
+    ASSERT_EQ(oContext.GetProgressionSlots().GetLength(), 3u);
+    EXPECT_EQ(oContext.GetProgressionSlots()[2], pSlot);
     EXPECT_TRUE(_IsScheduled(oScene, oContext.GetUpdateStep()));
     oScene.RemoveSceneContext(oContext);
 }

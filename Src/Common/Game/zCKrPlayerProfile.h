@@ -1,7 +1,8 @@
 #pragma once
 
-// The player's profile: what the player keeps across every game (achievements, unlocks); its members come with the
-// game's progression. The saves scene context creates one through its meta-class and saves it.
+// The player's profile: what the player keeps across every game (achievements,
+// unlocks). The saves scene context creates one through its meta-class and saves
+// it; its members come with the game's progression.
 
 #include "Serialization/zISerializable.h"
 

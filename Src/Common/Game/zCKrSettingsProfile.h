@@ -1,7 +1,8 @@
 #pragma once
 
-// The player's settings (languages, controls, display, sound); its members come with the game's settings menu.
-// The saves scene context creates one through its meta-class and saves it.
+// The player's settings (languages, controls, display, sound). The saves scene
+// context creates one through its meta-class and saves it; its members come with
+// the game's settings menu.
 
 #include "Serialization/zISerializable.h"
 

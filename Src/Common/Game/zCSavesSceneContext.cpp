@@ -51,7 +51,23 @@ zCSavesSceneContext::~zCSavesSceneContext()
 
 void zCSavesSceneContext::AddToScene(zIGameScene& a_rScene)
 {
+    // Attached already: the base reports it, and nothing is created or scheduled twice.
+    const bool bAttached = GetScene() != nullptr;
     zIGameSceneContext::AddToScene(a_rScene);
+    if (bAttached)
+        return;
+    // Attached again after a removal: the objects of the first attachment stay, with
+    // whatever they hold.
+    if (!m_bObjectsCreated)
+        _CreateObjects();
+    m_oUpdateStep.SetPriority(c_iStepPriority);
+    m_oUpdateStep.m_oCall = zCCallScheduleStep::zTCall::FromMethod<&zCSavesSceneContext::ProcessRequests>(*this);
+    a_rScene.GetScaledScheduler().AddStep(m_oUpdateStep);
+}
+
+void zCSavesSceneContext::_CreateObjects()
+{
+    m_bObjectsCreated = true;
     const zIMetaClass& rNull = zGetMetaClass<zCNullClass>();
     const zIMetaClass& rProfileClass = GetProfileMetaClass();
     if (&rProfileClass != &rNull)
@@ -72,14 +88,13 @@ void zCSavesSceneContext::AddToScene(zIGameScene& a_rScene)
                 _InitializeHelper(m_voProgressionSlotsHelper[uIndex], *m_vpProgressionSlots[uIndex],
                                   GetProgressionSlotFileName(uIndex));
     }
-    m_oUpdateStep.SetPriority(c_iStepPriority);
-    m_oUpdateStep.m_oCall = zCCallScheduleStep::zTCall::FromMethod<&zCSavesSceneContext::ProcessRequests>(*this);
-    a_rScene.GetScaledScheduler().AddStep(m_oUpdateStep);
 }
 
 void zCSavesSceneContext::RemoveFromScene(zIGameScene& a_rScene)
 {
-    a_rScene.GetScaledScheduler().RemoveStep(m_oUpdateStep);
+    // From another scene: the base reports it, and that scene's scheduler never had the step.
+    if (GetScene() == &a_rScene)
+        a_rScene.GetScaledScheduler().RemoveStep(m_oUpdateStep);
     zIGameSceneContext::RemoveFromScene(a_rScene);
 }
 

@@ -54,6 +54,7 @@ class zCSavesSceneContext : public zIGameSceneContext
     const zCCallScheduleStep& GetUpdateStep() const { return m_oUpdateStep; }
 
 private:
+    void _CreateObjects();
     void _ReleaseObjects();
 
     zISerializable* m_pProfile = nullptr;
@@ -64,4 +65,5 @@ private:
     zCTVector<zISerializable*> m_vpProgressionSlots;
     zCTVector<zCSaveHelper> m_voProgressionSlotsHelper;
     zCCallScheduleStep m_oUpdateStep;
+    bool m_bObjectsCreated = false;
 };

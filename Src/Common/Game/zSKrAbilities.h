@@ -19,7 +19,7 @@ struct zSKrAbilities
         _Count
     };
 
-    static const zCTStrLiteral<char>& GetLabel(zUInt a_uVal)
+    static const zCTStr<char>& GetLabel(zUInt a_uVal)
     {
         static constexpr zCTStrLiteral<char> c_asLabels[] = {"Spray", "Fly", "Sprint", "Vacuum", "MegaHeal"};
         return zEnumStructArray<zSKrAbilities>(a_uVal, c_asLabels);

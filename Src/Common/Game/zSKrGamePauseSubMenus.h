@@ -18,7 +18,7 @@ struct zSKrGamePauseSubMenus
         _Count
     };
 
-    static const zCTStrLiteral<char>& GetLabel(zUInt a_uVal)
+    static const zCTStr<char>& GetLabel(zUInt a_uVal)
     {
         static constexpr zCTStrLiteral<char> c_asLabels[] = {"Menu Pause", "Menu Fast Travel", "Menu Collection",
                                                              "Menu Village"};

@@ -36,7 +36,7 @@ struct zSKrLevel
         _Count
     };
 
-    static const zCTStrLiteral<char>& GetLabel(zUInt a_uVal)
+    static const zCTStr<char>& GetLabel(zUInt a_uVal)
     {
         static constexpr zCTStrLiteral<char> c_asLabels[] = {"Village1 - Tuto",
                                                              "Village2",

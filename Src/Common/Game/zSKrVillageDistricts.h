@@ -18,7 +18,7 @@ struct zSKrVillageDistricts
         _Count
     };
 
-    static const zCTStrLiteral<char>& GetLabel(zUInt a_uVal)
+    static const zCTStr<char>& GetLabel(zUInt a_uVal)
     {
         static constexpr zCTStrLiteral<char> c_asLabels[] = {"Village District 1", "Village District 2",
                                                              "Village District 3", "Village District 4"};
