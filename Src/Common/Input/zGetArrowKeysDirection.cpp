@@ -9,26 +9,18 @@ zCVec2 zGetArrowKeysDirection(const zCVec2& a_rv2Fallback)
     float fX = 0.0f;
     float fY = 0.0f;
     zUInt uCount = 0;
-    if (zCInputModule::GetKeyState(zSInputKey::Up).IsPressed())
+    // In this order, so that Down and Right win over Up and Left.
+    const auto Press = [&uCount](zSInputKey::EType a_eKey, float& a_rfAxis, float a_fValue)
     {
-        fY = -1.0f;
+        if (!zCInputModule::GetKeyState(a_eKey).IsPressed())
+            return;
+        a_rfAxis = a_fValue;
         ++uCount;
-    }
-    if (zCInputModule::GetKeyState(zSInputKey::Down).IsPressed())
-    {
-        fY = 1.0f;
-        ++uCount;
-    }
-    if (zCInputModule::GetKeyState(zSInputKey::Left).IsPressed())
-    {
-        fX = -1.0f;
-        ++uCount;
-    }
-    if (zCInputModule::GetKeyState(zSInputKey::Right).IsPressed())
-    {
-        fX = 1.0f;
-        ++uCount;
-    }
+    };
+    Press(zSInputKey::Up, fY, -1.0f);
+    Press(zSInputKey::Down, fY, 1.0f);
+    Press(zSInputKey::Left, fX, -1.0f);
+    Press(zSInputKey::Right, fX, 1.0f);
     if (uCount == 0)
         return a_rv2Fallback;
     // A single key stays exactly on its axis.
