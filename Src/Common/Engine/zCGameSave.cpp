@@ -2,6 +2,7 @@
 
 #include "Engine/zCGameScene.h"
 #include "Files/zIReadBinaryStream.h"
+#include "Kernel/zLog.h"
 #include "Reflection/zMetaMemberDeclaration.h"
 #include "Resource/zCLibraryManager.h"
 #include "Serialization/zCSerializationChangeInfo.h"
@@ -204,4 +205,9 @@ bool zCGameSave::_ApplyToScene(bool a_bChangeLevels)
     m_pScene->OnSaveApplied();
     _zRefreshNodes(m_pScene->GetSceneGraph().GetRootNode());
     return true;
+}
+
+void zCTMetaAttribute<zCGameSave>::_SetValue(void*, const zCVariant&, zUInt32, zUInt32) const
+{
+    zLOG_ERROR("A game save cannot be set through a variant: member {0} is left as it was", GetName());
 }

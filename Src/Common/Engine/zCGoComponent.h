@@ -88,7 +88,8 @@ void zCGoComponent::RegisterGoTransformChangedCallbacks(bool a_bRegister)
 {
     if (!GetMetaClass().IsKindOf(zGetMetaClass<t_GoCpt>())) [[unlikely]]
     {
-        zAssertion::_Fail("IsKindOf<t_GoCpt>()", "IsKindOf<t_GoCpt>()", zCODE_REF);
+        const zAssertion::zSOperand aOperands[] = {_zASSERT_OPERAND("GetMetaClass()", GetMetaClass())};
+        zAssertion::_FailWithOperands("IsKindOf<t_GoCpt>()", "IsKindOf<t_GoCpt>()", zCODE_REF, aOperands, 1);
         return;
     }
     t_GoCpt& rThis = static_cast<t_GoCpt&>(*this);

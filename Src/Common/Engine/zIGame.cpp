@@ -7,6 +7,7 @@
 #include "Engine/zIEngine.h"
 #include "Engine/zIGameState.h"
 #include "Input/zCInputModule.h"
+#include "Input/zGetArrowKeysDirection.h"
 #include "Kernel/zErrorStatus.h"
 #include "Kernel/zLog.h"
 #include "Kernel/zPlatform.h"
@@ -252,18 +253,74 @@ bool zIGame::Update(const zSTime& a_rTime)
     return HasGameStates();
 }
 
+void zIGame::ToggleFreeCameraWithFreeCulling()
+{
+    const bool bOn = !m_bFreeCamera;
+    m_bFreeCamera = bOn;
+    m_bFreeCameraCulling = bOn;
+    if (bOn)
+        _CopyGameViewToFreeCamera();
+    m_bFreeCameraPadMove = bOn;
+}
+
+void zIGame::ToggleFreeCameraWithDefaultCulling()
+{
+    m_bFreeCameraCulling = false;
+    const bool bOn = !m_bFreeCamera;
+    m_bFreeCamera = bOn;
+    if (bOn)
+        _CopyGameViewToFreeCamera();
+    m_bFreeCameraPadMove = bOn;
+}
+
+void zIGame::SetFreeCamera(bool a_bOn, bool a_bFreeCulling)
+{
+    m_bFreeCamera = a_bOn;
+    m_bFreeCameraCulling = a_bOn && a_bFreeCulling;
+    if (a_bOn)
+        _CopyGameViewToFreeCamera();
+}
+
 void zIGame::ToggleFreeCamera(bool a_bFreeCulling)
 {
-    m_bFreeCameraView = !m_bFreeCameraView;
-    m_bFreeCameraCulling = a_bFreeCulling && m_bFreeCameraView;
-    m_bFreeCameraPad = m_bFreeCameraView;
-    if (m_bFreeCameraView)
-        m_oFreeCamera = m_oGameCamera;
+    SetFreeCamera(!m_bFreeCamera, a_bFreeCulling);
+    m_bFreeCameraPadMove = m_bFreeCamera;
+}
+
+void zIGame::_CopyGameViewToFreeCamera()
+{
+    // The view only: the free camera keeps its own near, far, fog and mode.
+    m_oFreeCamera.SetPos(m_oGameCamera.m_v3Pos);
+    m_oFreeCamera.SetLookAt(m_oGameCamera.m_v3LookAt);
+    m_oFreeCamera.SetRequiredUp(m_oGameCamera.m_v3RequiredUp);
+    m_oFreeCamera.SetFov(m_oGameCamera.m_fFov);
+}
+
+const zCVec3& zIGame::GetCameraRelativeMoveDirection() const
+{
+    static zCVec3 s_v3Direction;
+    // The horizontal side axis falls back on +X for a camera rolled onto its side,
+    // where the plain one has no horizontal part to normalise.
+    zCVec3 v3Side;
+    m_oGameCamera.ComputeHorizontalSideAxis(v3Side);
+    zCVec3 v3Forward;
+    m_oGameCamera.ComputeHorizontalDirection(v3Forward);
+    const zCInputPadState* pPad = zCInputModule::HasSingle() ? zCInputModule::GetSingle().GetFirstPadState() : nullptr;
+    const zCInputStickState& rStick = (pPad != nullptr ? *pPad : zCInputModule::GetNeutralPadState()).m_oLeftStick;
+    const zCVec2 v2Keys = zGetArrowKeysDirection(zCVec2(rStick.m_fX, rStick.m_fY));
+    // The side axis is the camera's left, and screen y grows downward.
+    s_v3Direction = zCVec3(-(v2Keys.m_fX * v3Side.m_fX) - v2Keys.m_fY * v3Forward.m_fX,
+                           -(v2Keys.m_fX * v3Side.m_fY) - v2Keys.m_fY * v3Forward.m_fY,
+                           -(v2Keys.m_fX * v3Side.m_fZ) - v2Keys.m_fY * v3Forward.m_fZ);
+    return s_v3Direction;
 }
 
 void zIGame::_OnFreeCameraToggle(const zCInputKeyAction& a_rAction)
 {
-    ToggleFreeCamera(&a_rAction == &m_aoKeyActions[1]);
+    if (&a_rAction == &m_aoKeyActions[1])
+        ToggleFreeCameraWithFreeCulling();
+    else
+        ToggleFreeCameraWithDefaultCulling();
 }
 
 bool zIGame::Sc_IsKeyJustReleased(const char* a_szKey)

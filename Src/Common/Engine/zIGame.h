@@ -83,14 +83,28 @@ class zIGame : public zISerializable, public zCTSingleton<zIGame, 0>
     void EnsureUserProfile();
     zCCamera& GetGameCamera() { return m_oGameCamera; }
     zCCamera& GetFreeCamera() { return m_oFreeCamera; }
-    // The free camera while it is the view camera, else the game camera.
-    zCCamera& GetViewCamera() { return m_bFreeCameraView ? m_oFreeCamera : m_oGameCamera; }
+    // The free camera while it is on, else the game camera: the scene is rendered
+    // through the first and culled from the second.
+    zCCamera& GetViewCamera() { return m_bFreeCamera ? m_oFreeCamera : m_oGameCamera; }
     zCCamera& GetCullingCamera() { return m_bFreeCameraCulling ? m_oFreeCamera : m_oGameCamera; }
-    bool IsFreeCameraView() const { return m_bFreeCameraView; }
+    bool IsFreeCameraView() const { return m_bFreeCamera; }
     bool IsFreeCameraCulling() const { return m_bFreeCameraCulling; }
-    bool IsFreeCameraMovedWithPad() const { return m_bFreeCameraPad; }
-    // The free-camera toggles: the first makes the free camera cull too.
+    bool IsFreeCameraMovedWithPad() const { return m_bFreeCameraPadMove; }
+
+    // The debug free camera starts where the game camera is whenever it is
+    // switched on; switching it off leaves it where it was. The two toggles are
+    // the key chords' (Shift + Ctrl + V, Shift + Ctrl + Alt + V); both also let the
+    // pad move the free camera while it is on.
+    void ToggleFreeCameraWithFreeCulling();
+    void ToggleFreeCameraWithDefaultCulling();
+    // Pad motion is left as it is.
+    void SetFreeCamera(bool a_bOn, bool a_bFreeCulling);
     void ToggleFreeCamera(bool a_bFreeCulling);
+
+    // The horizontal motion the arrow keys (else the main pad's first stick) ask
+    // for, relative to the game camera: "Up" along its horizontal direction, "Right"
+    // to its right. One vector shared by every call, overwritten by each.
+    const zCVec3& GetCameraRelativeMoveDirection() const;
 
     // What data can call; a key is named by its display label.
     static bool Sc_IsKeyJustReleased(const char* a_szKey);
@@ -108,6 +122,7 @@ protected:
 
 private:
     void _OnFreeCameraToggle(const zCInputKeyAction& a_rAction);
+    void _CopyGameViewToFreeCamera();
 
     zCTString<char> m_sName;
     zCGameUiDesktop* m_pGameUiDesktop = nullptr;
@@ -115,9 +130,9 @@ private:
     zCCamera m_oFreeCamera;
     zSTime m_oLastFrameTime;
     bool m_bExitGameCalled = false;
-    bool m_bFreeCameraView = false;
+    bool m_bFreeCamera = false;
     bool m_bFreeCameraCulling = false;
-    bool m_bFreeCameraPad = false;
+    bool m_bFreeCameraPadMove = false;
     zCUIWindowMgr* m_pUIWindowMgr = nullptr;
     zCLocalGameInfoManager* m_pLocalGameInfoMgr = nullptr;
     zCInputKeyAction m_aoKeyActions[4];
