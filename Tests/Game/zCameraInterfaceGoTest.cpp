@@ -1,6 +1,7 @@
 // The camera interface: its record, the levels saved before it existed, and the
 // editor drawing of a camera's frustum.
 
+#include "Engine/zCTGoPtr.h"
 #include "Files/zCMemoryTextStream.h"
 #include "Game/zCSpawnData.h"
 #include "Game/zICameraInterfaceGo.h"
@@ -113,4 +114,24 @@ TEST(CameraInterfaceGo, TheFrustumIsDrawnOnlyAlongADirection)
     oRenderer.m_uLines = 0;
     oCamera.DrawCameraFrustum(oRenderer, oInfo, zCVec3(0.0f, 0.0f, 0.0f), zCVec3(0.0f, 0.0f, 0.0f), 1.0f, 0.1f, 10.0f);
     EXPECT_EQ(oRenderer.m_uLines, 0u);
+}
+
+TEST(CameraInterfaceGo, CameraUsersHoldTypedPointersToTheInterface)
+{
+    const zIMetaClass& rPtrClass = zGetMetaClass<zCTGoPtr<zICameraInterfaceGo>>();
+    EXPECT_STREQ(rPtrClass.GetName().GetBuffer(), "zCTGoPtr<zICameraInterfaceGo>");
+    EXPECT_TRUE(rPtrClass.IsKindOf(zIGoPtr::MetaClass()));
+
+    // A declared pointer offers no copy; one bound to its owner does.
+    zCTestCameraGo oUser;
+    zCTGoPtr<zICameraInterfaceGo> oPtr;
+    EXPECT_EQ(oPtr.GetCopyConstructFunction(), nullptr);
+    oPtr.Initialize(oUser, zSGoPtrContext::Level);
+    oPtr.SetTargetName(zCTStrLiteral<char>("level:Cam"));
+    EXPECT_NE(oPtr.GetCopyConstructFunction(), nullptr);
+    auto* pCopy = static_cast<zCTGoPtr<zICameraInterfaceGo>*>(rPtrClass.CreateObjectCopy(&oPtr));
+    ASSERT_NE(pCopy, nullptr);
+    EXPECT_STREQ(pCopy->GetTargetName().GetBuffer(), "level:Cam");
+    EXPECT_FALSE(pCopy->IsResolved());
+    rPtrClass.DeleteObject(pCopy);
 }
