@@ -257,3 +257,41 @@ TEST_F(GameInputDefListTest, TheGamesSetUpMakesItsAtlasesOnTheirTexturesAndRegis
     EXPECT_EQ(oList.GetCurrentInputAtlas(), &rXOne);
     oList.Clear();
 }
+
+TEST(GameInputAtlasTest, ANewAtlasCoversTheWholeTextureForEveryKeyAndHoldsNoTexture)
+{
+    zCGameInputAtlas oAtlas;
+    const zCGameInputAtlas::zSEntry oWhole;
+    const float c_afExpected[8] = {0.0f, 0.0f, 1.0f, 0.0f, 1.0f, 1.0f, 0.0f, 1.0f};
+    for (zUInt uCorner = 0; uCorner < 8; ++uCorner)
+        EXPECT_EQ(oWhole.m_afUVs[uCorner], c_afExpected[uCorner]);
+    for (zUInt32 eKey = 0; eKey < zSInputKey::_Count; ++eKey)
+        EXPECT_TRUE(oAtlas.GetKeyEntry(eKey).IsWholeTexture()) << eKey;
+    EXPECT_EQ(oAtlas.m_oCurrentPlatformControls.Get(), nullptr);
+    EXPECT_TRUE(oAtlas.GetTextureRef().IsRefEmpty());
+
+    zCExpectAssertions oAssertions;
+    oAtlas.GetKeyEntry(zSInputKey::_Count);
+    EXPECT_TRUE(oAssertions.Has("a_eKey < zSInputKey::_Count"));
+}
+
+TEST(GameInputDefListLifeTest, ReleasedAndCreatedAgainTheListIsEmpty)
+{
+    zCGameInputDefList* pRunList = g_pCGameInputDefList;
+    g_pCGameInputDefList = nullptr;
+    zCGameInputDefList::_InitTerm(true);
+    ASSERT_NE(g_pCGameInputDefList, nullptr);
+    g_pCGameInputDefList->AddInputDef(zCTStr<char>("Jump"), {}, {}, {}, {}, {});
+    g_pCGameInputDefList->CreateInputAtlas();
+    zCGameInputDefList::_InitTerm(false);
+    EXPECT_EQ(g_pCGameInputDefList, nullptr);
+    zCGameInputDefList::_InitTerm(true);
+    ASSERT_NE(g_pCGameInputDefList, nullptr);
+    EXPECT_TRUE(g_pCGameInputDefList->GetInputDefs().IsEmpty());
+    EXPECT_EQ(g_pCGameInputDefList->GetCurrentInputAtlas(), nullptr);
+    EXPECT_EQ(g_pCGameInputDefList->GetDefaultPadInputAtlas(), nullptr);
+    EXPECT_EQ(g_pCGameInputDefList->GetKeyboardInputAtlas(), nullptr);
+    EXPECT_FALSE(g_pCGameInputDefList->IsKeyboardMode());
+    zCGameInputDefList::_InitTerm(false);
+    g_pCGameInputDefList = pRunList;
+}

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 namespace
 {
 // Records every modification kind a level announces.
@@ -158,6 +160,27 @@ TEST(GameLevel, ClearingEmptiesTheLevelAndTheGraphButKeepsTheGraph)
     EXPECT_EQ(oLevel.GetGoGraph(), pGraph);
     EXPECT_TRUE(pGraph->GetNodes().IsEmpty());
     EXPECT_EQ(oListener.m_viKinds, std::vector<zInt32>{1});
+}
+
+TEST(GameLevel, GraphNodesStackDownByTheirPlaceInTheGraph)
+{
+    zCGameLevel oLevel;
+    zCGoGraph& rGraph = *oLevel.GetGoGraph();
+    std::vector<zCGoGraphNodeObject*> vpNodes;
+    for (const char* szName : {"First", "Second", "Third"})
+    {
+        zCTestPlainGo* pGo = new zCTestPlainGo();
+        pGo->SetName(zCTStr<char>(szName));
+        oLevel.AddGameObject(*pGo);
+        zCGoGraphNodeObject* pNode = new zCGoGraphNodeObject();
+        rGraph.AddNode(*pNode, zCTStr<char>());
+        pNode->SetGo(*pGo);
+        vpNodes.push_back(pNode);
+    }
+    EXPECT_EQ(vpNodes[0]->GetPosition(), zCVec2(100.0f, 20.0f));
+    EXPECT_EQ(vpNodes[2]->GetPosition(), zCVec2(100.0f, 60.0f));
+    EXPECT_EQ(zToStd(vpNodes[2]->m_sName), "zCTestPlainGo");
+    EXPECT_EQ(&vpNodes[2]->GetGo(), oLevel.GetGameObjects()[2]);
 }
 
 TEST(GameLevel, ALevelScopeNamesTheLevelOnlyWhenItIsTheOnlyOne)

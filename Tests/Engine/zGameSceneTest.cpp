@@ -3,6 +3,8 @@
 // registry and its lookups; the scene-graph dump.
 
 #include "Input/zCInputModule.h"
+#include "Reflection/zCVariant.h"
+#include "Reflection/zIMetaMethod.h"
 #include "Reflection/zMathMetaClasses.h"
 #include "Render/zI3dObject.h"
 #include "Support/zTestAssert.h"
@@ -285,6 +287,79 @@ TEST(GameScene, LookupsFindTheFirstByNameAndTheNearestByFragment)
     EXPECT_EQ(rScene.Sc_FindObject("Origin").m_pObj, &v3Origin);
     rScene.RemoveNamedObject(&v3Origin);
     EXPECT_EQ(rScene.Sc_FindObject("Origin").m_pObj, nullptr);
+}
+
+TEST(GameScene, DataFindsObjectsThroughTheReflectedSearches)
+{
+    // Counts the positions asked for, to show when a search scans nothing.
+    class zCCountingGo : public zCTestGo
+    {
+    public:
+        using zCTestGo::zCTestGo;
+        zCVec3 GetPosition() const override
+        {
+            ++m_uPositionReads;
+            return zCTestGo::GetPosition();
+        }
+        mutable zUInt m_uPositionReads = 0;
+    };
+
+    zCTestSceneFixture oFixture;
+    zCGameScene& rScene = oFixture.m_oScene;
+    zCCountingGo* pLeft = new zCCountingGo("Lamp1");
+    zCCountingGo* pRight = new zCCountingGo("Lamp2");
+    pLeft->m_v3Position = zCVec3(-2.0f, 0.0f, 0.0f);
+    pRight->m_v3Position = zCVec3(2.0f, 0.0f, 0.0f);
+    oFixture.m_oLevel.AddGameObject(*pLeft);
+    oFixture.m_oLevel.AddGameObject(*pRight);
+    rScene.AddLevel(oFixture.m_oLevel, true);
+
+    const zIMetaClass& rClass = rScene.GetMetaClass();
+    const zIMetaMethod* pNearest = rClass.FindMethod(39545449);
+    const zIMetaMethod* pAll = rClass.FindMethod(39545450);
+    ASSERT_NE(pNearest, nullptr);
+    ASSERT_NE(pAll, nullptr);
+    EXPECT_EQ(zToStd(pNearest->GetArgs()[1]->GetName()), "Position");
+    EXPECT_EQ(zToStd(pAll->GetArgs()[2]->GetName()), "MaxRadius");
+
+    const char* szSubName = "Lamp";
+    zCVec3 v3Origin(0.0f, 0.0f, 0.0f);
+    zCTVector<zCVariant> vArgs;
+    vArgs.Add().SetCopy(szSubName);
+    vArgs.Add().SetCopy(zCTypedPtr());
+    vArgs.Add().SetCopy(10.0f);
+    zCVariant oResult;
+
+    // No position: null without a look at any object.
+    pNearest->Invoke(&rScene, vArgs, &oResult);
+    EXPECT_EQ(oResult.GetValue<zCGameObject*>(), nullptr);
+    EXPECT_EQ(pLeft->m_uPositionReads + pRight->m_uPositionReads, 0u);
+
+    // Two at the same distance: the later one in the scene's list.
+    vArgs[1].SetCopy(zCTypedPtr(&v3Origin, &zGetMetaClass<zCVec3>()));
+    pNearest->Invoke(&rScene, vArgs, &oResult);
+    EXPECT_EQ(oResult.GetValue<zCGameObject*>(), pRight);
+    pAll->Invoke(&rScene, vArgs, &oResult);
+    ASSERT_EQ(oResult.GetValue<zCTVector<zCGameObject*>>().GetLength(), 2u);
+    EXPECT_EQ(oResult.GetValue<zCTVector<zCGameObject*>>()[0], pLeft);
+
+    // None in the radius: the result is an empty vector, not an empty variant.
+    vArgs[2].SetCopy(1.5f);
+    pAll->Invoke(&rScene, vArgs, &oResult);
+    ASSERT_NE(oResult.GetValuePtr(), nullptr);
+    EXPECT_TRUE(oResult.GetValue<zCTVector<zCGameObject*>>().IsEmpty());
+    pNearest->Invoke(&rScene, vArgs, &oResult);
+    EXPECT_EQ(oResult.GetValue<zCGameObject*>(), nullptr);
+
+    // The level's search is a method of its own, with its own id.
+    const zIMetaMethod* pLevelFind = oFixture.m_oLevel.GetMetaClass().FindMethod(1511716);
+    ASSERT_NE(pLevelFind, nullptr);
+    EXPECT_EQ(rClass.FindMethod(1511716), nullptr);
+    zCTVector<zCVariant> vName;
+    const char* szName = "Lamp1";
+    vName.Add().SetCopy(szName);
+    pLevelFind->Invoke(&oFixture.m_oLevel, vName, &oResult);
+    EXPECT_EQ(oResult.GetValue<zCGameObject*>(), pLeft);
 }
 
 TEST(GameScene, LevelProcessingForbidsSearchesByTypeAndNestedPostRegistration)

@@ -69,6 +69,8 @@ void zCGameScene::StaticConstructor(zCMetaClass& a_rMetaClass)
     zMETA_ATTRIBUTE(22429661, m_sSceneName);
     zMETA_METHOD(22429659, Sc_FindObject, "Name");
     zMETA_METHOD(39545448, Sc_FindGo, "Name");
+    zMETA_METHOD(39545449, Sc_FindNearestGoContaining, "SubName", "Position", "MaxRadius");
+    zMETA_METHOD(39545450, Sc_FindAllGoContaining, "SubName", "Position", "MaxRadius");
 }
 
 zCGameScene::zCGameScene(zUInt32 a_uSceneKind)

@@ -44,7 +44,13 @@ void zCGoGraphNodeObject::SetGo(zCGameObject& a_rGo)
 {
     m_sName = a_rGo.GetMetaClass().GetName();
     m_pGo = &a_rGo;
-    SetPosition(zCVec2(100.0f, 20.0f + 20.0f * float(m_vpPlugsIn.GetLength())));
+    // Stacked down the graph by the node's place in it; a node outside a graph
+    // stands first.
+    zUInt uIndex = 0;
+    if (const zC2dGraph* pGraph = GetOwnerGraph())
+        while (uIndex < pGraph->GetNodes().GetLength() && pGraph->GetNodes()[uIndex] != this)
+            ++uIndex;
+    SetPosition(zCVec2(100.0f, 20.0f + 20.0f * float(uIndex)));
 }
 
 zCGameObject& zCGoGraphNodeObject::GetGo() const

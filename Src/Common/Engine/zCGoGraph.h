@@ -28,7 +28,8 @@ class zCGoGraphNodeObject : public zI2dGraphNode
     zCStatus Serialize(zISerializer& a_rSerializer) override;
     void GenerateInner(zC2dGraphOutput& /*a_rOutput*/) const override {}
 
-    // Named after the object's class, at x 100 and y 20 + 20 per input plug.
+    // Named after the object's class, at x 100 and y 20 + 20 per node before it
+    // in its graph.
     void SetGo(zCGameObject& a_rGo);
     zCGameObject& GetGo() const;
     zCGameObject* _GetGo() const { return m_pGo; }
