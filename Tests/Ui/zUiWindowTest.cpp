@@ -41,7 +41,7 @@ TEST(UiWindow, ChildrenAreLinkedInOrderAndDieWithTheirParent)
     EXPECT_EQ(&pRoot->GetChildren().GetFirstObject(), pFirst);
     EXPECT_EQ(&pRoot->GetChildren().GetLastObject(), pSecond);
     pSecond->SetIdentifier(zCTStrLiteral<char>("B"));
-    EXPECT_EQ(pRoot->FindChildByIdentifierRec(zCTStrLiteral<char>("B")), pSecond);
+    EXPECT_EQ(pRoot->_FindChildByIdentifierRec(zCTStrLiteral<char>("B")), pSecond);
     pSecond->SetSize(zCInt2(40, 5));
     pSecond->SetSize(zCInt2(40, 5));
     zCUIWindow::DestroyAndDelete(pRoot);

@@ -7,4 +7,5 @@
 
 class zCUIDeferredRenderWindow : public zCUIWindow
 {
+    zMETA_CLASS(zCUIDeferredRenderWindow, zCUIWindow, 211167767)
 };

@@ -6,6 +6,5 @@
 
 class zCUILayoutWindow : public zCUIWindow
 {
-public:
-    zCUILayoutWindow() { SetMargins(0, 0, 0, 0); }
+    zMETA_CLASS(zCUILayoutWindow, zCUIWindow, 5736) public : zCUILayoutWindow() { SetMargins(0, 0, 0, 0); }
 };

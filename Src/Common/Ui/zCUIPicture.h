@@ -9,8 +9,12 @@
 
 class zCUIPicture : public zCUIWindow
 {
-public:
-    const zCTResourcePtr<zCTexture>& GetTexture() const { return m_pTexture; }
+    zMETA_CLASS(zCUIPicture, zCUIWindow, 5737)
+
+        public : const zCTResourcePtr<zCTexture>& GetTexture() const
+    {
+        return m_pTexture;
+    }
     void SetTexture(const zCTResourcePtr<zCTexture>& a_pTexture) { m_pTexture = a_pTexture; }
 
 private:

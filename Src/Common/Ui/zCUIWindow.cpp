@@ -2,6 +2,7 @@
 
 #include "Kernel/zAssert.h"
 #include "Ui/zCUIPicture.h"
+#include "Ui/zCUIWindowMgr.h"
 
 zCUIWindow::~zCUIWindow()
 {
@@ -13,6 +14,9 @@ void zCUIWindow::Destroy()
 {
     m_bDestroying = true;
     OnDestroying();
+    // A dead window keeps no focus.
+    if (zCUIWindowMgr::HasSingle() && zCUIWindowMgr::GetSingle().GetFocusWindow() == this)
+        zCUIWindowMgr::GetSingle().SetFocusWindow(nullptr);
     DestroyChildren();
     if (m_pParent != nullptr)
         m_pParent->RemoveChild(*this);
@@ -92,18 +96,93 @@ zCInt2 zCUIWindow::GetClientSize() const
     return zCInt2(m_i2Size.m_iX - m_ai4Margin[0] - m_ai4Margin[2], m_i2Size.m_iY - m_ai4Margin[1] - m_ai4Margin[3]);
 }
 
-void zCUIWindow::SetVisible(bool a_bVisible, bool /*a_bFade*/)
+void zCUIWindow::SetVisible(bool a_bVisible, bool a_bFade)
 {
-    SetFlag(eFlag_Visible, a_bVisible);
+    m_fFadeTarget = a_bVisible ? 1.0f : 0.0f;
+    if (!a_bFade || m_fFadeDuration <= 0.0f)
+    {
+        m_fFadeLevel = m_fFadeTarget;
+        SetFlag(eFlag_Visible, a_bVisible);
+        return;
+    }
+    // A hidden window stays visible while it fades out.
+    if (a_bVisible)
+        SetFlag(eFlag_Visible, true);
+    else if (!IsVisible())
+        m_fFadeLevel = 0.0f;
 }
 
-zCUIWindow* zCUIWindow::FindChildByIdentifierRec(const zCTStr<char>& a_sIdentifier) const
+void zCUIWindow::UpdateFadesRec(float a_fDeltaTime)
+{
+    if (m_fFadeLevel != m_fFadeTarget)
+    {
+        const float fStep = m_fFadeDuration > 0.0f ? a_fDeltaTime / m_fFadeDuration : 1.0f;
+        if (m_fFadeTarget > m_fFadeLevel)
+            m_fFadeLevel = m_fFadeLevel + fStep >= m_fFadeTarget ? m_fFadeTarget : m_fFadeLevel + fStep;
+        else
+            m_fFadeLevel = m_fFadeLevel - fStep <= m_fFadeTarget ? m_fFadeTarget : m_fFadeLevel - fStep;
+        if (m_fFadeLevel == 0.0f && m_fFadeTarget == 0.0f)
+            SetFlag(eFlag_Visible, false);
+    }
+    for (zCUIWindow* pChild = m_lChildren.Begin(); pChild != m_lChildren.End(); pChild = m_lChildren.Next(pChild))
+        pChild->UpdateFadesRec(a_fDeltaTime);
+}
+
+namespace
+{
+bool _IdentifierMatches(const zCUIWindow& a_rWindow, const zCTStr<char>& a_sIdentifier)
+{
+    return a_rWindow.GetIdentifier() == a_sIdentifier;
+}
+} // namespace
+
+zCUIWindow* zCUIWindow::_FindChildByIdentifier(const zCTStr<char>& a_sIdentifier) const
+{
+    for (zCUIWindow* pChild = m_lChildren.Begin(); pChild != m_lChildren.End(); pChild = m_lChildren.Next(pChild))
+        if (_IdentifierMatches(*pChild, a_sIdentifier))
+            return pChild;
+    return nullptr;
+}
+
+zCUIWindow* zCUIWindow::_FindChildByIdentifierRec(const zCTStr<char>& a_sIdentifier) const
+{
+    if (zCUIWindow* pFound = _FindChildByIdentifier(a_sIdentifier))
+        return pFound;
+    for (zCUIWindow* pChild = m_lChildren.Begin(); pChild != m_lChildren.End(); pChild = m_lChildren.Next(pChild))
+        if (zCUIWindow* pFound = pChild->_FindChildByIdentifierRec(a_sIdentifier))
+            return pFound;
+    return nullptr;
+}
+
+zCUIWindow* zCUIWindow::_FindChildByIdentifierAndType(const zCTStr<char>& a_sIdentifier,
+                                                      const zIMetaClass& a_rMetaClass) const
+{
+    for (zCUIWindow* pChild = m_lChildren.Begin(); pChild != m_lChildren.End(); pChild = m_lChildren.Next(pChild))
+        if (_IdentifierMatches(*pChild, a_sIdentifier) && pChild->GetMetaClass().IsKindOf(a_rMetaClass))
+            return pChild;
+    return nullptr;
+}
+
+zCUIWindow* zCUIWindow::_FindChildByIdentifierAndTypeRec(const zCTStr<char>& a_sIdentifier,
+                                                         const zIMetaClass& a_rMetaClass) const
 {
     for (zCUIWindow* pChild = m_lChildren.Begin(); pChild != m_lChildren.End(); pChild = m_lChildren.Next(pChild))
     {
-        if (pChild->m_sIdentifier == a_sIdentifier)
+        if (_IdentifierMatches(*pChild, a_sIdentifier) && pChild->GetMetaClass().IsKindOf(a_rMetaClass))
             return pChild;
-        if (zCUIWindow* pFound = pChild->FindChildByIdentifierRec(a_sIdentifier))
+        if (zCUIWindow* pFound = pChild->_FindChildByIdentifierAndTypeRec(a_sIdentifier, a_rMetaClass))
+            return pFound;
+    }
+    return nullptr;
+}
+
+zCUIWindow* zCUIWindow::_FindChildByTypeRec(const zIMetaClass& a_rMetaClass) const
+{
+    for (zCUIWindow* pChild = m_lChildren.Begin(); pChild != m_lChildren.End(); pChild = m_lChildren.Next(pChild))
+    {
+        if (pChild->GetMetaClass().IsKindOf(a_rMetaClass))
+            return pChild;
+        if (zCUIWindow* pFound = pChild->_FindChildByTypeRec(a_rMetaClass))
             return pFound;
     }
     return nullptr;

@@ -9,6 +9,7 @@
 #include "Kernel/zCTNodeList.h"
 #include "Kernel/zCTString.h"
 #include "Math/zCInt2.h"
+#include "Reflection/zMetaClassDeclaration.h"
 
 class zCTexture;
 class zCUIPicture;
@@ -42,9 +43,9 @@ struct zSUIWindowAttach
 
 class zCUIWindow : public zCTNodeListNode<zCUIWindow, 0>
 {
-public:
-    // Bits of the flag word.
-    enum EFlag : zUInt32
+    zMETA_CLASS(zCUIWindow, zCNullClass, 5771) public :
+        // Bits of the flag word.
+        enum EFlag : zUInt32
     {
         eFlag_AutoWidth = 1u << 0,
         eFlag_AutoHeight = 1u << 1,
@@ -95,8 +96,17 @@ public:
     void SetFlag(zUInt32 a_uFlag, bool a_bVal) { m_uFlags = a_bVal ? (m_uFlags | a_uFlag) : (m_uFlags & ~a_uFlag); }
     zUInt32 GetFlags() const { return m_uFlags; }
     bool IsVisible() const { return GetFlag(eFlag_Visible); }
-    // At once, or with the fade duration; a window fades in one step here.
+    // At once, or over the fade duration when it is not 0: a shown window is
+    // visible at once and its fade level climbs to 1, a hidden one stays visible
+    // until its fade level reaches 0. The window manager's update moves the fades.
     void SetVisible(bool a_bVisible, bool a_bFade);
+    // 0 transparent to 1 opaque, from the fade alone.
+    float GetFadeLevel() const { return m_fFadeLevel; }
+    bool IsFading() const { return m_fFadeTarget != m_fFadeLevel; }
+    // The opacity the window is drawn with: its alpha times its fade level.
+    float GetDrawAlpha() const { return m_fAlpha * m_fFadeLevel; }
+    // Moves the fades of the subtree by the frame's time.
+    void UpdateFadesRec(float a_fDeltaTime);
     void Show() { SetVisible(true, false); }
     void Hide() { SetVisible(false, false); }
 
@@ -104,6 +114,11 @@ public:
     void SetAttach(zUInt32 a_eAttach) { m_eAttach = a_eAttach; }
     float GetAlpha() const { return m_fAlpha; }
     void SetAlpha(float a_fAlpha) { m_fAlpha = a_fAlpha; }
+    // The layer window the window is drawn through; none by default.
+    zCUIWindow* GetDeferredRenderWindow() const { return m_pDeferredRenderWindow; }
+    void SetDeferredRenderWindow(zCUIWindow* a_pWindow) { m_pDeferredRenderWindow = a_pWindow; }
+    float GetRotation() const { return m_fRotation; }
+    void SetRotation(float a_fRotation) { m_fRotation = a_fRotation; }
     float GetFadeDuration() const { return m_fFadeDuration; }
     void SetFadeDuration(float a_fDuration) { m_fFadeDuration = a_fDuration; }
     const zCTString<char>& GetTitle() const { return m_sTitle; }
@@ -121,12 +136,23 @@ public:
     // area, centred there. The ratio must be above 1e-7.
     void FitToParentWithRatio(float a_fRatio);
 
-    // Depth-first: the first descendant with that identifier.
-    zCUIWindow* FindChildByIdentifierRec(const zCTStr<char>& a_sIdentifier) const;
+    // Searches of the children (never the window itself). Identifiers match by
+    // length and bytes; a class matches its kind and every class derived from it.
+    zCUIWindow* _FindChildByIdentifier(const zCTStr<char>& a_sIdentifier) const;
+    // The direct children first, then each child's subtree in order.
+    zCUIWindow* _FindChildByIdentifierRec(const zCTStr<char>& a_sIdentifier) const;
+    zCUIWindow* _FindChildByIdentifierAndType(const zCTStr<char>& a_sIdentifier, const zIMetaClass& a_rMetaClass) const;
+    // Depth-first pre-order: a deeper match under an earlier child wins.
+    zCUIWindow* _FindChildByIdentifierAndTypeRec(const zCTStr<char>& a_sIdentifier,
+                                                 const zIMetaClass& a_rMetaClass) const;
+    zCUIWindow* _FindChildByTypeRec(const zIMetaClass& a_rMetaClass) const;
 
     // After the window was linked to, or unlinked from, a parent.
     virtual void OnParentChanged() {}
     virtual void OnDestroying() {}
+    // The window manager's keyboard focus left or reached the window.
+    virtual void OnFocusLost() {}
+    virtual void OnFocusGained() {}
     // After the size changed, with the rectangle before.
     virtual void OnResize(const zSUIRect& /*a_rPrevRect*/) {}
     virtual void Draw() {}
@@ -141,6 +167,10 @@ private:
                        eFlag_ReceiveMouseEvents | eFlag_FocusOnClick;
     float m_fAlpha = 1.0f;
     float m_fFadeDuration = 0.0f;
+    float m_fFadeLevel = 1.0f;
+    float m_fFadeTarget = 1.0f;
+    float m_fRotation = 0.0f;
+    zCUIWindow* m_pDeferredRenderWindow = nullptr;
     zCUIWindow* m_pParent = nullptr;
     zCTNodeList<zCUIWindow, 0> m_lChildren;
     zSUIRect m_oPrevRect;

@@ -13,9 +13,39 @@ zCUIWindowMgr::~zCUIWindowMgr()
     UnsetAsSingleIfSet();
 }
 
-// Windows and fonts come with the UI windows; until then the input ends here.
-void zCUIWindowMgr::Update(const zSTime& /*a_rTime*/)
+void zCUIWindowMgr::Update(const zSTime& a_rTime)
 {
+    for (zUInt uIndex = 0; uIndex < m_vpRootWindows.GetLength(); ++uIndex)
+        m_vpRootWindows[uIndex]->UpdateFadesRec(a_rTime.m_fDeltaTime);
+    // Deleting may queue more: taken one at a time, in order.
+    while (m_vpDelayedDeletions.IsNotEmpty())
+    {
+        zCUIWindow* pWindow = m_vpDelayedDeletions[0];
+        m_vpDelayedDeletions.RemoveAt(0);
+        zCUIWindow::DestroyAndDelete(pWindow);
+    }
+}
+
+void zCUIWindowMgr::SetFocusWindow(zCUIWindow* a_pWindow)
+{
+    if (a_pWindow == m_pFocusWindow)
+        return;
+    zCUIWindow* pOld = m_pFocusWindow;
+    m_pFocusWindow = a_pWindow;
+    if (pOld != nullptr)
+        pOld->OnFocusLost();
+    if (a_pWindow != nullptr)
+        a_pWindow->OnFocusGained();
+}
+
+void zCUIWindowMgr::DelayDeleteWindow(zCUIWindow& a_rWindow)
+{
+    // A queued window leaves its parent now: its parent may die before the end of
+    // the frame.
+    if (zCUIWindow* pParent = a_rWindow.GetParent())
+        pParent->RemoveChild(a_rWindow);
+    if (!m_vpDelayedDeletions.Contains(&a_rWindow))
+        m_vpDelayedDeletions.AddCopy(&a_rWindow);
 }
 
 void zCUIWindowMgr::_InjectMouseInformation(zCUIWindow* /*a_pRoot*/, const zCInt2& /*a_ri2MousePos*/,
@@ -38,6 +68,12 @@ void zCUIWindowMgr::_LoadFonts()
 void zCUIWindowMgr::DestroyDesktops()
 {
     m_vpModalStack.Clear();
+    while (m_vpDelayedDeletions.IsNotEmpty())
+    {
+        zCUIWindow* pWindow = m_vpDelayedDeletions[0];
+        m_vpDelayedDeletions.RemoveAt(0);
+        zCUIWindow::DestroyAndDelete(pWindow);
+    }
     while (!m_vpRootWindows.IsEmpty())
     {
         zCUIWindow* pRoot = m_vpRootWindows[m_vpRootWindows.GetLength() - 1];

@@ -41,6 +41,7 @@ public:
     zCUIWindowMgr(const zCUIWindowMgr&) = delete;
     zCUIWindowMgr& operator=(const zCUIWindowMgr&) = delete;
 
+    // Moves the windows' fades, then deletes the windows queued for deletion.
     virtual void Update(const zSTime& a_rTime);
     // The mouse over the UI root of one render window.
     virtual void _InjectMouseInformation(zCUIWindow* a_pRoot, const zCInt2& a_ri2MousePos,
@@ -63,7 +64,20 @@ public:
     bool PopModal(zCUIWindow& a_rWindow);
     bool HasTopModal() const { return !m_vpModalStack.IsEmpty(); }
 
+    // The window that receives key and character events.
+    zCUIWindow* GetFocusWindow() const { return m_pFocusWindow; }
+    // The old focus window hears that it lost the focus, then the new one that it
+    // gained it.
+    void SetFocusWindow(zCUIWindow* a_pWindow);
+
+    // Destroys and deletes the window at the end of this frame's update, so that
+    // code still running on it in this frame finds it whole.
+    void DelayDeleteWindow(zCUIWindow& a_rWindow);
+    const zCTVector<zCUIWindow*>& GetDelayedDeletions() const { return m_vpDelayedDeletions; }
+
 private:
     zCTVector<zCUIWindow*> m_vpRootWindows;
     zCTVector<zCUIWindow*> m_vpModalStack;
+    zCTVector<zCUIWindow*> m_vpDelayedDeletions;
+    zCUIWindow* m_pFocusWindow = nullptr;
 };
