@@ -2,12 +2,16 @@
 // time and the skip predicate; the splash states' screens and timelines; and the
 // run-level state that holds a master level while it is on the stack.
 
+#include "Engine/zC2dWindowDescGo.h"
+#include "Engine/zC2dWindowDescWindow.h"
+#include "Engine/zCAutoPopDescGs.h"
 #include "Engine/zCAutoPopPictureGs.h"
 #include "Engine/zCGameStateStack.h"
 #include "Engine/zCRunLevelGs.h"
 #include "Engine/zIAutoPopGs.h"
 #include "Input/zCInputModule.h"
 #include "Kernel/zErrorStatus.h"
+#include "Resource/zCGameLevelIdentifier.h"
 #include "Support/zTestAssert.h"
 #include "Ui/zCUIPicture.h"
 #include "Ui/zCUIWindowMgr.h"
@@ -202,6 +206,7 @@ protected:
     {
         zCLevelRootTest::SetUp();
         WriteRaw("Levels/Splash.png", "not decoded");
+        WriteScreen("Screen");
         Mount();
         m_pWindowMgr = new zCUIWindowMgr;
         m_pWindowMgr->CreateDesktop(zCInt2(300, 100));
@@ -214,6 +219,37 @@ protected:
         zCLevelRootTest::TearDown();
     }
     zIGame& Game() { return m_pScene->m_oGame; }
+    // A level holding one screen with a "LOGO" element.
+    void WriteScreen(const std::string& a_sName)
+    {
+        zCGameLevel oLevel;
+        zC2dWindowDescGo* pGo = new zC2dWindowDescGo;
+        pGo->SetName(zCTStrLiteral<char>("Screen"));
+        zC2dElementDesc* pLogo = new zC2dElementDesc;
+        pLogo->SetIdentifier(zCTStrLiteral<char>("LOGO"));
+        pGo->GetRootElement().AppendChild(pLogo);
+        oLevel.AddGameObject(*pGo);
+        zCGameLevelIdentifier oId;
+        oId.m_sShortId = zCTStr<char>(a_sName.c_str());
+        oId.m_oIdentifier.Set(Ref(Stream(a_sName)));
+        zCGameLevelLinks oLinks;
+        ASSERT_TRUE(
+            oLevel
+                .SaveToTextFile(zCTStr<char>(EnginePath(std::string(c_szArchive) + "/" + Stream(a_sName)).c_str()),
+                                false, &oId, &oLinks)
+                .IsSuccess())
+            << TakeError();
+    }
+    zCAutoPopDescGs& PushDesc(float a_fFadeIn, float a_fDisplay, float a_fFadeOut, const std::string& a_sLevel)
+    {
+        zCAutoPopDescGs* pState = zGetMetaClass<zCAutoPopDescGs>().CreateObjectPtrT<zCAutoPopDescGs>();
+        pState->m_oSplash.m_rrDesc = Ref(Stream(a_sLevel));
+        pState->SetFadeInDuration(a_fFadeIn);
+        pState->SetDisplayDuration(a_fDisplay);
+        pState->SetFadeOutDuration(a_fFadeOut);
+        Game().PushState(m_oTime, *pState);
+        return *pState;
+    }
     static zCTResourceRef<zCTexture> Texture(const char* a_szStream)
     {
         return zCTResourceRef<zCTexture>(zCTStr<char>(c_szArchive), zCTStr<char>(a_szStream));
@@ -345,4 +381,44 @@ TEST_F(SplashGs, NegativeDurationsAreRefused)
     ASSERT_EQ(oAsserts.Count(), 2u);
     EXPECT_EQ(oAsserts[0].m_sWritten, "a_fDuration >= 0.0f");
     EXPECT_EQ(oAsserts[1].Operand("a_fDuration"), "-0.5");
+}
+
+TEST_F(SplashGs, TheDescriptionSplashBuildsItsScreenFadesItAndTakesItAway)
+{
+    zCAutoPopDescGs& rState = PushDesc(0.5f, 0.5f, 0.5f, "Screen");
+    zC2dWindowDescWindow* pContent = rState.GetContentWindow();
+    ASSERT_NE(pContent, nullptr);
+    EXPECT_EQ(pContent->GetParent(), rState.GetBackground());
+    EXPECT_EQ(pContent->GetRect(), (zSUIRect{0, 0, 290, 90}));
+    ASSERT_TRUE(pContent->IsBuilt());
+    EXPECT_NE(pContent->GetRootElement().FindChildRec(zCTStrLiteral<char>("LOGO"))->GetWindow(), nullptr);
+    EXPECT_TRUE(pContent->IsVisible());
+    EXPECT_EQ(pContent->GetAlpha(), 0.0f);
+    EXPECT_EQ(rState.m_oSplash.m_uKind, 2u);
+    std::vector<float> vfAlpha;
+    while (!Popped() && vfAlpha.size() < 1000)
+    {
+        Frame(0.1f);
+        if (!Popped())
+            vfAlpha.push_back(pContent->GetAlpha());
+    }
+    // Five frames of each phase, then the pop.
+    ASSERT_EQ(vfAlpha.size(), 15u);
+    EXPECT_NEAR(vfAlpha[0], 0.2f, 1e-5f);
+    EXPECT_NEAR(vfAlpha[4], 1.0f, 1e-5f);
+    EXPECT_EQ(vfAlpha[7], 1.0f);
+    EXPECT_NEAR(vfAlpha[10], 0.8f, 1e-5f);
+    EXPECT_NEAR(vfAlpha[14], 0.0f, 1e-5f);
+    EXPECT_EQ(m_pWindowMgr->GetFirstRootWindow()->GetChildren().GetLength(), 1u); // the game's desktop alone
+}
+
+TEST_F(SplashGs, ADescriptionThatCannotBeBuiltIsLoggedAndPopsAtTheFirstUpdate)
+{
+    zCEngineLogCapture oLog;
+    zCAutoPopDescGs& rState = PushDesc(1.0f, 1.0f, 1.0f, "Nope");
+    EXPECT_EQ(rState.GetContentWindow(), nullptr);
+    EXPECT_TRUE(oLog.Has(zSLogLevel::Error, "Splash desc [Levels\\Nope.level.ot] not found. Skipping display."));
+    Frame();
+    EXPECT_TRUE(Popped());
+    EXPECT_TRUE(zErrorStatus::IsErrorStackEmpty());
 }
