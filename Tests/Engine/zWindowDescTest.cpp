@@ -20,7 +20,9 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <functional>
+#include <iterator>
 #include <string>
 
 // An element kind that builds a picture, so that searches by class have
@@ -433,4 +435,122 @@ TEST_F(WindowDescGo, TheStoredFormRoundTripsAndOlderVersionsKeepTheDefaults)
     EXPECT_EQ(oOld.GetShowHideTime(), 1.0f);
     EXPECT_EQ(oOld.GetEditionParam().m_fEditRatio, 0.95f);
     EXPECT_NE(oOld.GetRootElement().FindChildRec(zCTStrLiteral<char>("TITLE")), nullptr);
+}
+
+namespace
+{
+// A window-description window on the desktop, fed from the archive's levels.
+class WindowDescWindow : public WindowDesc
+{
+protected:
+    void SetUp() override
+    {
+        WindowDesc::SetUp();
+        for (const char* szKind : {"MNU", "GAM"})
+            if (!zLocal::HasKind(zCTStr<char>(szKind)))
+                zLocal::AddKind(zCTStr<char>(szKind), zSLanguage::English);
+        zLocal::ChangeKindCurrentLanguage(zCTStrLiteral<char>("MNU"), zSLanguage::English);
+        zLocal::ChangeKindCurrentLanguage(zCTStrLiteral<char>("GAM"), zSLanguage::English);
+    }
+
+    static zUInt MenuListeners() { return _zLocalFindKind(zCTStrLiteral<char>("MNU"))->m_vListeners.GetLength(); }
+
+    zC2dWindowDescWindow& NewWindow()
+    {
+        zC2dWindowDescWindow* pWindow = new zC2dWindowDescWindow;
+        m_pDesktop->AddChild(*pWindow);
+        pWindow->SetSize(zCInt2(800, 600));
+        return *pWindow;
+    }
+
+    // Loads the level's stream and builds the window from it.
+    bool LoadAndBuild(zC2dWindowDescWindow& a_rWindow, const std::string& a_sLevel)
+    {
+        zCTResourceRef<zCGameStream> rrStream;
+        static_cast<zCResourceRef&>(rrStream) = Ref(Stream(a_sLevel));
+        rrStream.Load();
+        const bool bBuilt = a_rWindow.LoadAndBuildFromLevel(rrStream.GetPtr(), zCTStr<char>());
+        rrStream.Release();
+        return bBuilt;
+    }
+};
+} // namespace
+
+TEST_F(WindowDescWindow, ResizingAndAMenuLanguageChangePlaceTheScreenAgain)
+{
+    WriteScreenLevel("Menu", [](zC2dWindowDescGo& a_rGo) { _FillScreen(a_rGo.GetRootElement()); });
+    Mount();
+    const zUInt uListeners = MenuListeners();
+    zC2dWindowDescWindow& rWindow = NewWindow();
+    EXPECT_FALSE(rWindow.GetFlag(zCUIWindow::eFlag_ReceiveMouseEvents));
+    ASSERT_TRUE(LoadAndBuild(rWindow, "Menu")) << TakeError();
+    EXPECT_TRUE(rWindow.IsBuilt());
+    EXPECT_EQ(MenuListeners(), uListeners + 1);
+    zCUIWindow* pPanel = _Find(rWindow, "PANEL");
+    zCUIWindow* pOk = _Find(rWindow, "OK");
+    ASSERT_NE(pPanel, nullptr);
+    EXPECT_EQ(pPanel->GetSize(), zCInt2(400, 300));
+    EXPECT_EQ(pOk->GetSize(), zCInt2(480, 270));
+
+    rWindow.SetSize(zCInt2(400, 300));
+    EXPECT_EQ(pPanel->GetSize(), zCInt2(200, 150));
+
+    // The screen changes size without telling anyone: only "MNU" places again.
+    m_pDesktop->SetSize(zCInt2(960, 540));
+    zLocal::ChangeKindCurrentLanguage(zCTStrLiteral<char>("GAM"), zSLanguage::French);
+    EXPECT_EQ(pOk->GetSize(), zCInt2(480, 270));
+    zLocal::ChangeKindCurrentLanguage(zCTStrLiteral<char>("MNU"), zSLanguage::French);
+    EXPECT_EQ(pOk->GetSize(), zCInt2(240, 135));
+
+    zCUIWindow::DestroyAndDelete(&rWindow);
+    EXPECT_EQ(MenuListeners(), uListeners);
+    EXPECT_TRUE(m_pDesktop->GetChildren().IsEmpty());
+
+    zCUIWindow::DestroyAndDelete(&NewWindow());
+    EXPECT_EQ(MenuListeners(), uListeners) << "a window never built leaves no listener";
+}
+
+TEST_F(WindowDescWindow, BadLevelsAreReportedAndLeaveTheWindowEmpty)
+{
+    WriteScreenLevel("Menu", [](zC2dWindowDescGo& a_rGo) { _FillScreen(a_rGo.GetRootElement()); });
+    WriteScreenLevel("NoScreen", nullptr);
+    std::string sGood;
+    {
+        std::ifstream oFile(SystemPath("Levels/" + Stream("Menu")), std::ios::binary);
+        sGood.assign(std::istreambuf_iterator<char>(oFile), std::istreambuf_iterator<char>());
+    }
+    ASSERT_NE(sGood.find("[126437803](1.5)"), std::string::npos);
+    std::string sFuture = sGood;
+    sFuture.replace(sFuture.find("[126437803](1.5)"), 16, "[126437803](1.6)");
+    std::string sMalformed = sGood;
+    sMalformed.replace(sMalformed.rfind("f|=0.5", sMalformed.find("s|=SCREEN")), 6, "f|=half");
+    WriteRaw("Levels/" + Stream("Truncated"), sGood.substr(0, sGood.find("s|=SCREEN")));
+    WriteRaw("Levels/" + Stream("Future"), sFuture);
+    WriteRaw("Levels/" + Stream("Malformed"), sMalformed);
+    WriteRaw("Levels/" + Stream("Garbage"), std::string("\x01\x02garbage", 9));
+    Mount();
+    const zUInt uListeners = MenuListeners();
+    for (const char* szLevel : {"Truncated", "Future", "Malformed", "Garbage", "NoScreen", "Missing"})
+    {
+        zCTestLogCapture oLog;
+        zC2dWindowDescWindow& rWindow = NewWindow();
+        EXPECT_FALSE(LoadAndBuild(rWindow, szLevel)) << szLevel;
+        EXPECT_FALSE(rWindow.IsBuilt()) << szLevel;
+        EXPECT_EQ(rWindow.GetGo(), nullptr) << szLevel;
+        EXPECT_TRUE(rWindow.GetChildren().IsEmpty()) << szLevel;
+        EXPECT_GE(oLog.Count("Error loading UI desc"), 1u) << szLevel;
+        if (std::string(szLevel) == "NoScreen")
+            EXPECT_GE(oLog.Count("Could not find zC2dWindowDescGo in level"), 1u);
+        EXPECT_TRUE(zErrorStatus::IsErrorStackEmpty()) << szLevel;
+        zCUIWindow::DestroyAndDelete(&rWindow);
+
+        zC2dWindowDescHolder oHolder;
+        EXPECT_FALSE(
+            oHolder.CreateGameUiFromLevel(m_pScene->m_oScene, Ref(Stream(szLevel)), *m_pDesktop, DesktopRect()))
+            << szLevel;
+        EXPECT_FALSE(oHolder.IsCreated()) << szLevel;
+        EXPECT_TRUE(zErrorStatus::IsErrorStackEmpty()) << szLevel;
+    }
+    EXPECT_EQ(MenuListeners(), uListeners);
+    EXPECT_TRUE(m_pDesktop->GetChildren().IsEmpty());
 }

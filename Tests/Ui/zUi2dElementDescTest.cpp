@@ -399,6 +399,17 @@ TEST(ElementDescStore, BadDataFailsWithAnErrorLine)
         const std::string sError = _LoadText(oLoaded, *psText);
         EXPECT_NE(sError.find("Error 0 attribute loading"), std::string::npos) << sError;
     }
+    // A child named twice would be deleted twice.
+    zC2dElementDesc oTwoChildren;
+    oTwoChildren.AppendChild(_NewDesc("A"));
+    oTwoChildren.AppendChild(_NewDesc("B"));
+    std::string sShared = _SaveText(oTwoChildren);
+    ASSERT_NE(sShared.find("Vector[1]=&1"), std::string::npos) << sShared;
+    sShared.replace(sShared.find("Vector[1]=&1"), 12, "Vector[1]=&0");
+    zC2dElementDesc oShared;
+    EXPECT_NE(_LoadText(oShared, sShared).find("Object owned twice or in a cycle"), std::string::npos);
+    EXPECT_LE(oShared.GetChildren().GetLength(), 1u);
+
     // A version from the future is refused, not read by today's layout.
     zC2dElementDesc oFuture;
     EXPECT_NE(_LoadText(oFuture, _RootText("1.13", "b|=0\n")).find("Unknown class version"), std::string::npos);

@@ -30,6 +30,8 @@ zCStatus zC2dWindowDescWindow::_Load(zCGameStream& a_rStream, const zCTStr<char>
     zASSERT(m_pGo == nullptr);
     if (m_pGo != nullptr) [[unlikely]]
         return _zStartError(zCODE_REF, "UIDesc Not Found");
+    // What an earlier load without a screen left goes first.
+    m_oLevel.Clear();
     if (m_oLevel.LoadFromGameStream(a_rStream, nullptr, nullptr).IsFailure())
         return _zAddErrorLine(zCODE_REF, "UIDesc Not Found");
     m_pGo = zC2dWindowDescGo::FindInLevel(m_oLevel, a_sName);

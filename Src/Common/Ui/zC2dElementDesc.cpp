@@ -3,6 +3,7 @@
 #include "Kernel/zAssert.h"
 #include "Kernel/zLog.h"
 #include "Serialization/zISerializer.h"
+#include "Serialization/zOwnedObjectSerialization.h"
 #include "Serialization/zSTSerialize.h"
 #include "Ui/zCUIDeferredRenderWindow.h"
 #include "Ui/zCUILayouterNull.h"
@@ -123,7 +124,9 @@ zCStatus zC2dElementDesc::Serialize(zISerializer& a_rSerializer)
             delete m_vpChildren[uIndex];
         m_vpChildren.Clear();
     }
-    if (a_rSerializer.SerializeValue(m_vpChildren, "").IsFailure())
+    // A child named twice, or an ancestor named as a child, is refused: the tree
+    // deletes its children.
+    if (zSerializeOwnedObjects(a_rSerializer, m_vpChildren, *this).IsFailure())
         return Fail();
     if (!bSaving && uVersion <= 7 && m_oSize.m_bAuxFlag)
         m_bWidthFromHeight = true;
