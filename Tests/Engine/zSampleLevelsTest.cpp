@@ -135,6 +135,27 @@ std::string _SamplePath(const char* a_szStream)
         rcChar = rcChar == '\\' ? '/' : rcChar;
     return sPath;
 }
+// The bundled resource root, mounted with the libraries registered.
+bool _MountSampleRoot()
+{
+    std::string sRoot = std::string(Z_SOURCE_DIR) + "/Data/KrumbsResources/";
+    for (char& rcChar : sRoot)
+        rcChar = rcChar == '/' ? '\\' : rcChar;
+    zCArchiveManager& rManager = zCArchiveManager::GetSingle();
+    rManager._InitRoot(zCTStr<char>(sRoot.c_str()));
+    zCLibraryManager::GetSingle().RegisterAllLibraries();
+    zCConfigFile oConfig;
+    if (oConfig.Open(zCTStr<char>((sRoot + "EngineSettings.ini").c_str())).IsFailure())
+        return false;
+    rManager.InitArchives(oConfig);
+    return true;
+}
+
+void _UnmountSampleRoot()
+{
+    zCLibraryManager::GetSingle().ClearAllLibraries();
+    zCArchiveManager::GetSingle().Terminate();
+}
 } // namespace
 
 TEST(SampleLevels, AreWhatTheLevelSaverWrites)
@@ -189,15 +210,7 @@ TEST(SampleLevels, TheSplashIsWhatTheLevelSaverWritesAndBuildsItsScreen)
     EXPECT_EQ(_ReadFile(sPath), _ReadFile(sSample));
 
     // Loaded from the resource root, it builds its two elements.
-    std::string sRoot = std::string(Z_SOURCE_DIR) + "/Data/KrumbsResources/";
-    for (char& rcChar : sRoot)
-        rcChar = rcChar == '/' ? '\\' : rcChar;
-    zCArchiveManager& rManager = zCArchiveManager::GetSingle();
-    rManager._InitRoot(zCTStr<char>(sRoot.c_str()));
-    zCLibraryManager::GetSingle().RegisterAllLibraries();
-    zCConfigFile oConfig;
-    ASSERT_TRUE(oConfig.Open(zCTStr<char>((sRoot + "EngineSettings.ini").c_str())).IsSuccess());
-    rManager.InitArchives(oConfig);
+    ASSERT_TRUE(_MountSampleRoot());
     {
         zCUIWindowMgr oMgr;
         zCUIWindow& rDesktop = oMgr.CreateDesktop(zCInt2(1920, 1080));
@@ -215,22 +228,13 @@ TEST(SampleLevels, TheSplashIsWhatTheLevelSaverWritesAndBuildsItsScreen)
         EXPECT_NE(pWindow->GetRootElement().FindChildRec(zCTStrLiteral<char>("TITLE"))->GetWindow(), nullptr);
         oMgr.DestroyDesktops();
     }
-    zCLibraryManager::GetSingle().ClearAllLibraries();
-    rManager.Terminate();
+    _UnmountSampleRoot();
     EXPECT_TRUE(zErrorStatus::IsErrorStackEmpty()) << zTakeErrorText();
 }
 
 TEST(SampleLevels, TheSampleRootStreamsItsMasterWithItsLinkedLevelsAndStores)
 {
-    std::string sRoot = std::string(Z_SOURCE_DIR) + "/Data/KrumbsResources/";
-    for (char& rcChar : sRoot)
-        rcChar = rcChar == '/' ? '\\' : rcChar;
-    zCArchiveManager& rManager = zCArchiveManager::GetSingle();
-    rManager._InitRoot(zCTStr<char>(sRoot.c_str()));
-    zCLibraryManager::GetSingle().RegisterAllLibraries();
-    zCConfigFile oConfig;
-    ASSERT_TRUE(oConfig.Open(zCTStr<char>((sRoot + "EngineSettings.ini").c_str())).IsSuccess());
-    rManager.InitArchives(oConfig);
+    ASSERT_TRUE(_MountSampleRoot());
     {
         zCTestSceneFixture oFixture;
         zCGameScene& rScene = oFixture.m_oScene;
@@ -272,7 +276,6 @@ TEST(SampleLevels, TheSampleRootStreamsItsMasterWithItsLinkedLevelsAndStores)
                              "Streamer : RemoveInternalLevel (ref reached 0) [Levels\\Game\\Game_Root.level.ot]"));
         rStreamer.GetLevelAddedToSceneSignal().clear();
     }
-    zCLibraryManager::GetSingle().ClearAllLibraries();
-    rManager.Terminate();
+    _UnmountSampleRoot();
     EXPECT_TRUE(zErrorStatus::IsErrorStackEmpty()) << zTakeErrorText();
 }

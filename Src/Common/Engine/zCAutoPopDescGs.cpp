@@ -62,12 +62,8 @@ void zCAutoPopDescGs::OnExit(const zSTime& a_rTime)
 void zCAutoPopDescGs::PreUpdate(const zSTime& a_rTime)
 {
     zIAutoPopGs::PreUpdate(a_rTime);
-    if (!HasFocus())
-        return;
-    float fOpacity = 0.0f;
-    if (m_oFade.Step(a_rTime.m_fDeltaTime, m_oSplash.m_fFadeInDuration, m_oSplash.m_fDisplayDuration,
-                     m_oSplash.m_fFadeOutDuration, fOpacity))
+    // A state on top freezes the splash.
+    if (HasFocus() && m_oFade.Animate(a_rTime.m_fDeltaTime, m_oSplash.m_fFadeInDuration, m_oSplash.m_fDisplayDuration,
+                                      m_oSplash.m_fFadeOutDuration, m_pContentWindow))
         AskPop();
-    else if (m_pContentWindow != nullptr)
-        m_pContentWindow->SetAlpha(fOpacity);
 }

@@ -33,6 +33,17 @@ bool zCAutoPopFade::Step(float a_fDeltaTime, float a_fFadeIn, float a_fDisplay, 
     return true;
 }
 
+bool zCAutoPopFade::Animate(float a_fDeltaTime, float a_fFadeIn, float a_fDisplay, float a_fFadeOut,
+                            zCUIWindow* a_pContent)
+{
+    float fOpacity = 0.0f;
+    if (Step(a_fDeltaTime, a_fFadeIn, a_fDisplay, a_fFadeOut, fOpacity))
+        return true;
+    if (a_pContent != nullptr)
+        a_pContent->SetAlpha(fOpacity);
+    return false;
+}
+
 zCUIPicture* zCAutoPopFade::CreateBackground(const zIGameState& a_rState)
 {
     zCUIPicture* pBackground = new zCUIPicture;

@@ -19,6 +19,9 @@ public:
     // One frame: false with the frame's opacity while a phase runs; true, the
     // opacity untouched, once every phase is over.
     bool Step(float a_fDeltaTime, float a_fFadeIn, float a_fDisplay, float a_fFadeOut, float& a_rfOpacity);
+    // One frame of a splash showing the window (none when its content is missing):
+    // its opacity follows the step; true once every phase is over.
+    bool Animate(float a_fDeltaTime, float a_fFadeIn, float a_fDisplay, float a_fFadeOut, zCUIWindow* a_pContent);
 
     // The splash's full-screen background: a picture filling the state's first UI
     // root window (none without a UI), following it when it is resized.

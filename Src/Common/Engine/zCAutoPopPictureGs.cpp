@@ -85,11 +85,8 @@ void zCAutoPopPictureGs::OnExit(const zSTime& a_rTime)
 void zCAutoPopPictureGs::PreUpdate(const zSTime& a_rTime)
 {
     zIAutoPopGs::PreUpdate(a_rTime);
-    if (!HasFocus())
-        return;
-    float fOpacity = 0.0f;
-    if (m_oFade.Step(a_rTime.m_fDeltaTime, m_fFadeInDuration, m_fDisplayDuration, m_fFadeOutDuration, fOpacity))
+    // A state on top freezes the splash.
+    if (HasFocus() && m_oFade.Animate(a_rTime.m_fDeltaTime, m_fFadeInDuration, m_fDisplayDuration, m_fFadeOutDuration,
+                                      m_pContentWindow))
         AskPop();
-    else if (m_pContentWindow != nullptr)
-        m_pContentWindow->SetAlpha(fOpacity);
 }
