@@ -113,6 +113,16 @@ TEST_F(AutoPopGs, AKeyAnotherHandlerAteDoesNotSkip)
     EXPECT_FALSE(Popped());
 }
 
+TEST_F(AutoPopGs, AKeyBeyondTheKeyCountIsRefused)
+{
+    m_pState->GetSkipKeys().AddCopy(zSInputKey::EType(300));
+    Frame();
+    zCExpectAssertions oAsserts;
+    Frame();
+    EXPECT_TRUE(oAsserts.Has("a_eKey < zSInputKey::_Count"));
+    EXPECT_FALSE(Popped());
+}
+
 TEST_F(AutoPopGs, NoSkipBeforeTheMinimumTime)
 {
     m_pState->SetMinTime(0.05f);
