@@ -234,11 +234,19 @@ TEST_F(WindowDesc, TheHolderPlacesItsWindowsAgainOnlyWhileTheyMatchTheTree)
     EXPECT_EQ(oHolder.m_sHooks, "rect rect ");
     zCUIWindow::DestroyAndDelete(pIcon);
 
+    // The focus goes to the shallowest window of that identifier, once.
+    zCUIWindow* pFocused = SetFocusToChild(rRoot, zCTStrLiteral<char>("OK"));
+    EXPECT_EQ(pFocused, pOk);
+    EXPECT_EQ(m_oMgr.GetFocusWindow(), pOk);
+    EXPECT_EQ(SetFocusToChild(rRoot, zCTStrLiteral<char>("NOBODY")), nullptr);
+    EXPECT_EQ(m_oMgr.GetFocusWindow(), pOk);
+
     oHolder.SetVisibleImmediately(false);
     EXPECT_FALSE(oHolder.IsVisible());
     oHolder.MoveToFront();
     EXPECT_EQ(oHolder.m_sHooks, "rect rect visibility ");
     oHolder.DestroyGameUi();
+    EXPECT_EQ(m_oMgr.GetFocusWindow(), nullptr) << "a destroyed window keeps no focus";
 }
 
 TEST_F(WindowDesc, AMenuStateDestroysItsScreenWhenItExits)

@@ -450,44 +450,8 @@ void zC2dElementDesc::_ReplaceAfterChange()
         UpdateWindowsRectRec(GetDesktopRect());
 }
 
-void zC2dElementDesc::SetPositionX(float a_fVal)
+void zC2dElementDesc::_SetAndReplace(float& a_rfField, float a_fVal)
 {
-    m_oPosition.m_fX = a_fVal;
-    _ReplaceAfterChange();
-}
-
-void zC2dElementDesc::SetPositionY(float a_fVal)
-{
-    m_oPosition.m_fY = a_fVal;
-    _ReplaceAfterChange();
-}
-
-void zC2dElementDesc::SetSizeX(float a_fVal)
-{
-    m_oSize.m_fX = a_fVal;
-    _ReplaceAfterChange();
-}
-
-void zC2dElementDesc::SetSizeY(float a_fVal)
-{
-    m_oSize.m_fY = a_fVal;
-    _ReplaceAfterChange();
-}
-
-void zC2dElementDesc::SetPivotX(float a_fVal)
-{
-    m_oPivot.m_fX = a_fVal;
-    _ReplaceAfterChange();
-}
-
-void zC2dElementDesc::SetPivotY(float a_fVal)
-{
-    m_oPivot.m_fY = a_fVal;
-    _ReplaceAfterChange();
-}
-
-void zC2dElementDesc::SetRotation(float a_fVal)
-{
-    m_fRotation = a_fVal;
+    a_rfField = a_fVal;
     _ReplaceAfterChange();
 }

@@ -136,13 +136,14 @@ class zC2dElementDesc : public zISerializable
 
     // Placement.
     zCIntRect ComputeRect(const zCIntRect& a_rScreenRect, const zCIntRect& a_rParentRect) const;
-    void SetPositionX(float a_fVal);
-    void SetPositionY(float a_fVal);
-    void SetSizeX(float a_fVal);
-    void SetSizeY(float a_fVal);
-    void SetPivotX(float a_fVal);
-    void SetPivotY(float a_fVal);
-    void SetRotation(float a_fVal);
+    // Each stores one value, then a built tree is placed again.
+    void SetPositionX(float a_fVal) { _SetAndReplace(m_oPosition.m_fX, a_fVal); }
+    void SetPositionY(float a_fVal) { _SetAndReplace(m_oPosition.m_fY, a_fVal); }
+    void SetSizeX(float a_fVal) { _SetAndReplace(m_oSize.m_fX, a_fVal); }
+    void SetSizeY(float a_fVal) { _SetAndReplace(m_oSize.m_fY, a_fVal); }
+    void SetPivotX(float a_fVal) { _SetAndReplace(m_oPivot.m_fX, a_fVal); }
+    void SetPivotY(float a_fVal) { _SetAndReplace(m_oPivot.m_fY, a_fVal); }
+    void SetRotation(float a_fVal) { _SetAndReplace(m_fRotation, a_fVal); }
 
     zC2dElemCoord m_oPosition{0.5f, 0.5f};
     zC2dElemCoord m_oSize{1.0f, 1.0f};
@@ -160,6 +161,7 @@ class zC2dElementDesc : public zISerializable
 protected:
     // Re-places a built subtree after a setter.
     void _ReplaceAfterChange();
+    void _SetAndReplace(float& a_rfField, float a_fVal);
 
 private:
     zCTVector<zC2dElementDesc*> m_vpChildren;

@@ -163,29 +163,35 @@ zCUIWindow* zCUIWindow::_FindChildByIdentifierAndType(const zCTStr<char>& a_sIde
     return nullptr;
 }
 
-zCUIWindow* zCUIWindow::_FindChildByIdentifierAndTypeRec(const zCTStr<char>& a_sIdentifier,
-                                                         const zIMetaClass& a_rMetaClass) const
+namespace
 {
-    for (zCUIWindow* pChild = m_lChildren.Begin(); pChild != m_lChildren.End(); pChild = m_lChildren.Next(pChild))
+// Depth-first pre-order: each child, then its subtree, before the next child.
+template <class t_Match>
+zCUIWindow* _FindChildPreOrder(const zCTNodeList<zCUIWindow, 0>& a_rlChildren, const t_Match& a_rMatch)
+{
+    for (zCUIWindow* pChild = a_rlChildren.Begin(); pChild != a_rlChildren.End(); pChild = a_rlChildren.Next(pChild))
     {
-        if (_IdentifierMatches(*pChild, a_sIdentifier) && pChild->GetMetaClass().IsKindOf(a_rMetaClass))
+        if (a_rMatch(*pChild))
             return pChild;
-        if (zCUIWindow* pFound = pChild->_FindChildByIdentifierAndTypeRec(a_sIdentifier, a_rMetaClass))
+        if (zCUIWindow* pFound = _FindChildPreOrder(pChild->GetChildren(), a_rMatch))
             return pFound;
     }
     return nullptr;
 }
+} // namespace
+
+zCUIWindow* zCUIWindow::_FindChildByIdentifierAndTypeRec(const zCTStr<char>& a_sIdentifier,
+                                                         const zIMetaClass& a_rMetaClass) const
+{
+    return _FindChildPreOrder(
+        m_lChildren, [&](const zCUIWindow& a_rChild)
+        { return _IdentifierMatches(a_rChild, a_sIdentifier) && a_rChild.GetMetaClass().IsKindOf(a_rMetaClass); });
+}
 
 zCUIWindow* zCUIWindow::_FindChildByTypeRec(const zIMetaClass& a_rMetaClass) const
 {
-    for (zCUIWindow* pChild = m_lChildren.Begin(); pChild != m_lChildren.End(); pChild = m_lChildren.Next(pChild))
-    {
-        if (pChild->GetMetaClass().IsKindOf(a_rMetaClass))
-            return pChild;
-        if (zCUIWindow* pFound = pChild->_FindChildByTypeRec(a_rMetaClass))
-            return pFound;
-    }
-    return nullptr;
+    return _FindChildPreOrder(m_lChildren, [&](const zCUIWindow& a_rChild)
+                              { return a_rChild.GetMetaClass().IsKindOf(a_rMetaClass); });
 }
 
 zCUIPicture& zCUIWindow::AddPictureChild(const zCTResourcePtr<zCTexture>& a_pTexture)
