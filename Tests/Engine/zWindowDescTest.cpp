@@ -347,6 +347,18 @@ TEST_F(WindowDescGo, AVisibleAutoBuiltScreenFadesInOverItsDurationAtGameStart)
     EXPECT_TRUE(m_pDesktop->GetChildren().IsEmpty());
 }
 
+TEST_F(WindowDescGo, ADesktopDestroyedFirstLeavesTheScreenUnbuiltNotDangling)
+{
+    zC2dWindowDescGo& rGo = AddGo(true, 0.0f);
+    Start();
+    ASSERT_NE(rGo.GetRootWindow(), nullptr);
+    m_oMgr.DestroyDesktops();
+    EXPECT_EQ(rGo.GetRootWindow(), nullptr);
+    EXPECT_FALSE(rGo.GetRootElement().GetChildren()[0]->IsBuilt());
+    m_pScene->m_oScene.GameStop();
+    EXPECT_EQ(rGo.GetRootWindow(), nullptr);
+}
+
 TEST_F(WindowDescGo, VisibilityBuildsOnlyAfterTheSceneStarted)
 {
     zC2dWindowDescGo& rGo = AddGo(true, 0.0f);

@@ -10,6 +10,10 @@
 #include "Ui/zCUIWindow.h"
 #include "Ui/zCUIWindowMgr.h"
 
+#include <algorithm>
+#include <functional>
+#include <vector>
+
 namespace
 {
 // The legacy alignments (left, centre, right) as pivot ratios.
@@ -24,6 +28,20 @@ zCIntRect _GetWindowRect(const zCUIWindow* a_pWindow)
     if (a_pWindow == nullptr)
         return zCIntRect();
     return zCIntRect(a_pWindow->GetPosition(), a_pWindow->GetSize());
+}
+
+// No child twice: a plain pass over a few children, a sorted copy over many, so
+// that placing a screen stays linear in its size.
+bool _AreAllUnique(const zCTVector<zC2dElementDesc*>& a_rvpChildren)
+{
+    constexpr zUInt c_uPlainCheckMax = 16;
+    if (a_rvpChildren.GetLength() <= c_uPlainCheckMax)
+        return a_rvpChildren.AreAllUnique();
+    std::vector<const zC2dElementDesc*> vpSorted(a_rvpChildren.GetLength());
+    for (zUInt uIndex = 0; uIndex < a_rvpChildren.GetLength(); ++uIndex)
+        vpSorted[uIndex] = a_rvpChildren[uIndex];
+    std::sort(vpSorted.begin(), vpSorted.end(), std::less<const zC2dElementDesc*>());
+    return std::adjacent_find(vpSorted.begin(), vpSorted.end()) == vpSorted.end();
 }
 
 zCUIWindow* _FindDeferredRenderWindow(const zCUIWindow& a_rRoot, const zCTStr<char>& a_sIdentifier)
@@ -49,6 +67,9 @@ zC2dElementDesc::~zC2dElementDesc()
 {
     zASSERT(m_bGameRegistered == false);
     zASSERT(IsBuilt() == false);
+    // A window left behind must not empty this description's slot later.
+    if (m_pWindow != nullptr)
+        m_pWindow->_SetDestroyWatch(nullptr);
     for (zUInt uIndex = 0; uIndex < m_vpChildren.GetLength(); ++uIndex)
         delete m_vpChildren[uIndex];
     m_vpChildren.Clear();
@@ -304,6 +325,9 @@ void zC2dElementDesc::Build(zCUIWindow& a_rParent)
     rWindow.SetFlag(zCUIWindow::eFlag_AutoWidth, false);
     rWindow.SetFlag(zCUIWindow::eFlag_AutoHeight, false);
     m_pWindow = &rWindow;
+    // Whoever destroys the window (its desktop going first), the description
+    // finds itself unbuilt rather than holding a dead window.
+    rWindow._SetDestroyWatch(&m_pWindow);
     rWindow.SetIdentifier(m_sIdentifier);
     rWindow.SetVisible(m_bVisible, false);
     rWindow.SetFlag(zCUIWindow::eFlag_ClipChildren, m_bClip);
@@ -342,7 +366,7 @@ void zC2dElementDesc::UpdateWindowsRectRec(const zCIntRect& a_rScreenRect)
     if (!IsBuilt()) [[unlikely]]
         return;
     UpdateWindowsRect(a_rScreenRect);
-    zASSERT(m_vpChildren.AreAllUnique());
+    zASSERT_MSG(_AreAllUnique(m_vpChildren), "m_vpChildren.AreAllUnique()");
     for (zUInt uIndex = 0; uIndex < m_vpChildren.GetLength(); ++uIndex)
         if (m_vpChildren[uIndex]->IsBuilt())
             m_vpChildren[uIndex]->UpdateWindowsRectRec(a_rScreenRect);
@@ -360,6 +384,7 @@ bool zC2dElementDesc::AttachWindowsRec(zCUIWindow& a_rWindow)
     zASSERT(IsBuilt() == false);
     zASSERT(a_rWindow.GetIdentifier() == GetIdentifier());
     m_pWindow = &a_rWindow;
+    a_rWindow._SetDestroyWatch(&m_pWindow);
     zUInt uIndex = 0;
     const zCTNodeList<zCUIWindow, 0>& rlChildren = GetChildRootWindow().GetChildren();
     for (zCUIWindow* pChild = rlChildren.Begin(); pChild != rlChildren.End(); pChild = rlChildren.Next(pChild))
@@ -378,9 +403,11 @@ bool zC2dElementDesc::AttachWindowsRec(zCUIWindow& a_rWindow)
 
 void zC2dElementDesc::DetachWindowsRec()
 {
-    zASSERT(m_vpChildren.AreAllUnique());
+    zASSERT_MSG(_AreAllUnique(m_vpChildren), "m_vpChildren.AreAllUnique()");
     for (zUInt uIndex = 0; uIndex < m_vpChildren.GetLength(); ++uIndex)
         m_vpChildren[uIndex]->DetachWindowsRec();
+    if (m_pWindow != nullptr)
+        m_pWindow->_SetDestroyWatch(nullptr);
     m_pWindow = nullptr;
 }
 
@@ -389,18 +416,20 @@ void zC2dElementDesc::DestroyWindowsRec(bool a_bDelayed)
     for (zUInt uIndex = 0; uIndex < m_vpChildren.GetLength(); ++uIndex)
         if (m_vpChildren[uIndex]->IsBuilt())
             m_vpChildren[uIndex]->DestroyWindowsRec(a_bDelayed);
-    if (m_pWindow == nullptr)
+    zCUIWindow* pWindow = m_pWindow;
+    if (pWindow == nullptr)
         return;
-    if (a_bDelayed && zCUIWindowMgr::HasSingle())
-        zCUIWindowMgr::GetSingle().DelayDeleteWindow(*m_pWindow);
-    else
-        zCUIWindow::DestroyAndDelete(m_pWindow);
+    pWindow->_SetDestroyWatch(nullptr);
     m_pWindow = nullptr;
+    if (a_bDelayed && zCUIWindowMgr::HasSingle())
+        zCUIWindowMgr::GetSingle().DelayDeleteWindow(*pWindow);
+    else
+        zCUIWindow::DestroyAndDelete(pWindow);
 }
 
 void zC2dElementDesc::SetCall(const zTCall& a_rCall, const zCTStr<char>& a_sIdentifier, bool a_bRecursive)
 {
-    zASSERT(m_vpChildren.AreAllUnique());
+    zASSERT_MSG(_AreAllUnique(m_vpChildren), "m_vpChildren.AreAllUnique()");
     if (a_sIdentifier.IsNotEmpty() && a_sIdentifier != m_sIdentifier)
     {
         for (zUInt uIndex = 0; uIndex < m_vpChildren.GetLength(); ++uIndex)

@@ -13,6 +13,9 @@ zCUIWindow::~zCUIWindow()
 void zCUIWindow::Destroy()
 {
     m_bDestroying = true;
+    if (m_ppDestroyWatch != nullptr && *m_ppDestroyWatch == this)
+        *m_ppDestroyWatch = nullptr;
+    m_ppDestroyWatch = nullptr;
     OnDestroying();
     // A dead window keeps no focus.
     if (zCUIWindowMgr::HasSingle() && zCUIWindowMgr::GetSingle().GetFocusWindow() == this)

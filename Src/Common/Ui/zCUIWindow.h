@@ -67,6 +67,9 @@ class zCUIWindow : public zCTNodeListNode<zCUIWindow, 0>
 
     // Tears the window and its children down while it is still complete.
     void Destroy();
+    // A pointer that holds this window without owning it, emptied when the window
+    // is destroyed by whoever destroys it; null for none.
+    void _SetDestroyWatch(zCUIWindow** a_ppWatch) { m_ppDestroyWatch = a_ppWatch; }
     static void DestroyAndDelete(zCUIWindow* a_pWindow);
 
     // Links the child last; the parent owns it from then on.
@@ -171,6 +174,7 @@ private:
     float m_fFadeTarget = 1.0f;
     float m_fRotation = 0.0f;
     zCUIWindow* m_pDeferredRenderWindow = nullptr;
+    zCUIWindow** m_ppDestroyWatch = nullptr;
     zCUIWindow* m_pParent = nullptr;
     zCTNodeList<zCUIWindow, 0> m_lChildren;
     zSUIRect m_oPrevRect;
