@@ -100,6 +100,8 @@ TEST(GoPtrUiExtender, ExtendersListThemselvesWhileTheyExist)
         zIGoPtrUiExtender oFirst, oSecond;
         ASSERT_NE(zIGoPtrUiExtender::GetBuiltGlobalList(), nullptr);
         EXPECT_EQ(zIGoPtrUiExtender::GetBuiltGlobalList()->GetFirstNode(), &oSecond);
+        // The newest first: registered first, second, they are walked second, first.
+        EXPECT_EQ(zIGoPtrUiExtender::GetBuiltGlobalList()->Next(&oSecond), &oFirst);
         zCTVector<zSGoPtrUiExtenderEntry> vEntries;
         oFirst.ListTargetNames(zIGoPtrOwner::ContextLevel, vEntries);
         EXPECT_TRUE(vEntries.IsEmpty());

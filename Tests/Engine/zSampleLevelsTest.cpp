@@ -2,6 +2,8 @@
 // writes (Z_WRITE_SAMPLE_LEVELS=1 writes them again), and the master streams in
 // with its linked levels and their stores.
 
+#include "Engine/zC2dWindowDescGo.h"
+#include "Engine/zC2dWindowDescWindow.h"
 #include "Engine/zCGameStream.h"
 #include "Engine/zCMonoStateStoreGo.h"
 #include "Engine/zCMultiStateApplyGo.h"
@@ -14,6 +16,7 @@
 #include "Resource/zCLibraryManager.h"
 #include "Support/zCTestTempFolder.h"
 #include "Support/zTestErrors.h"
+#include "Ui/zCUIWindowMgr.h"
 #include "zEngineTestClasses.h"
 
 #include <gtest/gtest.h>
@@ -85,6 +88,38 @@ zCStatus _WriteSample(const zSSampleLevel& a_rSample, const std::string& a_sPath
     return oLevel.SaveToTextFile(zCTStr<char>(sEnginePath.c_str()), false, &oId, &oLinks);
 }
 
+// The splash the game's root state shows: a screen with a logo above a title.
+constexpr const char* c_szSplashStream = "Menus\\Krumbs_Splash.level.ot";
+
+zCStatus _WriteSplash(const std::string& a_sPath)
+{
+    zCGameLevel oLevel;
+    zC2dWindowDescGo* pScreen = new zC2dWindowDescGo;
+    pScreen->SetName(zCTStrLiteral<char>("Splash"));
+    zC2dElementDesc& rRoot = pScreen->GetRootElement();
+    rRoot.SetIdentifier(zCTStrLiteral<char>("SPLASH"));
+    zC2dElementDesc* pLogo = new zC2dElementDesc;
+    rRoot.AppendChild(pLogo);
+    pLogo->SetIdentifier(zCTStrLiteral<char>("LOGO"));
+    pLogo->m_oPosition = zC2dElemCoord(0.5f, 0.4f);
+    pLogo->m_oSize = zC2dElemCoord(0.5f, 0.4f);
+    zC2dElementDesc* pTitle = new zC2dElementDesc;
+    rRoot.AppendChild(pTitle);
+    pTitle->SetIdentifier(zCTStrLiteral<char>("TITLE"));
+    pTitle->m_oPosition = zC2dElemCoord(0.5f, 0.75f);
+    pTitle->m_oSize = zC2dElemCoord(0.6f, 0.1f);
+    oLevel.AddGameObject(*pScreen);
+    zCGameLevelIdentifier oId;
+    oId.m_sShortId = zCTStrLiteral<char>("Splash");
+    oId.m_oIdentifier.m_oRef = _SampleRef(c_szSplashStream);
+    oId.m_oIdentifier.m_oId = zCUniqueId(0x6B72756Du, 0x62730004u, 0x53706C61u, 0x00000004u);
+    zCGameLevelLinks oLinks;
+    std::string sEnginePath = a_sPath;
+    for (char& rcChar : sEnginePath)
+        rcChar = rcChar == '/' ? '\\' : rcChar;
+    return oLevel.SaveToTextFile(zCTStr<char>(sEnginePath.c_str()), false, &oId, &oLinks);
+}
+
 std::string _ReadFile(const std::string& a_sPath)
 {
     std::ifstream oFile(a_sPath, std::ios::binary);
@@ -99,6 +134,27 @@ std::string _SamplePath(const char* a_szStream)
     for (char& rcChar : sPath)
         rcChar = rcChar == '\\' ? '/' : rcChar;
     return sPath;
+}
+// The bundled resource root, mounted with the libraries registered.
+bool _MountSampleRoot()
+{
+    std::string sRoot = std::string(Z_SOURCE_DIR) + "/Data/KrumbsResources/";
+    for (char& rcChar : sRoot)
+        rcChar = rcChar == '/' ? '\\' : rcChar;
+    zCArchiveManager& rManager = zCArchiveManager::GetSingle();
+    rManager._InitRoot(zCTStr<char>(sRoot.c_str()));
+    zCLibraryManager::GetSingle().RegisterAllLibraries();
+    zCConfigFile oConfig;
+    if (oConfig.Open(zCTStr<char>((sRoot + "EngineSettings.ini").c_str())).IsFailure())
+        return false;
+    rManager.InitArchives(oConfig);
+    return true;
+}
+
+void _UnmountSampleRoot()
+{
+    zCLibraryManager::GetSingle().ClearAllLibraries();
+    zCArchiveManager::GetSingle().Terminate();
 }
 } // namespace
 
@@ -141,17 +197,44 @@ TEST(SampleLevels, AreWhatTheLevelSaverWrites)
         .write(reinterpret_cast<const char*>(oCooked.m_vContent.GetBuffer()), oCooked.GetContentLength());
 }
 
+TEST(SampleLevels, TheSplashIsWhatTheLevelSaverWritesAndBuildsItsScreen)
+{
+    const char* szWrite = std::getenv("Z_WRITE_SAMPLE_LEVELS");
+    const bool bWrite = szWrite != nullptr && std::string(szWrite) == "1";
+    zCTestTempFolder oFolder("zSampleSplash");
+    const std::string sSample = _SamplePath(c_szSplashStream);
+    if (bWrite)
+        std::filesystem::create_directories(std::filesystem::path(sSample).parent_path());
+    const std::string sPath = bWrite ? sSample : oFolder.Item("Krumbs_Splash.level.ot");
+    ASSERT_TRUE(_WriteSplash(sPath).IsSuccess()) << zTakeErrorText();
+    EXPECT_EQ(_ReadFile(sPath), _ReadFile(sSample));
+
+    // Loaded from the resource root, it builds its two elements.
+    ASSERT_TRUE(_MountSampleRoot());
+    {
+        zCUIWindowMgr oMgr;
+        zCUIWindow& rDesktop = oMgr.CreateDesktop(zCInt2(1920, 1080));
+        zC2dWindowDescWindow* pWindow = new zC2dWindowDescWindow;
+        rDesktop.AddChild(*pWindow);
+        pWindow->SetSize(zCInt2(1920, 1080));
+        zCTResourcePtr<zIResource> pStream;
+        _zLoadResourceByType(_SampleRef(c_szSplashStream), zGetMetaClass<zCGameStream>(), pStream);
+        EXPECT_TRUE(pWindow->LoadAndBuildFromLevel(
+            zCTResourcePtr<zCGameStream>(static_cast<zCGameStream*>(pStream.Get())), zCTStr<char>()))
+            << zTakeErrorText();
+        ASSERT_TRUE(pWindow->IsBuilt());
+        EXPECT_EQ(zToStd(pWindow->GetGo()->GetName()), "Splash");
+        EXPECT_NE(pWindow->GetRootElement().FindChildRec(zCTStrLiteral<char>("LOGO"))->GetWindow(), nullptr);
+        EXPECT_NE(pWindow->GetRootElement().FindChildRec(zCTStrLiteral<char>("TITLE"))->GetWindow(), nullptr);
+        oMgr.DestroyDesktops();
+    }
+    _UnmountSampleRoot();
+    EXPECT_TRUE(zErrorStatus::IsErrorStackEmpty()) << zTakeErrorText();
+}
+
 TEST(SampleLevels, TheSampleRootStreamsItsMasterWithItsLinkedLevelsAndStores)
 {
-    std::string sRoot = std::string(Z_SOURCE_DIR) + "/Data/KrumbsResources/";
-    for (char& rcChar : sRoot)
-        rcChar = rcChar == '/' ? '\\' : rcChar;
-    zCArchiveManager& rManager = zCArchiveManager::GetSingle();
-    rManager._InitRoot(zCTStr<char>(sRoot.c_str()));
-    zCLibraryManager::GetSingle().RegisterAllLibraries();
-    zCConfigFile oConfig;
-    ASSERT_TRUE(oConfig.Open(zCTStr<char>((sRoot + "EngineSettings.ini").c_str())).IsSuccess());
-    rManager.InitArchives(oConfig);
+    ASSERT_TRUE(_MountSampleRoot());
     {
         zCTestSceneFixture oFixture;
         zCGameScene& rScene = oFixture.m_oScene;
@@ -193,7 +276,6 @@ TEST(SampleLevels, TheSampleRootStreamsItsMasterWithItsLinkedLevelsAndStores)
                              "Streamer : RemoveInternalLevel (ref reached 0) [Levels\\Game\\Game_Root.level.ot]"));
         rStreamer.GetLevelAddedToSceneSignal().clear();
     }
-    zCLibraryManager::GetSingle().ClearAllLibraries();
-    rManager.Terminate();
+    _UnmountSampleRoot();
     EXPECT_TRUE(zErrorStatus::IsErrorStackEmpty()) << zTakeErrorText();
 }

@@ -352,6 +352,14 @@ TEST_F(StateSaves, ASaveFileRoundTripsAndItsExtensionChoosesTheFormat)
         EXPECT_TRUE(oLoaded.m_vLoadedMasters[0] == Ref(Stream("M")));
         for (zUInt uIndex = 0; uIndex < oLoaded.m_oStateSave.m_vpMonoEntries.GetLength(); ++uIndex)
             EXPECT_EQ(oLoaded.m_oStateSave.m_vpMonoEntries[uIndex]->GetSave(), &oLoaded.m_oStateSave);
+        // Cleared, it holds nothing, and clearing again changes nothing.
+        for (zUInt uPass = 0; uPass < 2; ++uPass)
+        {
+            oLoaded.Clear();
+            EXPECT_TRUE(oLoaded.m_oStateSave.m_vpMonoEntries.IsEmpty());
+            EXPECT_TRUE(oLoaded.m_oStateSave.m_vpMultiEntries.IsEmpty());
+            EXPECT_TRUE(oLoaded.m_vLoadedMasters.IsEmpty());
+        }
     }
     // A text file named ".OB" is not binary: the binary one read as text fails.
     std::filesystem::copy_file(sBinary, SavePath("Copy.OB"));

@@ -207,6 +207,15 @@ TEST(Color, PackedForms)
     EXPECT_EQ(zFloatToByteTruncated(1e30f), 0);
 }
 
+TEST(Color, PackedFormHasRedInTheLowestByte)
+{
+    zCColor4u oOut;
+    zCColor(1.0f, 0.0f, 0.0f, 1.0f).GetToColor4u(oOut);
+    EXPECT_EQ(oOut.GetPacked(), 0xFF0000FFu);
+    zCColor(0.5f, 0.5f, 0.5f, 0.5f).GetToColor4u(oOut); // 127.5 truncated
+    EXPECT_EQ(oOut.GetPacked(), 0x7F7F7F7Fu);
+}
+
 TEST(Color, ByteColours)
 {
     zCColor4u oGrey(255, 255, 255, 7);

@@ -88,6 +88,8 @@ elseif(CASE STREQUAL "HashCollision")
     # Two names with one case-insensitive 32-bit id.
     file(WRITE ${root}/Gui/n2683599.ot "first")
     file(WRITE ${root}/Gui/n10000060.ot "second")
+elseif(CASE STREQUAL "SplashMissing")
+    file(REMOVE ${root}/Levels/Menus/Krumbs_Splash.level.ot)
 else()
     finish("unknown case ${CASE}")
 endif()

@@ -98,3 +98,16 @@ TEST(Ease, EasedRemapClampsToTheTargetRange)
     EXPECT_NEAR(zRemapEased(3.0f, 2.0f, 4.0f, -1.0f, 1.0f), 0.0f, 1e-6f);
     EXPECT_EQ(zRemapEased(3.0f, 2.0f, 2.0f, 7.0f, 9.0f), 7.0f); // empty source range
 }
+
+TEST(Ease, CosineEaseStartsSlowlyAndClampsItsResult)
+{
+    EXPECT_EQ(zEaseCosine(2.0f, 2.0f, 6.0f), 2.0f);
+    EXPECT_FLOAT_EQ(zEaseCosine(6.0f, 2.0f, 6.0f), 6.0f);
+    // Halfway in x is 1 - cos(pi / 4), about 29.3 %, of the way.
+    EXPECT_NEAR(zEaseCosine(0.5f, 0.0f, 1.0f), 1.0f - std::cos(0.7853982f), 1e-6f);
+    EXPECT_NEAR(zEaseCosine(4.0f, 2.0f, 6.0f), 2.0f + 4.0f * 0.29289322f, 1e-5f);
+    // Beyond hi the cosine goes on rising up to t = 3; the result stops at hi.
+    EXPECT_EQ(zEaseCosine(1.5f, 0.0f, 1.0f), 1.0f);
+    // An empty range answers its bound rather than a NaN.
+    EXPECT_EQ(zEaseCosine(3.0f, 3.0f, 3.0f), 3.0f);
+}

@@ -506,6 +506,42 @@ TEST(Vec2Pieces, ExtremesAnglesAndLengths)
     EXPECT_EQ(v2Min, zCVec2(2.0f, 3.0f));
 }
 
+TEST(Vec2Pieces, InPlaceOperationsNormaliseAndTheNonZeroTest)
+{
+    zCVec2 v2Val(3.0f, 4.0f);
+    EXPECT_EQ(v2Val.Normalize(), 5.0f);
+    EXPECT_FLOAT_EQ(v2Val.m_fX, 0.6f);
+    EXPECT_FLOAT_EQ(v2Val.m_fY, 0.8f);
+    // Too short to normalise: kept, and its length answered all the same.
+    zCVec2 v2Short(0.00005f, 0.0f);
+    EXPECT_EQ(v2Short.Normalize(), 0.00005f);
+    EXPECT_EQ(v2Short, zCVec2(0.00005f, 0.0f));
+
+    // The threshold is on the squared length: 2e-12 is below it, 9e-12 above.
+    EXPECT_EQ(zCVec2(1e-6f, 1e-6f).IsNonZero(), 0.0f);
+    EXPECT_EQ(zCVec2(3e-6f, 0.0f).IsNonZero(), 1.0f);
+
+    zCVec2 v2Out;
+    zCVec2::Mul(zCVec2(2.0f, -3.0f), v2Out, zCVec2(4.0f, 5.0f));
+    EXPECT_EQ(v2Out, zCVec2(8.0f, -15.0f));
+    v2Out += zCVec2(1.0f, 1.0f);
+    v2Out *= 2.0f;
+    EXPECT_EQ(v2Out, zCVec2(18.0f, -28.0f));
+    v2Out.Set(0.5f, 0.25f);
+    EXPECT_EQ(v2Out, zCVec2(0.5f, 0.25f));
+}
+
+TEST(Vec3Pieces, UnitDirectionHasNoFallback)
+{
+    zCVec3 v3Out;
+    zCVec3::GetUnitDirection(zCVec3(1.0f, 1.0f, 1.0f), v3Out, zCVec3(1.0f, 4.0f, 5.0f));
+    EXPECT_FLOAT_EQ(v3Out.m_fY, 0.6f);
+    EXPECT_FLOAT_EQ(v3Out.m_fZ, 0.8f);
+    // Equal points divide zero by zero, where the fallback form answers its fallback.
+    zCVec3::GetUnitDirection(zCVec3(1.0f, 1.0f, 1.0f), v3Out, zCVec3(1.0f, 1.0f, 1.0f));
+    EXPECT_TRUE(std::isnan(v3Out.m_fX));
+}
+
 TEST(Vec2Pieces, ClampAndCross)
 {
     zCVec2 v2Out;

@@ -67,6 +67,12 @@ void zCGameSave::SetScene(zCGameScene& a_rScene)
     m_oStateSave.SetScene(a_rScene);
 }
 
+void zCGameSave::Clear()
+{
+    m_oStateSave.ClearEntries();
+    m_vLoadedMasters.Clear();
+}
+
 void zCGameSave::ClearScene()
 {
     zASSERT_MSG(m_pScene != nullptr, "m_pScene != 0");

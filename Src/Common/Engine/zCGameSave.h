@@ -40,6 +40,8 @@ class zCGameSave : public zISerializable
 
     void SetScene(zCGameScene& a_rScene);
     void ClearScene();
+    // Drops every saved state and the recorded masters; the save can be filled again.
+    void Clear();
 
     // Binary when the path ends in ".ob" (letter case counts), text otherwise. A
     // failed load leaves a partly filled save that must not be applied.

@@ -165,10 +165,8 @@ void zIEngine::RegisterDebugCommands()
 void zIEngine::UnregisterDebugCommands()
 {
     for (zUInt uIndex = 0; uIndex < _DebugKeyCount; ++uIndex)
-        if (m_aoDebugKeyActions[uIndex].IsInModule())
-            zCInputModule::RemoveKeyAction(m_aoDebugKeyActions[uIndex]);
-    if (g_oDumpLoadingTimeStatsAction.IsInModule())
-        zCInputModule::RemoveKeyAction(g_oDumpLoadingTimeStatsAction);
+        zCInputModule::RemoveKeyActionIfRegistered(m_aoDebugKeyActions[uIndex]);
+    zCInputModule::RemoveKeyActionIfRegistered(g_oDumpLoadingTimeStatsAction);
 }
 
 const zCInputKeyAction& zIEngine::GetDumpLoadingTimeStatsAction()

@@ -225,10 +225,8 @@ void zIEngine::_InitInternalEngineSettings()
 
 void zIEngine::_TerminateInternalEngineSettings()
 {
-    if (m_oKeyActionToggleWatermarks.IsInModule())
-        zCInputModule::RemoveKeyAction(m_oKeyActionToggleWatermarks);
-    if (m_oKeyActionToggleWatermarksPad.IsInModule())
-        zCInputModule::RemoveKeyAction(m_oKeyActionToggleWatermarksPad);
+    zCInputModule::RemoveKeyActionIfRegistered(m_oKeyActionToggleWatermarks);
+    zCInputModule::RemoveKeyActionIfRegistered(m_oKeyActionToggleWatermarksPad);
     m_oInternalSettings.Reset();
 }
 

@@ -28,8 +28,7 @@ void zIGameState::OnExit(const zSTime&)
 {
     for (zCGameStateInputKeyAction* pAction = m_lInputKeyActions.Begin(); pAction != m_lInputKeyActions.End();
          pAction = m_lInputKeyActions.Next(pAction))
-        if (pAction->IsInModule())
-            zCInputModule::RemoveKeyAction(*pAction);
+        zCInputModule::RemoveKeyActionIfRegistered(*pAction);
 }
 
 void zIGameState::OnFocusGained(const zSTime&)

@@ -263,3 +263,15 @@ float zCVec2::GetDistance(const zCVec2& a_rv2Val) const
 {
     return std::sqrt(GetSquaredDistance(a_rv2Val));
 }
+
+float zCVec2::Normalize()
+{
+    const float fLength = std::sqrt(m_fX * m_fX + m_fY * m_fY);
+    if (fLength > 1e-4f)
+    {
+        const float fInvLength = 1.0f / fLength;
+        m_fX *= fInvLength;
+        m_fY *= fInvLength;
+    }
+    return fLength;
+}

@@ -32,6 +32,31 @@ public:
     zCVec2 operator*(float a_fScale) const { return zCVec2(m_fX * a_fScale, m_fY * a_fScale); }
     float Dot(const zCVec2& a_rv2Val) const { return m_fX * a_rv2Val.m_fX + m_fY * a_rv2Val.m_fY; }
     friend zCVec2 operator*(float a_fScale, const zCVec2& a_rv2Val) { return a_rv2Val * a_fScale; }
+    void operator+=(const zCVec2& a_rv2Val)
+    {
+        m_fX += a_rv2Val.m_fX;
+        m_fY += a_rv2Val.m_fY;
+    }
+    void operator*=(float a_fScale)
+    {
+        m_fX *= a_fScale;
+        m_fY *= a_fScale;
+    }
+    void Set(float a_fX, float a_fY)
+    {
+        m_fX = a_fX;
+        m_fY = a_fY;
+    }
+    // Component by component.
+    static void Mul(const zCVec2& a_rv2A, zCVec2& a_rv2Out, const zCVec2& a_rv2B)
+    {
+        a_rv2Out = zCVec2(a_rv2A.m_fX * a_rv2B.m_fX, a_rv2A.m_fY * a_rv2B.m_fY);
+    }
+    // 1 when the squared length reaches 4e-12, else 0 (a float, for blending).
+    float IsNonZero() const { return GetSquaredLength() >= 4e-12f ? 1.0f : 0.0f; }
+    // Scales to unit length unless shorter than 1e-4 (then left alone); returns the
+    // length before.
+    float Normalize();
 
     // The lowest and the largest finite floats in both components.
     void SetToLowest() { m_fX = m_fY = -3.4028235e38f; }

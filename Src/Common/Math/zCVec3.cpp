@@ -19,6 +19,12 @@ void zCVec3::GetDirectionTo(const zCVec3& a_rv3Other, const zCVec3& a_rv3Fallbac
         a_rv3Out = v3Delta * (1.0f / std::sqrt(fLengthSq));
 }
 
+void zCVec3::GetUnitDirection(const zCVec3& a_rv3From, zCVec3& a_rv3Out, const zCVec3& a_rv3To)
+{
+    const zCVec3 v3Delta = a_rv3To - a_rv3From;
+    a_rv3Out = v3Delta * (1.0f / std::sqrt(v3Delta.Dot(v3Delta)));
+}
+
 bool zCVec3::StepTowards(zCVec3& a_rv3Current, const zCVec3& a_rv3Target, float a_fStep)
 {
     const zCVec3 v3Delta = a_rv3Target - a_rv3Current;

@@ -122,6 +122,8 @@ public:
     }
     // Unit direction towards another point, or the fallback when closer than sqrt(zCt::fInvEpsilon).
     void GetDirectionTo(const zCVec3& a_rv3Other, const zCVec3& a_rv3Fallback, zCVec3& a_rv3Out) const;
+    // The same without a fallback, for callers that know the points differ.
+    static void GetUnitDirection(const zCVec3& a_rv3From, zCVec3& a_rv3Out, const zCVec3& a_rv3To);
     // Moves the current point towards the target by at most the step; true when it
     // has landed on the target (also when the two were closer than 1e-12).
     static bool StepTowards(zCVec3& a_rv3Current, const zCVec3& a_rv3Target, float a_fStep);

@@ -137,3 +137,15 @@ float zRemapEased(float a_fX, float a_fX0, float a_fX1, float a_fY0, float a_fY1
     const float fVal = (1.0f - fWeight) * a_fY0 + fWeight * a_fY1;
     return a_fY0 >= fVal ? a_fY0 : zMin(a_fY1, fVal);
 }
+
+float zEaseCosine(float a_fX, float a_fLo, float a_fHi)
+{
+    // An empty range would divide by zero.
+    if (a_fHi == a_fLo)
+        return a_fLo;
+    const float fT = (a_fX - a_fLo) / (a_fHi - a_fLo);
+    const float fAngle = fT * -1.5707964f - (1.0f - fT) * 3.1415927f;
+    const float fWeight = std::cos(fAngle) + 1.0f;
+    const float fVal = (1.0f - fWeight) * a_fLo + fWeight * a_fHi;
+    return fVal <= a_fLo ? a_fLo : zMin(a_fHi, fVal);
+}

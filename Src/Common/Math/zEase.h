@@ -57,3 +57,8 @@ float zEaseClamped(zSEase::EType a_eKind, float a_fT);
 // to [y0, y1] (y0 whenever y0 > y1). The cosine repeats: x outside [x0, x1] does not
 // stop at an end. x0 = x1 gives y0.
 float zRemapEased(float a_fX, float a_fX0, float a_fX1, float a_fY0, float a_fY1);
+
+// 1 - cos(t pi / 2) of t = (x - lo) / (hi - lo), carried into [lo, hi]: starts
+// slowly, ends at full speed (pad axes, window updaters). The result is clamped to
+// [lo, hi]; t is not, and the cosine repeats beyond t = 1.
+float zEaseCosine(float a_fX, float a_fLo, float a_fHi);

@@ -1,6 +1,7 @@
 #include "Ui/zCUIWindow.h"
 
 #include "Kernel/zAssert.h"
+#include "Ui/zCUIPicture.h"
 #include "Ui/zCUIWindowMgr.h"
 
 zCUIWindow::~zCUIWindow()
@@ -194,4 +195,40 @@ zCUIWindow* zCUIWindow::_FindChildByTypeRec(const zIMetaClass& a_rMetaClass) con
 {
     return _FindChildPreOrder(m_lChildren, [&](const zCUIWindow& a_rChild)
                               { return a_rChild.GetMetaClass().IsKindOf(a_rMetaClass); });
+}
+
+zCUIPicture& zCUIWindow::AddPictureChild(const zCTResourcePtr<zCTexture>& a_pTexture)
+{
+    zCUIPicture* pPicture = new zCUIPicture;
+    AddChild(*pPicture);
+    pPicture->SetTexture(a_pTexture);
+    const zCTexture* pTexture = a_pTexture.Get();
+    if (pTexture != nullptr && pTexture->IsInstalled())
+        pPicture->SetSize(zCInt2(zInt32(pTexture->m_uWidth), zInt32(pTexture->m_uHeight)));
+    return *pPicture;
+}
+
+void zCUIWindow::CenterInParent()
+{
+    zASSERT(m_pParent != nullptr);
+    if (m_pParent == nullptr) [[unlikely]]
+        return;
+    const zCInt2 i2Client = m_pParent->GetClientSize();
+    m_i2Position = zCInt2((i2Client.m_iX - m_i2Size.m_iX) / 2, (i2Client.m_iY - m_i2Size.m_iY) / 2);
+}
+
+void zCUIWindow::FitToParentWithRatio(float a_fRatio)
+{
+    zASSERT_OP_AS(a_fRatio, >, 1e-7f, "a_fRatio", "zCt::fInvEpsilon");
+    zASSERT(m_pParent != nullptr);
+    if (!(a_fRatio > 1e-7f) || m_pParent == nullptr) [[unlikely]]
+        return;
+    const zCInt2 i2Client = m_pParent->GetClientSize();
+    const float fClientWidth = float(i2Client.m_iX);
+    const float fClientHeight = float(i2Client.m_iY);
+    if (a_fRatio > fClientWidth / fClientHeight)
+        SetSize(zCInt2(i2Client.m_iX, zInt32(fClientWidth / a_fRatio)));
+    else
+        SetSize(zCInt2(zInt32(fClientHeight * a_fRatio), i2Client.m_iY));
+    CenterInParent();
 }

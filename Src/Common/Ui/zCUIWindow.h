@@ -11,7 +11,11 @@
 #include "Math/zCInt2.h"
 #include "Reflection/zMetaClassDeclaration.h"
 
+class zCTexture;
+class zCUIPicture;
 class zIUILayouter;
+template <class T>
+class zCTResourcePtr;
 
 // Position and size of a window, in pixels.
 struct zSUIRect
@@ -126,6 +130,14 @@ class zCUIWindow : public zCTNodeListNode<zCUIWindow, 0>
     void SetIdentifier(const zCTStr<char>& a_sIdentifier) { m_sIdentifier = a_sIdentifier; }
     zIUILayouter* GetLayouter() const { return m_pLayouter; }
     void SetLayouter(zIUILayouter* a_pLayouter) { m_pLayouter = a_pLayouter; }
+
+    // A new last child showing the texture, of the texture's size when it is installed.
+    zCUIPicture& AddPictureChild(const zCTResourcePtr<zCTexture>& a_pTexture);
+    // Centres the window in its parent's client area.
+    void CenterInParent();
+    // The largest size of that width over height that fits the parent's client
+    // area, centred there. The ratio must be above 1e-7.
+    void FitToParentWithRatio(float a_fRatio);
 
     // Searches of the children (never the window itself). Identifiers match by
     // length and bytes; a class matches its kind and every class derived from it.
