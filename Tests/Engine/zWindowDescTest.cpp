@@ -560,7 +560,9 @@ TEST_F(WindowDescWindow, BadLevelsAreReportedAndLeaveTheWindowEmpty)
         EXPECT_TRUE(rWindow.GetChildren().IsEmpty()) << szLevel;
         EXPECT_GE(oLog.Count("Error loading UI desc"), 1u) << szLevel;
         if (std::string(szLevel) == "NoScreen")
+        {
             EXPECT_GE(oLog.Count("Could not find zC2dWindowDescGo in level"), 1u);
+        }
         EXPECT_TRUE(zErrorStatus::IsErrorStackEmpty()) << szLevel;
         zCUIWindow::DestroyAndDelete(&rWindow);
 
