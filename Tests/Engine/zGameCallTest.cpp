@@ -172,7 +172,7 @@ TEST(GameCallSignal, NoDelayCallsFiringEachOtherCannotHangAFrame)
     oFixture.m_pSender->Fire();
     oFixture.Step(0.0f);
     EXPECT_EQ(oFixture.GetStep().GetPendingCount(), 1u);
-    EXPECT_TRUE(oLog.Has(zSLogLevel::Warn, "without delay"));
+    EXPECT_TRUE(oLog.Has(zSLogLevel::Error, "without delay"));
     EXPECT_GT(zEngineTestEvents().size(), zCGameCallScheduleStep::c_uMaxQueuedInRun);
     oFixture.m_oScene.GameStop();
 }

@@ -67,7 +67,7 @@ zCStatus _WriteSample(const zSSampleLevel& a_rSample, const std::string& a_sPath
     {
         zCMonoStateStoreGo* pStore = new zCMonoStateStoreGo();
         pStore->SetName(zCTStrLiteral<char>("Saved"));
-        pStore->m_sFilter = zCTStr<char>(a_rSample.m_szShortId);
+        pStore->m_sLevelFilter = zCTStr<char>(a_rSample.m_szShortId);
         oLevel.AddGameObject(*pStore);
     }
     zCGameLevelIdentifier oId;
@@ -174,7 +174,7 @@ TEST(SampleLevels, TheSampleRootStreamsItsMasterWithItsLinkedLevelsAndStores)
         EXPECT_EQ(vsAdded, (std::vector<std::string>{"Sky", "Common", "Root"}));
         EXPECT_EQ(rScene.GetMultiStateStoreGos().GetLength(), 3u);
         EXPECT_EQ(rScene.GetMonoStateStoreGos().GetLength(), 1u);
-        EXPECT_EQ(zToStd(rScene.GetMonoStateStoreGos().GetFirstObject().m_sFilter), "Common");
+        EXPECT_EQ(zToStd(rScene.GetMonoStateStoreGos().GetFirstObject().m_sLevelFilter), "Common");
         rScene.GameStart();
         zCMultiStateApplyGo* pApply =
             static_cast<zCMultiStateApplyGo*>(pRoot->m_oLevel.FindGameObjectByName(zCTStrLiteral<char>("SwitchApply")));

@@ -76,7 +76,7 @@ void _AddToStore(zCMonoStateStoreGo& a_rStore, const std::string& a_sTarget)
     zCMonoStateStoreGoEntry* pEntry = new zCMonoStateStoreGoEntry();
     pEntry->SetOwner(&a_rStore);
     pEntry->m_pTarget.SetTargetName(zCTStr<char>(a_sTarget.c_str()));
-    a_rStore.m_vpEntries.AddCopy(pEntry);
+    a_rStore.m_vpStoreEntries.AddCopy(pEntry);
 }
 
 std::string _ReadFile(const std::string& a_sPath)
@@ -477,10 +477,10 @@ TEST_F(StateSaves, StoresAndApplyObjectsRefuseAnElementNamedTwice)
 
     zCMonoStateStoreGo oStore;
     zCMonoStateStoreGoEntry* pEntry = new zCMonoStateStoreGoEntry();
-    oStore.m_vpEntries.AddCopy(pEntry);
-    oStore.m_vpEntries.AddCopy(pEntry);
+    oStore.m_vpStoreEntries.AddCopy(pEntry);
+    oStore.m_vpStoreEntries.AddCopy(pEntry);
     zCMonoStateStoreGo oLoadedStore;
-    EXPECT_FALSE(_LoadsAfterSharing(oStore, oLoadedStore, "Store.ob", [&] { oStore.m_vpEntries.RemoveAt(1); }));
+    EXPECT_FALSE(_LoadsAfterSharing(oStore, oLoadedStore, "Store.ob", [&] { oStore.m_vpStoreEntries.RemoveAt(1); }));
 
     zCMultiStateApplyGo oApply;
     zCStateApplyTarget* pTarget = new zCStateApplyTarget();

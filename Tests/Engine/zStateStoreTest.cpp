@@ -93,7 +93,7 @@ TEST_F(StateStores, AMonoStoreTakesObjectsOfItsFilterLevelByLevelName)
     LoadLevels();
     zCMonoStateStoreGo& rStore = Add("L", new zCMonoStateStoreGo());
     EXPECT_EQ(Scene().GetMonoStateStoreGos().GetLength(), 1u);
-    rStore.m_sFilter = zCTStrLiteral<char>("L");
+    rStore.m_sLevelFilter = zCTStrLiteral<char>("L");
     zCTestLampGo& rDoorL = Add("L", new zCTestLampGo("Door"));
     zCTestLampGo& rDoorM = Add("M", new zCTestLampGo("Door"));
     EXPECT_FALSE(rDoorL.HasGoState());
@@ -103,8 +103,8 @@ TEST_F(StateStores, AMonoStoreTakesObjectsOfItsFilterLevelByLevelName)
         EXPECT_TRUE(oLog.Has(zSLogLevel::Error, "Cannot add go from level M to a store restricted to L"));
     }
     EXPECT_TRUE(rStore.AddGo(rDoorL));
-    ASSERT_EQ(rStore.m_vpEntries.GetLength(), 1u);
-    EXPECT_EQ(zToStd(rStore.m_vpEntries[0]->m_pTarget.GetTargetName()), "L:Door");
+    ASSERT_EQ(rStore.m_vpStoreEntries.GetLength(), 1u);
+    EXPECT_EQ(zToStd(rStore.m_vpStoreEntries[0]->m_pTarget.GetTargetName()), "L:Door");
     EXPECT_TRUE(rStore.ContainsGo(rDoorL));
     EXPECT_FALSE(rStore.ContainsGo(rDoorM));
     EXPECT_TRUE(rDoorL.HasGoState());
@@ -112,7 +112,7 @@ TEST_F(StateStores, AMonoStoreTakesObjectsOfItsFilterLevelByLevelName)
     zCTestLampGo oLoose("Loose");
     EXPECT_FALSE(rStore.AddGo(oLoose));
     rStore.RemoveGo(rDoorL);
-    EXPECT_TRUE(rStore.m_vpEntries.IsEmpty());
+    EXPECT_TRUE(rStore.m_vpStoreEntries.IsEmpty());
 }
 
 TEST_F(StateStores, ABufferHoldsOneStatePerObjectAndKeepsThemWhenPreparedAgain)

@@ -43,7 +43,7 @@ void zCGameCallScheduleStep::StepRun(const zSTime& a_rTime)
     {
         if (uBudget == 0)
         {
-            zLOG_WARN("Game calls keep firing each other without delay; {0} wait for the next frame", m_uCount);
+            zLOG_ERROR("Game calls keep firing each other without delay; {0} wait for the next frame", m_uCount);
             return;
         }
         --uBudget;

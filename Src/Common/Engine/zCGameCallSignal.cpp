@@ -133,7 +133,7 @@ void zCGameCallSignal::Call(const zCGameCallSignalInfo& a_rInfo)
     for (zIGameCall* pCall = m_lGameCalls.GetLastNode(); pCall != nullptr && pCall != m_lGameCalls.End();
          pCall = m_lGameCalls.Prev(pCall))
         if (pCall->m_bEnable)
-            rStep.AddCallOccurrence(*pCall, a_rInfo, fTime + pCall->m_fDelay);
+            rStep.AddCallOccurrence(*pCall, a_rInfo, fTime + pCall->_GetValidDelay());
 }
 
 void zCGameCallSignal::OnGameRegister(zCGameScene& a_rScene)

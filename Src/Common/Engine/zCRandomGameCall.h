@@ -9,7 +9,8 @@ class zCRandomGameCall : public zIGameCall
     zMETA_CLASS(zCRandomGameCall, zIGameCall, 8035) public : static void StaticConstructor(zCMetaClass& a_rMetaClass);
 
     zCRandomGameCall() = default;
-    zCRandomGameCall(const zCRandomGameCall&) = delete;
+    // The copy owns clones of the entries, their signals unregistered.
+    zCRandomGameCall(const zCRandomGameCall& a_rOther);
     zCRandomGameCall& operator=(const zCRandomGameCall&) = delete;
     ~zCRandomGameCall() override;
 
