@@ -15,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <limits>
 
@@ -499,6 +500,73 @@ TEST(GameCallScheduleStep, ANewRecordGoesBeforeThoseDueAtTheSameTime)
     oFixture.GetStep().StepRun(zSTime{0.0f, 10.0f});
     EXPECT_EQ(zEngineTestEvents(),
               (zTEvents{"1@5.0[Sender]", "2 (new)@5.0[Sender]", "2@5.0[Sender]", "3@5.0[Sender]"}));
+}
+
+TEST(GameCallScheduleStep, KeepsTheOrderOfASortedListThroughInsertionsRemovalsAndRuns)
+{
+    zCCallFixture oFixture;
+    std::vector<zCTestRecordCall*> vpCalls;
+    for (const char* szName : {"A", "B", "C"})
+        vpCalls.push_back(&oFixture.Add(oFixture.m_pSender->m_oSignal, szName));
+    oFixture.Start();
+    zCGameCallScheduleStep& rStep = oFixture.GetStep();
+    // The model: (time, occurrence number, call), new entries before those of equal time.
+    struct zSEntry
+    {
+        float m_fTime;
+        float m_fId;
+        zUInt m_uCall;
+    };
+    std::vector<zSEntry> vModel;
+    auto Check = [&](int a_iRound)
+    {
+        zUInt uIndex = 0;
+        for (const zCGameCallRecord* pRecord = rStep.GetFirstRecord(); pRecord != nullptr;
+             pRecord = pRecord->GetNext(), ++uIndex)
+        {
+            ASSERT_LT(uIndex, vModel.size()) << a_iRound;
+            EXPECT_EQ(pRecord->m_fTime, vModel[uIndex].m_fTime) << a_iRound << " " << uIndex;
+            EXPECT_EQ(pRecord->m_oInfo.m_vPosition.m_fX, vModel[uIndex].m_fId) << a_iRound << " " << uIndex;
+        }
+        EXPECT_EQ(uIndex, vModel.size()) << a_iRound;
+        EXPECT_EQ(rStep.GetPendingCount(), vModel.size());
+    };
+    zUInt32 uSeed = 12345;
+    auto Next = [&uSeed](zUInt32 a_uBound)
+    {
+        uSeed = uSeed * 1664525u + 1013904223u;
+        return (uSeed >> 8) % a_uBound;
+    };
+    float fNow = 0.0f;
+    float fId = 0.0f;
+    for (int iRound = 0; iRound < 40; ++iRound)
+    {
+        for (int iAdd = 0; iAdd < 20; ++iAdd)
+        {
+            zCGameCallSignalInfo oInfo;
+            oInfo.m_vPosition.m_fX = ++fId;
+            const float fTime = fNow + float(Next(8)) * 0.5f;
+            const zUInt uCall = Next(3);
+            rStep.AddCallOccurrence(*vpCalls[uCall], oInfo, fTime);
+            auto itWhere = std::find_if(vModel.begin(), vModel.end(),
+                                        [fTime](const zSEntry& a_rEntry) { return a_rEntry.m_fTime >= fTime; });
+            vModel.insert(itWhere, zSEntry{fTime, fId, uCall});
+        }
+        Check(iRound);
+        if (iRound % 7 == 3)
+        {
+            const zUInt uCall = Next(3);
+            rStep.RemoveCall(*vpCalls[uCall]);
+            std::erase_if(vModel, [uCall](const zSEntry& a_rEntry) { return a_rEntry.m_uCall == uCall; });
+            Check(iRound);
+        }
+        fNow += 1.0f;
+        rStep.StepRun(zSTime{1.0f, fNow});
+        std::erase_if(vModel, [fNow](const zSEntry& a_rEntry) { return a_rEntry.m_fTime <= fNow; });
+        Check(iRound);
+    }
+    rStep.Clear();
+    EXPECT_EQ(rStep.GetFirstRecord(), nullptr);
 }
 
 TEST(GameCallSignal, NegativeOrNaNDelaysAreReportedAndRunWithoutDelay)
