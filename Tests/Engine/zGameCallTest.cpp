@@ -674,3 +674,41 @@ TEST(GameCallSignal, ReflectedSignalsAreAssignedAsClonesOfTheirCalls)
     }
     EXPECT_NE(zCRandomGameCallEntry::MetaClass().FindMember(18036, false), nullptr);
 }
+
+TEST(GameCallSignal, ACallThatBadDataGivesToTwoSignalsStaysWithTheFirst)
+{
+    zCTestSignalGo oGo("Go");
+    oGo.m_oSignal.AddCall(*new zCTestRecordCall("A"));
+    oGo.m_oSignal2.AddCall(*new zCTestRecordCall("B"));
+    zCTString<char> sText;
+    ASSERT_TRUE(zISerializable::CopyInstanceToString(oGo, sText).IsSuccess());
+    std::string sShared = zToStd(sText);
+    const std::string::size_type uFirst = sShared.find("Vector[0]=&");
+    const std::string::size_type uSecond = sShared.find("Vector[0]=&", uFirst + 1);
+    ASSERT_NE(uSecond, std::string::npos) << sShared;
+    const std::string::size_type uFirstEnd = sShared.find('\n', uFirst);
+    const std::string::size_type uSecondEnd = sShared.find('\n', uSecond);
+    sShared.replace(uSecond, uSecondEnd - uSecond, sShared.substr(uFirst, uFirstEnd - uFirst));
+
+    zCTestSignalGo oLoaded;
+    zCEngineLogCapture oLog;
+    zCExpectAssertions oExpect;
+    const zCStatus oStatus = zISerializable::PasteInstanceFromString(zCTStr<char>(sShared.c_str()), oLoaded);
+    if (oStatus.IsFailure())
+        _zSilentError();
+    EXPECT_EQ(oExpect.Count(), 0u);
+    EXPECT_TRUE(oLog.Has(zSLogLevel::Error, "held by another signal"));
+    ASSERT_EQ(oLoaded.m_oSignal.GetGameCalls().GetLength(), 1u);
+    EXPECT_EQ(oLoaded.m_oSignal.GetGameCalls().GetFirstObject().GetSignal(), &oLoaded.m_oSignal);
+    EXPECT_TRUE(oLoaded.m_oSignal2.GetCalls().IsEmpty());
+}
+
+TEST(GameCall, LeavingASignalOfAnotherKindThatNeverHeldItChangesNothing)
+{
+    zCTestRecordCall oCall("A");
+    zCSerializableCallSignal0 oPlain;
+    zCExpectAssertions oExpect;
+    oCall.RemovingFromSignal(oPlain);
+    EXPECT_EQ(oExpect.Count(), 0u);
+    EXPECT_EQ(oCall.GetSignal(), nullptr);
+}

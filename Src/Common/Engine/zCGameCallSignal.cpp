@@ -98,6 +98,14 @@ zCStatus zCGameCallSignal::Serialize(zISerializer& a_rSerializer, const char* a_
                 zLOG_ERROR("A game signal cannot hold a call of type {0}", rvpCalls[uIndex]->GetMetaClass().GetName());
                 delete TakeCall(uIndex);
             }
+            else if (zIGameCall* pCall = static_cast<zIGameCall*>(rvpCalls[uIndex]);
+                     pCall->GetSignal() != nullptr && pCall->GetSignal() != this)
+            {
+                // Owned once: the signal that took it first keeps it.
+                zLOG_ERROR("A game call of type {0} is held by another signal; dropped",
+                           pCall->GetMetaClass().GetName());
+                _DetachLoadedCall(uIndex);
+            }
         RelinkCalls();
     }
     return zSuccess;
