@@ -28,6 +28,9 @@ class zCRandomGameCall : public zIGameCall
     zCStatus CloneEntry(zUInt a_uIndex);
     void RemoveEntry(zUInt a_uIndex);
     bool FindEntry(const zCRandomGameCallEntry& a_rEntry, zUInt& a_ruIndex) const;
+    // Lets go of the entries without deleting them, for a loader that frees every
+    // object it made itself.
+    void _ForgetEntries() { m_vpEntries.Clear(); }
     zCRandomGameCallEntry& GetEntry(zUInt a_uIndex) const { return *m_vpEntries[a_uIndex]; }
     zUInt GetEntryCount() const { return m_vpEntries.GetLength(); }
     float GetTotalProbability() const;
