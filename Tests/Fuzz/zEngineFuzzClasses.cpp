@@ -41,11 +41,10 @@ void _ForgetLevel(zCGameLevel& a_rLevel, const std::vector<zISerializable*>& a_r
         delete pGraph;
 }
 
-// Every call is a table object: the signal lets go of them, each told it left.
+// Every call is a table object: the signal lets go of them.
 void _ForgetCalls(zCGameCallSignal& a_rSignal)
 {
-    while (a_rSignal.GetCalls().IsNotEmpty())
-        a_rSignal.TakeCall(a_rSignal.GetCalls().GetLength() - 1);
+    a_rSignal._ForgetCalls();
 }
 
 // Calls, entries, targets, states and their states are table objects too.
