@@ -95,7 +95,7 @@ protected:
         zCMultiStateCall* pState = new zCMultiStateCall;
         pState->m_fDelay = 2.0f;
         pState->m_pStore.SetTargetName(zCTStrLiteral<char>("level:Store"));
-        pState->m_uState = 1;
+        pState->m_uStateIndex = 1;
         pTrigger->m_oSignal.AddCall(*pState);
 
         pTrigger->m_oSignal2.AddCall(*new zCSetMasterLevelGameCall);

@@ -8,12 +8,16 @@
 #include "Engine/zCRandomGameCall.h"
 #include "Engine/zCSetMasterLevelGameCall.h"
 #include "Kernel/zErrorStatus.h"
+#include "Reflection/zCVariant.h"
+#include "Reflection/zIMetaField.h"
 #include "Support/zTestAssert.h"
 #include "zGameCallTestClasses.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <limits>
 
 namespace
 {
@@ -172,7 +176,7 @@ TEST(GameCallSignal, NoDelayCallsFiringEachOtherCannotHangAFrame)
     oFixture.m_pSender->Fire();
     oFixture.Step(0.0f);
     EXPECT_EQ(oFixture.GetStep().GetPendingCount(), 1u);
-    EXPECT_TRUE(oLog.Has(zSLogLevel::Warn, "without delay"));
+    EXPECT_TRUE(oLog.Has(zSLogLevel::Error, "without delay"));
     EXPECT_GT(zEngineTestEvents().size(), zCGameCallScheduleStep::c_uMaxQueuedInRun);
     oFixture.m_oScene.GameStop();
 }
@@ -439,4 +443,272 @@ TEST(GameCallSignal, UnknownOrTruncatedCallsFailTheLoadWithoutACrash)
         _zSilentError();
         EXPECT_FALSE(sError.IsEmpty());
     }
+}
+
+TEST(GameCallSignal, DelaysOrderTheCallsOfOneFiring)
+{
+    struct zSCase
+    {
+        std::vector<float> m_vfDelays;
+        zTEvents m_vsAfterHalfASecond;
+    };
+    const zSCase aCases[] = {
+        {{0.0f, 0.0f, 0.0f}, {"C0@5.5[Sender]", "C1@5.5[Sender]", "C2@5.5[Sender]"}},
+        {{0.5f, 0.0f}, {"C1@5.5[Sender]", "C0@5.5[Sender]"}},
+    };
+    for (const zSCase& rCase : aCases)
+    {
+        zCCallFixture oFixture;
+        std::vector<std::string> vsNames;
+        for (zUInt uIndex = 0; uIndex < rCase.m_vfDelays.size(); ++uIndex)
+            vsNames.push_back("C" + std::to_string(uIndex));
+        for (zUInt uIndex = 0; uIndex < vsNames.size(); ++uIndex)
+            oFixture.Add(oFixture.m_pSender->m_oSignal, vsNames[uIndex].c_str(), rCase.m_vfDelays[uIndex]);
+        oFixture.Start();
+        oFixture.m_pSender->Fire();
+        oFixture.Step(0.5f);
+        EXPECT_EQ(zEngineTestEvents(), rCase.m_vsAfterHalfASecond);
+    }
+}
+
+TEST(GameCallSignal, ACallWhoseOwnerLeftTheSceneNeverRuns)
+{
+    zCCallFixture oFixture;
+    oFixture.Add(oFixture.m_pSender->m_oSignal, "A", 2.0f);
+    oFixture.Start();
+    oFixture.m_pSender->Fire();
+    oFixture.Step(1.0f);
+    oFixture.m_oLevel.RemoveGameObject(*oFixture.m_pSender);
+    EXPECT_TRUE(oFixture.GetStep().IsEmpty());
+    oFixture.Step(2.0f);
+    EXPECT_EQ(zEngineTestEvents(), (zTEvents{"Sender.stop", "Sender.unregister"})); // its call never ran
+    delete oFixture.m_pSender;
+}
+
+TEST(GameCallScheduleStep, ANewRecordGoesBeforeThoseDueAtTheSameTime)
+{
+    zCCallFixture oFixture;
+    for (const char* szName : {"1", "3", "2", "2 (new)"})
+        oFixture.Add(oFixture.m_pSender->m_oSignal, szName);
+    oFixture.Start();
+    const float afTimes[] = {1.0f, 3.0f, 2.0f, 2.0f};
+    const zCGameCallSignalInfo oInfo(*oFixture.m_pSender);
+    zUInt uIndex = 0;
+    for (zIGameCall* pCall = &oFixture.m_pSender->m_oSignal.GetGameCalls().GetFirstObject(); uIndex < 4;
+         pCall = oFixture.m_pSender->m_oSignal.GetGameCalls().Next(pCall))
+        oFixture.GetStep().AddCallOccurrence(*pCall, oInfo, afTimes[uIndex++]);
+    oFixture.GetStep().StepRun(zSTime{0.0f, 10.0f});
+    EXPECT_EQ(zEngineTestEvents(),
+              (zTEvents{"1@5.0[Sender]", "2 (new)@5.0[Sender]", "2@5.0[Sender]", "3@5.0[Sender]"}));
+}
+
+TEST(GameCallScheduleStep, KeepsTheOrderOfASortedListThroughInsertionsRemovalsAndRuns)
+{
+    zCCallFixture oFixture;
+    std::vector<zCTestRecordCall*> vpCalls;
+    for (const char* szName : {"A", "B", "C"})
+        vpCalls.push_back(&oFixture.Add(oFixture.m_pSender->m_oSignal, szName));
+    oFixture.Start();
+    zCGameCallScheduleStep& rStep = oFixture.GetStep();
+    // The model: (time, occurrence number, call), new entries before those of equal time.
+    struct zSEntry
+    {
+        float m_fTime;
+        float m_fId;
+        zUInt m_uCall;
+    };
+    std::vector<zSEntry> vModel;
+    auto Check = [&](int a_iRound)
+    {
+        zUInt uIndex = 0;
+        for (const zCGameCallRecord* pRecord = rStep.GetFirstRecord(); pRecord != nullptr;
+             pRecord = pRecord->GetNext(), ++uIndex)
+        {
+            ASSERT_LT(uIndex, vModel.size()) << a_iRound;
+            EXPECT_EQ(pRecord->m_fTime, vModel[uIndex].m_fTime) << a_iRound << " " << uIndex;
+            EXPECT_EQ(pRecord->m_oInfo.m_vPosition.m_fX, vModel[uIndex].m_fId) << a_iRound << " " << uIndex;
+        }
+        EXPECT_EQ(uIndex, vModel.size()) << a_iRound;
+        EXPECT_EQ(rStep.GetPendingCount(), vModel.size());
+    };
+    zUInt32 uSeed = 12345;
+    auto Next = [&uSeed](zUInt32 a_uBound)
+    {
+        uSeed = uSeed * 1664525u + 1013904223u;
+        return (uSeed >> 8) % a_uBound;
+    };
+    float fNow = 0.0f;
+    float fId = 0.0f;
+    for (int iRound = 0; iRound < 40; ++iRound)
+    {
+        for (int iAdd = 0; iAdd < 20; ++iAdd)
+        {
+            zCGameCallSignalInfo oInfo;
+            oInfo.m_vPosition.m_fX = ++fId;
+            const float fTime = fNow + float(Next(8)) * 0.5f;
+            const zUInt uCall = Next(3);
+            rStep.AddCallOccurrence(*vpCalls[uCall], oInfo, fTime);
+            auto itWhere = std::find_if(vModel.begin(), vModel.end(),
+                                        [fTime](const zSEntry& a_rEntry) { return a_rEntry.m_fTime >= fTime; });
+            vModel.insert(itWhere, zSEntry{fTime, fId, uCall});
+        }
+        Check(iRound);
+        if (iRound % 7 == 3)
+        {
+            const zUInt uCall = Next(3);
+            rStep.RemoveCall(*vpCalls[uCall]);
+            std::erase_if(vModel, [uCall](const zSEntry& a_rEntry) { return a_rEntry.m_uCall == uCall; });
+            Check(iRound);
+        }
+        fNow += 1.0f;
+        rStep.StepRun(zSTime{1.0f, fNow});
+        std::erase_if(vModel, [fNow](const zSEntry& a_rEntry) { return a_rEntry.m_fTime <= fNow; });
+        Check(iRound);
+    }
+    rStep.Clear();
+    EXPECT_EQ(rStep.GetFirstRecord(), nullptr);
+}
+
+TEST(GameCallSignal, NegativeOrNaNDelaysAreReportedAndRunWithoutDelay)
+{
+    for (const float fDelay : {-1.0f, std::numeric_limits<float>::quiet_NaN()})
+    {
+        zCCallFixture oFixture;
+        oFixture.Add(oFixture.m_pSender->m_oSignal, "A", 0.0f);
+        oFixture.Add(oFixture.m_pSender->m_oSignal, "B", fDelay);
+        oFixture.Start();
+        zCEngineLogCapture oLog;
+        oFixture.m_pSender->Fire();
+        EXPECT_TRUE(oLog.Has(zSLogLevel::Error, "runs without delay"));
+        oFixture.Step(0.0f);
+        EXPECT_EQ(zEngineTestEvents(), (zTEvents{"A@5.0[Sender]", "B@5.0[Sender]"}));
+    }
+    // A stored negative delay loads as none.
+    zCTestRecordCall oCall("A", 1.0f);
+    zCTString<char> sText;
+    ASSERT_TRUE(zISerializable::CopyInstanceToString(oCall, sText).IsSuccess());
+    std::string sBad = zToStd(sText);
+    const std::string::size_type uAt = sBad.find("f|=1");
+    ASSERT_NE(uAt, std::string::npos) << sBad;
+    sBad.insert(uAt + 3, "-");
+    zCTestRecordCall oLoaded;
+    zCEngineLogCapture oLog;
+    ASSERT_TRUE(zISerializable::PasteInstanceFromString(zCTStr<char>(sBad.c_str()), oLoaded).IsSuccess()) << sBad;
+    EXPECT_EQ(oLoaded.m_fDelay, 0.0f);
+    EXPECT_TRUE(oLog.Has(zSLogLevel::Error, "runs without delay"));
+}
+
+TEST(RandomGameCall, EntriesShowTheirShareAndBadWeightsCountAsNothing)
+{
+    zCRandomGameCall oCall;
+    oCall.NewEntry().m_fProbability = 3.0f;
+    oCall.NewEntry().m_fProbability = 1.0f;
+    for (const auto& [uIndex, sExpected] : {std::pair{0u, "Signal 0 ( 75%)"}, std::pair{1u, "Signal 1 ( 25%)"}})
+    {
+        zCTString<char> sName;
+        oCall.GetEntry(uIndex).GetDebugName(sName);
+        EXPECT_EQ(zToStd(sName), sExpected);
+    }
+    zCRandomGameCallEntry oLoose;
+    zCTString<char> sLoose;
+    oLoose.GetDebugName(sLoose);
+    EXPECT_EQ(zToStd(sLoose), "Entry");
+
+    // Only the one valid weight is drawn (a draw of 0 takes the first entry, as
+    // with weights all 0).
+    zCRandomGameCall oBad;
+    for (const float fWeight :
+         {std::numeric_limits<float>::quiet_NaN(), -5.0f, 2.0f, std::numeric_limits<float>::infinity()})
+        oBad.NewEntry().m_fProbability = fWeight;
+    EXPECT_FLOAT_EQ(oBad.GetTotalProbability(), 2.0f);
+    for (const zInt iDraw : {1, 500, 999})
+        EXPECT_EQ(oBad._GetEntryIndexForDraw(iDraw, oBad.GetTotalProbability()), 2u) << iDraw;
+    EXPECT_FLOAT_EQ(oBad.GetEntry(0).GetNormalizedProbability(), 0.0f);
+    EXPECT_FLOAT_EQ(oBad.GetEntry(2).GetNormalizedProbability(), 1.0f);
+
+    // A stored negative weight loads as 0, with an error line.
+    oBad.RemoveEntry(3);
+    oBad.RemoveEntry(0);
+    zCTString<char> sText;
+    ASSERT_TRUE(zISerializable::CopyInstanceToString(oBad, sText).IsSuccess());
+    zCRandomGameCall oLoaded;
+    zCEngineLogCapture oLog;
+    ASSERT_TRUE(zISerializable::PasteInstanceFromString(sText, oLoaded).IsSuccess());
+    ASSERT_EQ(oLoaded.GetEntryCount(), 2u);
+    EXPECT_EQ(oLoaded.GetEntry(0).m_fProbability, 0.0f);
+    EXPECT_TRUE(oLog.Has(zSLogLevel::Error, "counted as 0"));
+}
+
+TEST(RandomGameCall, ACopyOwnsClonesOfTheEntries)
+{
+    zCRandomGameCall oCall;
+    oCall.NewEntry().m_oSignal.AddCall(*new zCTestRecordCall("A"));
+    oCall.NewEntry().m_fProbability = 4.0f;
+    const zCRandomGameCall oCopy(oCall);
+    ASSERT_EQ(oCopy.GetEntryCount(), 2u);
+    EXPECT_NE(&oCopy.GetEntry(0), &oCall.GetEntry(0));
+    EXPECT_EQ(oCopy.GetEntry(0).m_pRandomCall, &oCopy);
+    EXPECT_EQ(oCopy.GetEntry(0).m_oSignal.GetGameCalls().GetLength(), 1u);
+    EXPECT_EQ(oCopy.GetEntry(1).m_fProbability, 4.0f);
+}
+
+TEST(GameCallSignal, ReflectedSignalsAreAssignedAsClonesOfTheirCalls)
+{
+    zCConditionalGameCall oCall;
+    zCGameCallSignal oSource(nullptr);
+    oSource.AddCall(*new zCTestRecordCall("A", 0.25f));
+    zCVariant oValue;
+    oValue.SetRef(oSource);
+    for (const zUInt32 uId : {8934u, 8935u})
+    {
+        const zIMetaMember* pMember = zCConditionalGameCall::MetaClass().FindMember(uId, false);
+        ASSERT_NE(pMember, nullptr) << uId;
+        static_cast<const zIMetaField*>(pMember)->SetValue(&oCall, oValue);
+    }
+    for (const zCGameCallSignal* pSignal : {&oCall.m_oSignalSuccess, &oCall.m_oSignalFailure})
+    {
+        ASSERT_EQ(pSignal->GetGameCalls().GetLength(), 1u);
+        EXPECT_NE(&pSignal->GetGameCalls().GetFirstObject(), &oSource.GetGameCalls().GetFirstObject());
+        EXPECT_EQ(pSignal->GetGameCalls().GetFirstObject().GetSignal(), pSignal);
+        EXPECT_EQ(pSignal->GetPtrOwner(), static_cast<zIGoPtrOwner*>(&oCall));
+    }
+    EXPECT_NE(zCRandomGameCallEntry::MetaClass().FindMember(18036, false), nullptr);
+}
+
+TEST(GameCallSignal, ACallThatBadDataGivesToTwoSignalsStaysWithTheFirst)
+{
+    zCTestSignalGo oGo("Go");
+    oGo.m_oSignal.AddCall(*new zCTestRecordCall("A"));
+    oGo.m_oSignal2.AddCall(*new zCTestRecordCall("B"));
+    zCTString<char> sText;
+    ASSERT_TRUE(zISerializable::CopyInstanceToString(oGo, sText).IsSuccess());
+    std::string sShared = zToStd(sText);
+    const std::string::size_type uFirst = sShared.find("Vector[0]=&");
+    const std::string::size_type uSecond = sShared.find("Vector[0]=&", uFirst + 1);
+    ASSERT_NE(uSecond, std::string::npos) << sShared;
+    const std::string::size_type uFirstEnd = sShared.find('\n', uFirst);
+    const std::string::size_type uSecondEnd = sShared.find('\n', uSecond);
+    sShared.replace(uSecond, uSecondEnd - uSecond, sShared.substr(uFirst, uFirstEnd - uFirst));
+
+    zCTestSignalGo oLoaded;
+    zCEngineLogCapture oLog;
+    zCExpectAssertions oExpect;
+    const zCStatus oStatus = zISerializable::PasteInstanceFromString(zCTStr<char>(sShared.c_str()), oLoaded);
+    if (oStatus.IsFailure())
+        _zSilentError();
+    EXPECT_EQ(oExpect.Count(), 0u);
+    EXPECT_TRUE(oLog.Has(zSLogLevel::Error, "held by another signal"));
+    ASSERT_EQ(oLoaded.m_oSignal.GetGameCalls().GetLength(), 1u);
+    EXPECT_EQ(oLoaded.m_oSignal.GetGameCalls().GetFirstObject().GetSignal(), &oLoaded.m_oSignal);
+    EXPECT_TRUE(oLoaded.m_oSignal2.GetCalls().IsEmpty());
+}
+
+TEST(GameCall, LeavingASignalOfAnotherKindThatNeverHeldItChangesNothing)
+{
+    zCTestRecordCall oCall("A");
+    zCSerializableCallSignal0 oPlain;
+    zCExpectAssertions oExpect;
+    oCall.RemovingFromSignal(oPlain);
+    EXPECT_EQ(oExpect.Count(), 0u);
+    EXPECT_EQ(oCall.GetSignal(), nullptr);
 }

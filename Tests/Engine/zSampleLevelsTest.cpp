@@ -1,23 +1,32 @@
 // The sample levels of the bundled resource root: they are what the level saver
-// writes (Z_WRITE_SAMPLE_LEVELS=1 writes them again), and the master streams in
-// with its linked levels and their stores.
+// writes (Z_WRITE_SAMPLE_LEVELS=1 writes them again), the master streams in
+// with its linked levels and their stores, and the level-logic sample runs its
+// calls in a scene stepped by 0.1 s.
 
 #include "Engine/zC2dWindowDescGo.h"
 #include "Engine/zC2dWindowDescWindow.h"
+#include "Engine/zCBasicTeleportCall.h"
+#include "Engine/zCCombinerGameTest.h"
+#include "Engine/zCConditionalGameCall.h"
 #include "Engine/zCGameStream.h"
+#include "Engine/zCLogGameCall.h"
 #include "Engine/zCMonoStateStoreGo.h"
 #include "Engine/zCMultiStateApplyGo.h"
+#include "Engine/zCMultiStateCall.h"
 #include "Engine/zCMultiStateStoreGo.h"
+#include "Engine/zCRandomGameCall.h"
 #include "Files/zCConfigFile.h"
 #include "Files/zCMemoryBinaryStream.h"
 #include "Kernel/zLogChannels.h"
 #include "Resource/zCArchiveManager.h"
 #include "Resource/zCGameLevelIdentifier.h"
 #include "Resource/zCLibraryManager.h"
+#include "Serialization/zISerializer.h"
 #include "Support/zCTestTempFolder.h"
 #include "Support/zTestErrors.h"
 #include "Ui/zCUIWindowMgr.h"
 #include "zEngineTestClasses.h"
+#include "zGameCallTestClasses.h"
 
 #include <gtest/gtest.h>
 
@@ -26,9 +35,40 @@
 #include <fstream>
 #include <sstream>
 
+class zCTestSampleLampState : public zIGoState
+{
+    zMETA_CLASS(zCTestSampleLampState, zIGoState, 4931396) public : zInt32 m_iLight = 0;
+    zCStatus Serialize(zISerializer& a_rSerializer) override
+    {
+        if (zIGoState::Serialize(a_rSerializer).IsFailure() || a_rSerializer.Serialize(m_iLight, "").IsFailure())
+            return zFailure;
+        return zSuccess;
+    }
+};
+
+// A lamp whose saved state is its light.
+class zCTestSampleLampGo : public zCGameObject
+{
+    zMETA_CLASS(zCTestSampleLampGo, zCGameObject, 4931397) public : const zIMetaClass& GetGoStateType() const override
+    {
+        return zGetMetaClass<zCTestSampleLampState>();
+    }
+    void SaveGoState(zIGoState& a_rState) const override
+    {
+        static_cast<zCTestSampleLampState&>(a_rState).m_iLight = m_iLight;
+    }
+    void LoadGoState(const zIGoState& a_rState) override
+    {
+        m_iLight = static_cast<const zCTestSampleLampState&>(a_rState).m_iLight;
+    }
+
+    zInt32 m_iLight = 0;
+};
+
 namespace
 {
 constexpr const char* c_szSampleArchive = "Levels";
+constexpr const char* c_szLogicSample = "Logic\\Logic_Calls.level.ot";
 
 struct zSSampleLevel
 {
@@ -70,7 +110,7 @@ zCStatus _WriteSample(const zSSampleLevel& a_rSample, const std::string& a_sPath
     {
         zCMonoStateStoreGo* pStore = new zCMonoStateStoreGo();
         pStore->SetName(zCTStrLiteral<char>("Saved"));
-        pStore->m_sFilter = zCTStr<char>(a_rSample.m_szShortId);
+        pStore->m_sLevelFilter = zCTStr<char>(a_rSample.m_szShortId);
         oLevel.AddGameObject(*pStore);
     }
     zCGameLevelIdentifier oId;
@@ -82,6 +122,80 @@ zCStatus _WriteSample(const zSSampleLevel& a_rSample, const std::string& a_sPath
         oLinks.m_vDependencies.AddLast(zCGameLevelLink()).m_oRef = _SampleRef(a_rSample.m_szDependency);
     if (a_rSample.m_szSibling != nullptr)
         oLinks.m_vSiblings.AddLast(zCGameLevelLink()).m_oRef = _SampleRef(a_rSample.m_szSibling);
+    std::string sEnginePath = a_sPath;
+    for (char& rcChar : sEnginePath)
+        rcChar = rcChar == '/' ? '\\' : rcChar;
+    return oLevel.SaveToTextFile(zCTStr<char>(sEnginePath.c_str()), false, &oId, &oLinks);
+}
+
+zCLogGameCall* _NewLog(const char* a_szMessage, float a_fDelay)
+{
+    zCLogGameCall* pCall = new zCLogGameCall();
+    pCall->m_sMsg = zCTStr<char>(a_szMessage);
+    pCall->m_fDelay = a_fDelay;
+    return pCall;
+}
+
+// The level-logic sample: Starter's signal holds a log ("hello", 0.5 s), a
+// conditional whose probe holds (an empty "and") teleporting A onto B, a random
+// call of two logging entries and a progress call selecting and applying state 1
+// of the store Progress, which LampApply follows for Lamp (light 0, then 100).
+zCStatus _WriteLogicSample(const std::string& a_sPath)
+{
+    zCGameLevel oLevel;
+    zCTestSignalGo* pStarter = new zCTestSignalGo("Starter");
+    zCTestSignalGo* pA = new zCTestSignalGo("A");
+    zCTestSignalGo* pB = new zCTestSignalGo("B");
+    pB->m_v3Position = zCVec3(3.0f, 4.0f, 5.0f);
+    zCMultiStateStoreGo* pStore = new zCMultiStateStoreGo();
+    pStore->SetName(zCTStrLiteral<char>("Progress"));
+    zCTestSampleLampGo* pLamp = new zCTestSampleLampGo();
+    pLamp->SetName(zCTStrLiteral<char>("Lamp"));
+    zCMultiStateApplyGo* pApply = new zCMultiStateApplyGo();
+    pApply->SetName(zCTStrLiteral<char>("LampApply"));
+    pApply->m_pStore.SetTargetName(zCTStrLiteral<char>("level:Progress"));
+    pApply->AddTarget(zCTStrLiteral<char>("level:Lamp"));
+    for (zCGameObject* pGo : std::initializer_list<zCGameObject*>{pStarter, pA, pB, pStore, pLamp, pApply})
+        oLevel.AddGameObject(*pGo);
+    zCTVector<zCGameObject*> vpGos;
+    vpGos.AddLast(pLamp);
+    for (zUInt uState = 0; uState < 2; ++uState)
+    {
+        zCStateApplyState* pState = new zCStateApplyState();
+        pState->m_pApplyGo = pApply;
+        pLamp->m_iLight = zInt32(uState * 100);
+        pState->Prepare(vpGos);
+        pState->Save(vpGos);
+        pApply->m_vpStates.AddLast(pState);
+    }
+    pLamp->m_iLight = 0;
+
+    zCGameCallSignal& rSignal = pStarter->m_oSignal;
+    rSignal.AddCall(*_NewLog("hello", 0.5f));
+    zCConditionalGameCall* pConditional = new zCConditionalGameCall();
+    zCCombinerGameTest* pAlways = new zCCombinerGameTest();
+    pAlways->m_bAnd = true;
+    pConditional->m_oProbe.SetRootTest(pAlways);
+    zCBasicTeleportCall* pTeleport = new zCBasicTeleportCall();
+    pTeleport->m_pObject.SetTargetName(zCTStrLiteral<char>("level:A"));
+    pTeleport->m_pDestination.SetTargetName(zCTStrLiteral<char>("level:B"));
+    pConditional->m_oSignalSuccess.AddCall(*pTeleport);
+    rSignal.AddCall(*pConditional);
+    zCRandomGameCall* pRandom = new zCRandomGameCall();
+    pRandom->NewEntry().m_oSignal.AddCall(*_NewLog("heads", 0.0f));
+    pRandom->NewEntry().m_oSignal.AddCall(*_NewLog("tails", 0.0f));
+    rSignal.AddCall(*pRandom);
+    zCMultiStateCall* pProgress = new zCMultiStateCall();
+    pProgress->m_pStore.SetTargetName(zCTStrLiteral<char>("level:Progress"));
+    pProgress->m_uStateIndex = 1;
+    pProgress->m_bApply = true;
+    rSignal.AddCall(*pProgress);
+
+    zCGameLevelIdentifier oId;
+    oId.m_sShortId = zCTStrLiteral<char>("Calls");
+    oId.m_oIdentifier.m_oRef = _SampleRef(c_szLogicSample);
+    oId.m_oIdentifier.m_oId = zCUniqueId(0x6B72756Du, 0x62730004u, 0x43616C6Cu, 0x00000004u);
+    zCGameLevelLinks oLinks;
     std::string sEnginePath = a_sPath;
     for (char& rcChar : sEnginePath)
         rcChar = rcChar == '/' ? '\\' : rcChar;
@@ -135,27 +249,6 @@ std::string _SamplePath(const char* a_szStream)
         rcChar = rcChar == '\\' ? '/' : rcChar;
     return sPath;
 }
-// The bundled resource root, mounted with the libraries registered.
-bool _MountSampleRoot()
-{
-    std::string sRoot = std::string(Z_SOURCE_DIR) + "/Data/KrumbsResources/";
-    for (char& rcChar : sRoot)
-        rcChar = rcChar == '/' ? '\\' : rcChar;
-    zCArchiveManager& rManager = zCArchiveManager::GetSingle();
-    rManager._InitRoot(zCTStr<char>(sRoot.c_str()));
-    zCLibraryManager::GetSingle().RegisterAllLibraries();
-    zCConfigFile oConfig;
-    if (oConfig.Open(zCTStr<char>((sRoot + "EngineSettings.ini").c_str())).IsFailure())
-        return false;
-    rManager.InitArchives(oConfig);
-    return true;
-}
-
-void _UnmountSampleRoot()
-{
-    zCLibraryManager::GetSingle().ClearAllLibraries();
-    zCArchiveManager::GetSingle().Terminate();
-}
 } // namespace
 
 TEST(SampleLevels, AreWhatTheLevelSaverWrites)
@@ -170,6 +263,11 @@ TEST(SampleLevels, AreWhatTheLevelSaverWrites)
         ASSERT_TRUE(_WriteSample(rSample, sPath).IsSuccess()) << zTakeErrorText();
         EXPECT_EQ(_ReadFile(sPath), _ReadFile(_SamplePath(rSample.m_szStream))) << sName;
     }
+    const std::string sLogicPath = bWrite ? _SamplePath(c_szLogicSample) : oFolder.Item("Logic_Calls.level.ot");
+    if (bWrite)
+        std::filesystem::create_directories(std::filesystem::path(sLogicPath).parent_path());
+    ASSERT_TRUE(_WriteLogicSample(sLogicPath).IsSuccess()) << zTakeErrorText();
+    EXPECT_EQ(_ReadFile(sLogicPath), _ReadFile(_SamplePath(c_szLogicSample)));
     if (!bWrite)
         return;
     // The seeds of the level fuzz target: the texts, the master's binary level and
@@ -197,6 +295,36 @@ TEST(SampleLevels, AreWhatTheLevelSaverWrites)
         .write(reinterpret_cast<const char*>(oCooked.m_vContent.GetBuffer()), oCooked.GetContentLength());
 }
 
+namespace
+{
+// The bundled resource root, mounted with the libraries registered for one test.
+class zCSampleRootMount
+{
+public:
+    zCSampleRootMount()
+    {
+        std::string sRoot = std::string(Z_SOURCE_DIR) + "/Data/KrumbsResources/";
+        for (char& rcChar : sRoot)
+            rcChar = rcChar == '/' ? '\\' : rcChar;
+        zCArchiveManager::GetSingle()._InitRoot(zCTStr<char>(sRoot.c_str()));
+        zCLibraryManager::GetSingle().RegisterAllLibraries();
+        zCConfigFile oConfig;
+        m_bOpened = oConfig.Open(zCTStr<char>((sRoot + "EngineSettings.ini").c_str())).IsSuccess();
+        zCArchiveManager::GetSingle().InitArchives(oConfig);
+    }
+    ~zCSampleRootMount()
+    {
+        zCLibraryManager::GetSingle().ClearAllLibraries();
+        zCArchiveManager::GetSingle().Terminate();
+        EXPECT_TRUE(zErrorStatus::IsErrorStackEmpty()) << zTakeErrorText();
+    }
+    zCSampleRootMount(const zCSampleRootMount&) = delete;
+    zCSampleRootMount& operator=(const zCSampleRootMount&) = delete;
+
+    bool m_bOpened = false;
+};
+} // namespace
+
 TEST(SampleLevels, TheSplashIsWhatTheLevelSaverWritesAndBuildsItsScreen)
 {
     const char* szWrite = std::getenv("Z_WRITE_SAMPLE_LEVELS");
@@ -210,8 +338,9 @@ TEST(SampleLevels, TheSplashIsWhatTheLevelSaverWritesAndBuildsItsScreen)
     EXPECT_EQ(_ReadFile(sPath), _ReadFile(sSample));
 
     // Loaded from the resource root, it builds its two elements.
-    ASSERT_TRUE(_MountSampleRoot());
     {
+        const zCSampleRootMount oMount;
+        ASSERT_TRUE(oMount.m_bOpened);
         zCUIWindowMgr oMgr;
         zCUIWindow& rDesktop = oMgr.CreateDesktop(zCInt2(1920, 1080));
         zC2dWindowDescWindow* pWindow = new zC2dWindowDescWindow;
@@ -228,13 +357,13 @@ TEST(SampleLevels, TheSplashIsWhatTheLevelSaverWritesAndBuildsItsScreen)
         EXPECT_NE(pWindow->GetRootElement().FindChildRec(zCTStrLiteral<char>("TITLE"))->GetWindow(), nullptr);
         oMgr.DestroyDesktops();
     }
-    _UnmountSampleRoot();
     EXPECT_TRUE(zErrorStatus::IsErrorStackEmpty()) << zTakeErrorText();
 }
 
 TEST(SampleLevels, TheSampleRootStreamsItsMasterWithItsLinkedLevelsAndStores)
 {
-    ASSERT_TRUE(_MountSampleRoot());
+    const zCSampleRootMount oMount;
+    ASSERT_TRUE(oMount.m_bOpened);
     {
         zCTestSceneFixture oFixture;
         zCGameScene& rScene = oFixture.m_oScene;
@@ -257,7 +386,7 @@ TEST(SampleLevels, TheSampleRootStreamsItsMasterWithItsLinkedLevelsAndStores)
         EXPECT_EQ(vsAdded, (std::vector<std::string>{"Sky", "Common", "Root"}));
         EXPECT_EQ(rScene.GetMultiStateStoreGos().GetLength(), 3u);
         EXPECT_EQ(rScene.GetMonoStateStoreGos().GetLength(), 1u);
-        EXPECT_EQ(zToStd(rScene.GetMonoStateStoreGos().GetFirstObject().m_sFilter), "Common");
+        EXPECT_EQ(zToStd(rScene.GetMonoStateStoreGos().GetFirstObject().m_sLevelFilter), "Common");
         rScene.GameStart();
         zCMultiStateApplyGo* pApply =
             static_cast<zCMultiStateApplyGo*>(pRoot->m_oLevel.FindGameObjectByName(zCTStrLiteral<char>("SwitchApply")));
@@ -276,6 +405,51 @@ TEST(SampleLevels, TheSampleRootStreamsItsMasterWithItsLinkedLevelsAndStores)
                              "Streamer : RemoveInternalLevel (ref reached 0) [Levels\\Game\\Game_Root.level.ot]"));
         rStreamer.GetLevelAddedToSceneSignal().clear();
     }
-    _UnmountSampleRoot();
-    EXPECT_TRUE(zErrorStatus::IsErrorStackEmpty()) << zTakeErrorText();
+}
+
+TEST(SampleLevels, TheLogicSampleRunsItsCallsInAScene)
+{
+    const zCSampleRootMount oMount;
+    ASSERT_TRUE(oMount.m_bOpened);
+    zCTestSceneFixture oFixture;
+    zCGameScene& rScene = oFixture.m_oScene;
+    zCStreamedGameLevel* pLevel = nullptr;
+    const zCResourceRef oRef(_SampleRef(c_szLogicSample));
+    ASSERT_TRUE(rScene.GetStreamer().AddMasterLevel(oRef, pLevel, true).IsSuccess()) << zTakeErrorText();
+    auto Find = [&](const char* a_szName) { return pLevel->m_oLevel.FindGameObjectByName(zCTStr<char>(a_szName)); };
+    zCTestSignalGo* pStarter = static_cast<zCTestSignalGo*>(Find("Starter"));
+    zCTestSignalGo* pA = static_cast<zCTestSignalGo*>(Find("A"));
+    zCTestSampleLampGo* pLamp = static_cast<zCTestSampleLampGo*>(Find("Lamp"));
+    ASSERT_TRUE(pStarter != nullptr && pA != nullptr && pLamp != nullptr);
+    ASSERT_EQ(pStarter->m_oSignal.GetGameCalls().GetLength(), 4u);
+    pLamp->m_iLight = -1;
+    rScene.GameStart();
+    EXPECT_EQ(pLamp->m_iLight, 0); // the store's state 0, applied at start
+
+    zCEngineLogCapture oLog;
+    pStarter->Fire();
+    oFixture.Step(0.1f);
+    EXPECT_EQ(pA->m_v3Position, zCVec3(3.0f, 4.0f, 5.0f));
+    EXPECT_EQ(pLamp->m_iLight, 100);
+    EXPECT_NE(oLog.Has(zSLogLevel::Info, "heads"), oLog.Has(zSLogLevel::Info, "tails"));
+    for (int iStep = 2; iStep <= 5; ++iStep)
+    {
+        EXPECT_FALSE(oLog.Has(zSLogLevel::Info, "hello")) << iStep;
+        oFixture.Step(0.1f);
+    }
+    EXPECT_TRUE(oLog.Has(zSLogLevel::Info, "hello")); // at 0.5 s
+    EXPECT_TRUE(rScene.GetGameCallStep().IsEmpty());
+
+    // Fired again, then unregistered: nothing of it runs.
+    zCEngineLogCapture oAfter;
+    pStarter->Fire();
+    pLevel->m_oLevel.RemoveGameObject(*pStarter);
+    EXPECT_TRUE(rScene.GetGameCallStep().IsEmpty());
+    for (int iStep = 0; iStep < 10; ++iStep)
+        oFixture.Step(0.1f);
+    EXPECT_FALSE(oAfter.Has(zSLogLevel::Info, "hello"));
+    EXPECT_FALSE(oAfter.Has(zSLogLevel::Info, "heads") || oAfter.Has(zSLogLevel::Info, "tails"));
+    delete pStarter;
+    rScene.GameStop();
+    rScene.GetStreamer().RemoveAllMasterLevels();
 }

@@ -2,6 +2,7 @@
 // application by level, the save file and its faults, and a save game that brings
 // a streamed level and its states back after the master level changed.
 
+#include "Basis/zCGameReport.h"
 #include "Engine/zCGameSave.h"
 #include "Engine/zCGoStateBuffer.h"
 #include "Engine/zCMonoStateStoreGo.h"
@@ -76,7 +77,7 @@ void _AddToStore(zCMonoStateStoreGo& a_rStore, const std::string& a_sTarget)
     zCMonoStateStoreGoEntry* pEntry = new zCMonoStateStoreGoEntry();
     pEntry->SetOwner(&a_rStore);
     pEntry->m_pTarget.SetTargetName(zCTStr<char>(a_sTarget.c_str()));
-    a_rStore.m_vpEntries.AddCopy(pEntry);
+    a_rStore.m_vpStoreEntries.AddCopy(pEntry);
 }
 
 std::string _ReadFile(const std::string& a_sPath)
@@ -485,10 +486,10 @@ TEST_F(StateSaves, StoresAndApplyObjectsRefuseAnElementNamedTwice)
 
     zCMonoStateStoreGo oStore;
     zCMonoStateStoreGoEntry* pEntry = new zCMonoStateStoreGoEntry();
-    oStore.m_vpEntries.AddCopy(pEntry);
-    oStore.m_vpEntries.AddCopy(pEntry);
+    oStore.m_vpStoreEntries.AddCopy(pEntry);
+    oStore.m_vpStoreEntries.AddCopy(pEntry);
     zCMonoStateStoreGo oLoadedStore;
-    EXPECT_FALSE(_LoadsAfterSharing(oStore, oLoadedStore, "Store.ob", [&] { oStore.m_vpEntries.RemoveAt(1); }));
+    EXPECT_FALSE(_LoadsAfterSharing(oStore, oLoadedStore, "Store.ob", [&] { oStore.m_vpStoreEntries.RemoveAt(1); }));
 
     zCMultiStateApplyGo oApply;
     zCStateApplyTarget* pTarget = new zCStateApplyTarget();
@@ -540,4 +541,33 @@ TEST_F(StateSaves, ASaveRecordedUnderTheOldClassIdLoads)
     zCGameSave oLoaded;
     ASSERT_TRUE(oLoaded.LoadGameSaveFromFile(zCTStr<char>(sPath.c_str())).IsSuccess()) << TakeError();
     EXPECT_EQ(oLoaded.m_vLoadedMasters.GetLength(), 1u);
+}
+
+TEST_F(StateSaves, TheEntryCheckReportsSceneItemsAndEachStoreObjectItMisses)
+{
+    LoadLevels();
+    zCStateSave& rSave = m_oSave.m_oStateSave;
+    rSave.SetScene(Scene());
+    rSave.SynchroEntriesWithScene();
+    zCMonoStateSaveEntry* pEntry = nullptr;
+    for (zUInt uIndex = 0; uIndex < rSave.m_vpMonoEntries.GetLength(); ++uIndex)
+        if (zToStd(rSave.m_vpMonoEntries[uIndex]->m_pStore.GetTargetName()) == "scene:LStore")
+            pEntry = rSave.m_vpMonoEntries[uIndex];
+    ASSERT_NE(pEntry, nullptr);
+    for (const char* szTarget : {"scene:A", "L:B"})
+    {
+        zCMonoStateSaveEntryItem* pItem = new zCMonoStateSaveEntryItem();
+        pItem->SetEntry(pEntry);
+        pItem->m_pTarget.SetTargetName(zCTStr<char>(szTarget));
+        pEntry->m_vpItems.AddCopy(pItem);
+    }
+    zCGameReport oReport;
+    pEntry->GameCheck(oReport);
+    std::vector<std::pair<zSGameReportLevel::EType, std::string>> vEntries;
+    for (zUInt uIndex = 0; uIndex < oReport.GetEntries().GetLength(); ++uIndex)
+        vEntries.emplace_back(oReport.GetEntries()[uIndex]->m_eLevel, zToStd(oReport.GetEntries()[uIndex]->m_sMessage));
+    EXPECT_EQ(vEntries, (std::vector<std::pair<zSGameReportLevel::EType, std::string>>{
+                            {zSGameReportLevel::Error, "Found scene references in scene:LStore"},
+                            {zSGameReportLevel::Info, "Save misses entry for L:A of scene:LStore"}}));
+    rSave.ClearScene();
 }

@@ -5,6 +5,9 @@
 #include "Engine/zCMonoStateStoreGo.h"
 #include "Engine/zCMultiStateApplyGo.h"
 #include "Engine/zCMultiStateStoreGo.h"
+#include "Reflection/zCVariant.h"
+#include "Reflection/zIMetaField.h"
+#include "Serialization/zISerializer.h"
 #include "Support/zTestAssert.h"
 #include "zLevelTestSupport.h"
 
@@ -13,6 +16,12 @@ namespace
 class zCTestLampState : public zIGoState
 {
     zMETA_CLASS(zCTestLampState, zIGoState, 4931379) public : zInt32 m_iLight = 0;
+    zCStatus Serialize(zISerializer& a_rSerializer) override
+    {
+        if (zIGoState::Serialize(a_rSerializer).IsFailure() || a_rSerializer.Serialize(m_iLight, "").IsFailure())
+            return zFailure;
+        return zSuccess;
+    }
 };
 
 // A game object whose state is its light.
@@ -93,7 +102,7 @@ TEST_F(StateStores, AMonoStoreTakesObjectsOfItsFilterLevelByLevelName)
     LoadLevels();
     zCMonoStateStoreGo& rStore = Add("L", new zCMonoStateStoreGo());
     EXPECT_EQ(Scene().GetMonoStateStoreGos().GetLength(), 1u);
-    rStore.m_sFilter = zCTStrLiteral<char>("L");
+    rStore.m_sLevelFilter = zCTStrLiteral<char>("L");
     zCTestLampGo& rDoorL = Add("L", new zCTestLampGo("Door"));
     zCTestLampGo& rDoorM = Add("M", new zCTestLampGo("Door"));
     EXPECT_FALSE(rDoorL.HasGoState());
@@ -103,8 +112,8 @@ TEST_F(StateStores, AMonoStoreTakesObjectsOfItsFilterLevelByLevelName)
         EXPECT_TRUE(oLog.Has(zSLogLevel::Error, "Cannot add go from level M to a store restricted to L"));
     }
     EXPECT_TRUE(rStore.AddGo(rDoorL));
-    ASSERT_EQ(rStore.m_vpEntries.GetLength(), 1u);
-    EXPECT_EQ(zToStd(rStore.m_vpEntries[0]->m_pTarget.GetTargetName()), "L:Door");
+    ASSERT_EQ(rStore.m_vpStoreEntries.GetLength(), 1u);
+    EXPECT_EQ(zToStd(rStore.m_vpStoreEntries[0]->m_pTarget.GetTargetName()), "L:Door");
     EXPECT_TRUE(rStore.ContainsGo(rDoorL));
     EXPECT_FALSE(rStore.ContainsGo(rDoorM));
     EXPECT_TRUE(rDoorL.HasGoState());
@@ -112,7 +121,7 @@ TEST_F(StateStores, AMonoStoreTakesObjectsOfItsFilterLevelByLevelName)
     zCTestLampGo oLoose("Loose");
     EXPECT_FALSE(rStore.AddGo(oLoose));
     rStore.RemoveGo(rDoorL);
-    EXPECT_TRUE(rStore.m_vpEntries.IsEmpty());
+    EXPECT_TRUE(rStore.m_vpStoreEntries.IsEmpty());
 }
 
 TEST_F(StateStores, ABufferHoldsOneStatePerObjectAndKeepsThemWhenPreparedAgain)
@@ -212,4 +221,85 @@ TEST_F(StateStores, AStoreDestroyedUnderItsApplyObjectsClearsTheirRegistration)
     // Its own unregistration no longer reaches the store that went.
     Level("L").RemoveGameObject(rApply);
     delete &rApply;
+}
+
+TEST_F(StateStores, AnApplyObjectStartedPastItsStatesSkipsOnceAndANullSlotKeepsItsTarget)
+{
+    LoadLevels();
+    zCMultiStateStoreGo& rStore = Add("L", new zCMultiStateStoreGo());
+    rStore.SetName(zCTStrLiteral<char>("Switch"));
+    zCTestLampGo& rLamp = Add("L", new zCTestLampGo("Lamp"));
+    zCTestLampGo& rKept = Add("L", new zCTestLampGo("Kept"));
+    zCMultiStateApplyGo& rApply = Add("L", new zCMultiStateApplyGo());
+    rApply.SetName(zCTStrLiteral<char>("Apply"));
+    rApply.m_pStore.SetTargetName(zCTStrLiteral<char>("level:Switch"));
+    rApply.AddTarget(zCTStrLiteral<char>("level:Lamp"));
+    rApply.AddTarget(zCTStrLiteral<char>("level:Kept"));
+    _PrepareTwoStates(rApply, rLamp);
+    rStore.SetCurrentState(2, false);
+    {
+        zCEngineLogCapture oLog;
+        Scene().GameStart();
+        EXPECT_TRUE(oLog.Has(zSLogLevel::Error, "Applying state #2, Apply only has 2 states. Skipping."));
+        EXPECT_EQ(oLog.Count(zSLogLevel::Error), 1u);
+    }
+    EXPECT_EQ(rLamp.m_iLight, -1);
+    // State 1 holds no state for the second target: it keeps its own.
+    delete rApply.m_vpStates[1]->m_oState.m_vpGoStates[1];
+    rApply.m_vpStates[1]->m_oState.m_vpGoStates[1] = nullptr;
+    rKept.m_iLight = 42;
+    rStore.SetCurrentState(1, true);
+    EXPECT_EQ(rLamp.m_iLight, 10);
+    EXPECT_EQ(rKept.m_iLight, 42);
+    Scene().GameStop();
+}
+
+TEST_F(StateStores, BuffersAndObjectListsOfOtherLengthsAreReadAsFarAsBothGo)
+{
+    zCTestLampGo oFirst("First");
+    zCTestLampGo oSecond("Second");
+    zCGameObject* apGos[] = {&oFirst, &oSecond};
+    const zCTBuffer<zCGameObject*> vpOne(apGos, 1);
+    const zCTBuffer<zCGameObject*> vpTwo(apGos, 2);
+    zCGoStateBuffer oBuffer;
+    oBuffer.Prepare(vpOne);
+    oFirst.m_iLight = 3;
+    oBuffer.Save(vpOne);
+    oFirst.m_iLight = 0;
+    oSecond.m_iLight = 9;
+    oBuffer.Load(vpTwo); // one slot for two objects
+    EXPECT_EQ(oFirst.m_iLight, 3);
+    EXPECT_EQ(oSecond.m_iLight, 9);
+    {
+        zCExpectAssertions oExpect;
+        oBuffer.Save(vpTwo);
+        EXPECT_TRUE(oExpect.Has("m_vpGoStates.GetLength() == uGoCount"));
+    }
+    oBuffer.Prepare(vpTwo);
+    oBuffer.Load(vpOne); // two slots for one object
+    EXPECT_EQ(oSecond.m_iLight, 9);
+
+    // A copy owns clones.
+    const zCGoStateBuffer oCopy(oBuffer);
+    ASSERT_EQ(oCopy.m_vpGoStates.GetLength(), 2u);
+    EXPECT_NE(oCopy.m_vpGoStates[0], oBuffer.m_vpGoStates[0]);
+    EXPECT_EQ(static_cast<const zCTestLampState*>(oCopy.m_vpGoStates[0])->m_iLight, 3);
+}
+
+TEST_F(StateStores, TheTargetPropertyHandsOutABoundCopyOfThePointer)
+{
+    zCStateApplyTarget oTarget;
+    oTarget.m_pGo.SetTargetName(zCTStrLiteral<char>("level:Lamp"));
+    const zIMetaMember* pMember = zCStateApplyTarget::MetaClass().FindMember(112031190, false);
+    ASSERT_NE(pMember, nullptr);
+    const zIMetaField& rField = *static_cast<const zIMetaField*>(pMember);
+    zCVariant oValue;
+    rField.GetValue(&oTarget, oValue);
+    const zIGoPtr& rCopy = oValue.GetValue<zCTGoPtr<zCGameObject>>();
+    EXPECT_EQ(zToStd(rCopy.GetTargetName()), "level:Lamp");
+    EXPECT_EQ(rCopy.GetOwner(), oTarget.m_pGo.GetOwner());
+    EXPECT_FALSE(rCopy.IsResolved());
+    oValue.GrabValue<zCTGoPtr<zCGameObject>>().SetTargetName(zCTStrLiteral<char>("level:Door"));
+    rField.SetValue(&oTarget, oValue);
+    EXPECT_EQ(zToStd(oTarget.m_pGo.GetTargetName()), "level:Door");
 }

@@ -7,6 +7,8 @@
 
 #include "zSerializationFuzzClasses.h"
 
+#include "Basis/zIGoState.h"
+#include "Engine/zCGameCallSignal.h"
 #include "Engine/zCGameLevel.h"
 #include "Engine/zCGameProbe.h"
 #include "Engine/zCGoPtrList.h"
@@ -45,6 +47,23 @@ class zCFuzzImmaterialGo : public zIImmaterialGo
     zMETA_CLASS(zCFuzzImmaterialGo, zIImmaterialGo, 4300022)
 };
 
+// A state for the state buffers to hold.
+class zCFuzzGoState : public zIGoState
+{
+    zMETA_CLASS(zCFuzzGoState, zIGoState, 4300025) public : zCStatus Serialize(zISerializer& a_rSerializer) override;
+
+    zInt32 m_iValue = 0;
+};
+
+// Holds a game-call signal, whose calls the data chooses.
+class zCFuzzSignalGo : public zCGameObject
+{
+    zMETA_CLASS(zCFuzzSignalGo, zCGameObject, 4300026) public : zCFuzzSignalGo() : m_oSignal(this) {}
+    zCStatus Serialize(zISerializer& a_rSerializer) override;
+
+    zCGameCallSignal m_oSignal;
+};
+
 class zCFuzzEngineRecord : public zCFuzzRecord
 {
     zMETA_CLASS(zCFuzzEngineRecord, zCFuzzRecord, 4300023) public : zCFuzzEngineRecord() = default;
@@ -59,3 +78,10 @@ class zCFuzzEngineRecord : public zCFuzzRecord
 // object, and an object with a probe (a combiner of the five kinds of tests) and
 // a reader.
 void zFuzzBuildEngineSample(zCFuzzRecord& a_rMain);
+// A level record of level logic for the seed files: a signal holding each kind
+// of game call (a random call with two entries, a conditional with nested
+// calls), a mono-state store with an entry, a multi-state store and an apply
+// object with a target and two states, one with a state and a null slot.
+void zFuzzBuildCallsSample(zCFuzzRecord& a_rMain);
+// Written when Z_FUZZ_WRITE_SEEDS names a folder: "calls.ot" and "calls.ob".
+void zFuzzWriteCallsSeeds();

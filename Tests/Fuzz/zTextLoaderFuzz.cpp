@@ -2,6 +2,7 @@
 // fails with an error status, without reading or writing out of bounds, unbounded
 // allocation or recursion. A graph that loads saves again, and that save loads.
 
+#include "zEngineFuzzClasses.h"
 #include "zFuzzSupport.h"
 #include "zSerializationFuzzClasses.h"
 
@@ -37,6 +38,7 @@ bool _Save(zCFuzzRecord& a_rMain, zCTVector<zUInt8>& a_rvOut)
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
     zFuzzSerializationSetUp();
+    zFuzzWriteCallsSeeds();
     return 0;
 }
 

@@ -8,6 +8,8 @@ void zCConditionalGameCall::StaticConstructor(zCMetaClass& a_rMetaClass)
 {
     a_rMetaClass.SetLabel(zCTStrLiteral<char>("Conditional"));
     zMETA_ATTRIBUTE(8933, m_oProbe);
+    zMETA_ATTRIBUTE(8934, m_oSignalSuccess);
+    zMETA_ATTRIBUTE(8935, m_oSignalFailure);
 }
 
 zCStatus zCConditionalGameCall::Serialize(zISerializer& a_rSerializer)

@@ -4,15 +4,19 @@
 // scheduler. Occurrences are kept sorted by due time (scene seconds); a new one
 // goes before those already due at the same time. Each run takes every
 // occurrence that has fallen due from the head, also those queued while it runs.
+// The last occurrence of each due time is also indexed by that time, so that a
+// new one finds its place without walking the list: thousands wait at once.
 
 #include "Engine/zCGameCallSignalInfo.h"
+#include "Kernel/zCTNodeMap.h"
 #include "Kernel/zCTTinyNodeList.h"
 #include "Kernel/zIScheduleStep.h"
 
 class zIGameCall;
 
-// One pending occurrence of a call.
-class zCGameCallRecord : public zCTTinyNode<zCGameCallRecord>
+// One pending occurrence of a call; indexed by its time while it is the last of
+// its time.
+class zCGameCallRecord : public zCTTinyNode<zCGameCallRecord>, public zCTNodeMapNodeBase<float, zCGameCallRecord>
 {
 public:
     zIGameCall* m_pCall = nullptr;
@@ -40,9 +44,18 @@ public:
     void Clear();
 
     zUInt GetPendingCount() const { return m_uCount; }
+    // The first pending occurrence, null when none; the rest follow by GetNext.
+    const zCGameCallRecord* GetFirstRecord() const { return m_lRecords.GetFirst(); }
     bool IsEmpty() const { return m_lRecords.IsEmpty(); }
 
 private:
+    // The last record whose time is below the time, null when none is.
+    zCGameCallRecord* _FindLastBefore(float a_fTime) const;
+    // Takes the unlinked record out of the index; the previous record of the list,
+    // when of the same time, becomes the last of that time.
+    void _Unindex(zCGameCallRecord& a_rRecord, zCGameCallRecord* a_pPrevious);
+
     zCTTinyNodeList<zCGameCallRecord> m_lRecords;
+    zCTNodeMapBase<float, zCGameCallRecord> m_oLastOfTime;
     zUInt m_uCount = 0;
 };

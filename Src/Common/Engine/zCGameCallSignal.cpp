@@ -74,7 +74,12 @@ zCGameCallSignal& zCGameCallSignal::operator=(const zCGameCallSignal& a_rOther)
 
 zCStatus zCGameCallSignal::Serialize(zISerializer& a_rSerializer, const char* a_szName)
 {
-    if (zCSerializableCallSignal0::Serialize(a_rSerializer, a_szName).IsFailure())
+    const bool bCallsDone = zCSerializableCallSignal0::Serialize(a_rSerializer, a_szName).IsSuccess();
+    // The calls read are linked even when the rest failed: each is then owned and
+    // linked once, whatever frees the signal.
+    if (a_rSerializer.IsLoading())
+        _LinkLoadedCalls();
+    if (!bCallsDone)
         return _zAddParentClassErrorLine(a_rSerializer, "zCSerializableCallSignal0", zCODE_REF);
     if (a_rSerializer.IsSaving() || a_rSerializer.GetFileVersion().m_u16Minor >= c_u16TrailerFileMinor)
     {
@@ -88,19 +93,40 @@ zCStatus zCGameCallSignal::Serialize(zISerializer& a_rSerializer, const char* a_
                 return _zAddMemberErrorLine(a_rSerializer, nullptr, zCODE_REF);
         }
     }
-    if (a_rSerializer.IsLoading())
-    {
-        // Whatever else the loaded data holds, a game-call signal holds game calls only.
-        const zCTVector<zISerializableCall0*>& rvpCalls = GetCalls();
-        for (zUInt uIndex = rvpCalls.GetLength(); uIndex-- > 0;)
-            if (!rvpCalls[uIndex]->GetMetaClass().IsKindOf(zIGameCall::MetaClass()))
-            {
-                zLOG_ERROR("A game signal cannot hold a call of type {0}", rvpCalls[uIndex]->GetMetaClass().GetName());
-                delete TakeCall(uIndex);
-            }
-        RelinkCalls();
-    }
     return zSuccess;
+}
+
+void zCGameCallSignal::_LinkLoadedCalls()
+{
+    // Whatever else the loaded data holds, a game-call signal holds game calls only.
+    const zCTVector<zISerializableCall0*>& rvpCalls = GetCalls();
+    for (zUInt uIndex = rvpCalls.GetLength(); uIndex-- > 0;)
+        if (!rvpCalls[uIndex]->GetMetaClass().IsKindOf(zIGameCall::MetaClass()))
+        {
+            zLOG_ERROR("A game signal cannot hold a call of type {0}", rvpCalls[uIndex]->GetMetaClass().GetName());
+            delete TakeCall(uIndex);
+        }
+        else if (zIGameCall* pCall = static_cast<zIGameCall*>(rvpCalls[uIndex]);
+                 pCall->GetSignal() != nullptr && pCall->GetSignal() != this)
+        {
+            // Owned once: the signal that took it first keeps it.
+            zLOG_ERROR("A game call of type {0} is held by another signal; dropped", pCall->GetMetaClass().GetName());
+            _DetachLoadedCall(uIndex);
+        }
+    RelinkCalls();
+}
+
+void zCGameCallSignal::_ForgetCalls()
+{
+    for (zUInt uIndex = GetCalls().GetLength(); uIndex-- > 0;)
+    {
+        zISerializableCall0* pCall = GetCalls()[uIndex];
+        if (pCall->GetMetaClass().IsKindOf(zIGameCall::MetaClass()) &&
+            static_cast<zIGameCall*>(pCall)->GetSignal() == this)
+            TakeCall(uIndex);
+        else
+            _DetachLoadedCall(uIndex);
+    }
 }
 
 void zCGameCallSignal::OnCallAdded(zISerializableCall0& a_rCall, bool)
@@ -133,7 +159,7 @@ void zCGameCallSignal::Call(const zCGameCallSignalInfo& a_rInfo)
     for (zIGameCall* pCall = m_lGameCalls.GetLastNode(); pCall != nullptr && pCall != m_lGameCalls.End();
          pCall = m_lGameCalls.Prev(pCall))
         if (pCall->m_bEnable)
-            rStep.AddCallOccurrence(*pCall, a_rInfo, fTime + pCall->m_fDelay);
+            rStep.AddCallOccurrence(*pCall, a_rInfo, fTime + pCall->_GetValidDelay());
 }
 
 void zCGameCallSignal::OnGameRegister(zCGameScene& a_rScene)

@@ -47,11 +47,16 @@ class zCGameCallSignal : public zCSerializableCallSignal0
     zCGameScene* GetScene() const { return m_pScene; }
     bool IsGameRegistered() const { return m_bGameRegistered; }
     const zCTNodeList<zIGameCall, 0>& GetGameCalls() const { return m_lGameCalls; }
+    // Lets go of every call without deleting it, for a loader that frees every
+    // object itself; calls a failed load never linked are not told.
+    void _ForgetCalls();
 
     const zCGameCallSignalInfo* m_pCurrentInfo = nullptr;
 
 private:
     friend class zIGameCall;
+
+    void _LinkLoadedCalls();
 
     zIGoPtrOwner* m_pPtrOwner;
     zCGameScene* m_pScene = nullptr;

@@ -1,6 +1,7 @@
 #include "Engine/zCGoStateBuffer.h"
 
 #include "Engine/zCGameObject.h"
+#include "Kernel/zErrorStatus.h"
 #include "Reflection/zMetaMemberDeclaration.h"
 #include "Serialization/zISerializer.h"
 #include "Serialization/zOwnedObjectSerialization.h"
@@ -10,6 +11,33 @@ void zCGoStateBuffer::StaticConstructor(zCMetaClass& a_rMetaClass)
 {
     a_rMetaClass.SetLabel(zCTStrLiteral<char>("GameObject States"));
     zMETA_ATTRIBUTE(112030076, m_vpGoStates);
+}
+
+zCGoStateBuffer::zCGoStateBuffer(const zCGoStateBuffer& a_rOther) : zISerializable(a_rOther)
+{
+    *this = a_rOther;
+}
+
+zCGoStateBuffer& zCGoStateBuffer::operator=(const zCGoStateBuffer& a_rOther)
+{
+    if (this == &a_rOther)
+        return *this;
+    Clear();
+    const zUInt uCount = a_rOther.m_vpGoStates.GetLength();
+    for (zUInt uIndex = 0; uIndex < uCount; ++uIndex)
+    {
+        zIGoState* pClone = nullptr;
+        const zIGoState* pState = a_rOther.m_vpGoStates[uIndex];
+        if (pState != nullptr && zISerializable::CloneObjectT(*pState, pClone).IsFailure())
+        {
+            _zAddErrorLine(zCODE_REF,
+                           zCTString<char>("Error cloning state {0} {1}", uIndex, pState->GetMetaClass().GetName()));
+            _zStopError();
+            pClone = nullptr;
+        }
+        m_vpGoStates.AddLast(pClone);
+    }
+    return *this;
 }
 
 zCGoStateBuffer::~zCGoStateBuffer()

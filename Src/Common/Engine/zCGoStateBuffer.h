@@ -15,8 +15,10 @@ class zCGoStateBuffer : public zISerializable
         : static void StaticConstructor(zCMetaClass& a_rMetaClass);
 
     zCGoStateBuffer() = default;
-    zCGoStateBuffer(const zCGoStateBuffer&) = delete;
-    zCGoStateBuffer& operator=(const zCGoStateBuffer&) = delete;
+    // The copy owns clones of the states; a state that cannot be cloned leaves its
+    // slot empty, with an error line.
+    zCGoStateBuffer(const zCGoStateBuffer& a_rOther);
+    zCGoStateBuffer& operator=(const zCGoStateBuffer& a_rOther);
     ~zCGoStateBuffer() override;
 
     zCStatus Serialize(zISerializer& a_rSerializer) override;
@@ -26,7 +28,8 @@ class zCGoStateBuffer : public zISerializable
     void Prepare(const zCTBuffer<zCGameObject*>& a_rvpGos);
     // Fills every slot from its object; the buffer was prepared for these objects.
     void Save(const zCTBuffer<zCGameObject*>& a_rvpGos);
-    // Pushes every slot into its object; missing objects and slots are skipped.
+    // Pushes every slot into its object; missing objects and slots are skipped, and
+    // a list longer or shorter than the buffer is read as far as both go.
     void Load(const zCTBuffer<zCGameObject*>& a_rvpGos) const;
     void Clear();
 

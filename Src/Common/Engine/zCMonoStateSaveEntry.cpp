@@ -101,17 +101,18 @@ void zCMonoStateSaveEntry::SaveState(const zCTStr<char>& a_sLvlShortName)
     zCMonoStateStoreGo* pStore = static_cast<zCMonoStateStoreGo*>(m_pStore.TestResolve());
     if (pStore == nullptr)
         return;
-    if (pStore->m_sFilter.IsNotEmpty() && a_sLvlShortName.IsNotEmpty() && pStore->m_sFilter != a_sLvlShortName)
+    if (pStore->m_sLevelFilter.IsNotEmpty() && a_sLvlShortName.IsNotEmpty() &&
+        pStore->m_sLevelFilter != a_sLvlShortName)
         return;
     for (zUInt uIndex = 0; uIndex < m_vpItems.GetLength(); ++uIndex)
         if (m_vpItems[uIndex] != nullptr)
             m_vpItems[uIndex]->m_pTarget._TryToResolve(zSGoPtrResolvingChangeReason::Requested);
     bool bAny = a_sLvlShortName.IsEmpty();
-    for (zUInt uIndex = 0; !bAny && uIndex < pStore->m_vpEntries.GetLength(); ++uIndex)
-        bAny = pStore->m_vpEntries[uIndex]->m_pTarget.IsContextEqualTo(a_sLvlShortName);
-    for (zUInt uEntry = 0; bAny && uEntry < pStore->m_vpEntries.GetLength(); ++uEntry)
+    for (zUInt uIndex = 0; !bAny && uIndex < pStore->m_vpStoreEntries.GetLength(); ++uIndex)
+        bAny = pStore->m_vpStoreEntries[uIndex]->m_pTarget.IsContextEqualTo(a_sLvlShortName);
+    for (zUInt uEntry = 0; bAny && uEntry < pStore->m_vpStoreEntries.GetLength(); ++uEntry)
     {
-        const zIGoPtr& rStoreTarget = pStore->m_vpEntries[uEntry]->m_pTarget;
+        const zIGoPtr& rStoreTarget = pStore->m_vpStoreEntries[uEntry]->m_pTarget;
         if (!_IsInLevel(rStoreTarget, a_sLvlShortName))
             continue;
         zCGameObject* pGo = rStoreTarget.TestResolve();
@@ -168,9 +169,9 @@ void zCMonoStateSaveEntry::_RemoveUnusedEntriesFromSave(const zCMonoStateStoreGo
     {
         zCMonoStateSaveEntryItem* pItem = m_vpItems[uIndex];
         bool bUsed = pItem == nullptr || !pItem->m_pTarget.IsContextEqualTo(a_sLvlShortName);
-        for (zUInt uEntry = 0; !bUsed && uEntry < a_rStore.m_vpEntries.GetLength(); ++uEntry)
+        for (zUInt uEntry = 0; !bUsed && uEntry < a_rStore.m_vpStoreEntries.GetLength(); ++uEntry)
         {
-            const zIGoPtr& rStoreTarget = a_rStore.m_vpEntries[uEntry]->m_pTarget;
+            const zIGoPtr& rStoreTarget = a_rStore.m_vpStoreEntries[uEntry]->m_pTarget;
             bUsed = rStoreTarget.IsContextEqualTo(a_sLvlShortName) &&
                     rStoreTarget.GetTargetName() == pItem->m_pTarget.GetTargetName();
         }
@@ -201,9 +202,9 @@ void zCMonoStateSaveEntry::GameCheck(zCGameReport& a_rReport) const
     const zCMonoStateStoreGo* pStore = static_cast<zCMonoStateStoreGo*>(m_pStore.TestResolve());
     if (pStore == nullptr)
         return;
-    for (zUInt uEntry = 0; uEntry < pStore->m_vpEntries.GetLength(); ++uEntry)
+    for (zUInt uEntry = 0; uEntry < pStore->m_vpStoreEntries.GetLength(); ++uEntry)
     {
-        const zIGoPtr& rStoreTarget = pStore->m_vpEntries[uEntry]->m_pTarget;
+        const zIGoPtr& rStoreTarget = pStore->m_vpStoreEntries[uEntry]->m_pTarget;
         if (rStoreTarget.TestResolve() == nullptr)
             continue;
         bool bFound = false;

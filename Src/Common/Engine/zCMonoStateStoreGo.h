@@ -30,6 +30,6 @@ class zCMonoStateStoreGo : public zIImmaterialGo, public zCTNodeListNode<zCMonoS
     void RemoveGo(zCGameObject& a_rGo);
     bool ContainsGo(const zCGameObject& a_rGo) const;
 
-    zCTVector<zCMonoStateStoreGoEntry*> m_vpEntries;
-    zCTString<char> m_sFilter;
+    zCTVector<zCMonoStateStoreGoEntry*> m_vpStoreEntries;
+    zCTString<char> m_sLevelFilter;
 };

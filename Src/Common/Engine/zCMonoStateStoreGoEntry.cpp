@@ -39,7 +39,7 @@ void zCMonoStateStoreGoEntry::GetDebugName(zCTString<char>& a_rsOut) const
 
 void zCMonoStateStoreGoEntry::SetOwner(zCMonoStateStoreGo* a_pOwner)
 {
-    m_pOwner = a_pOwner;
+    m_pOwnerStore = a_pOwner;
     SetRelayedOwner(a_pOwner != nullptr ? zIGoPtr::_GetOwnerOf(a_pOwner) : nullptr);
 }
 

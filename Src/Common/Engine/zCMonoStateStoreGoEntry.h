@@ -34,7 +34,7 @@ class zCMonoStateStoreGoEntry : public zISerializable, public zCGoPtrOwnerRelay
     zCTStr<char> GetTargetGoName() const;
 
     zCTGoPtr<zCGameObject> m_pTarget;
-    zCMonoStateStoreGo* m_pOwner = nullptr;
+    zCMonoStateStoreGo* m_pOwnerStore = nullptr;
 };
 
 // The short name of the object's level among its scene's streamed levels; false

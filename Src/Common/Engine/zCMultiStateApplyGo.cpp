@@ -16,26 +16,26 @@ void zCStateApplyTarget::StaticConstructor(zCMetaClass& a_rMetaClass)
 
 zCStateApplyTarget::zCStateApplyTarget()
 {
-    m_pTarget.Initialize(static_cast<zIGoPtrOwner&>(*this), zSGoPtrContext::_Count);
+    m_pGo.Initialize(static_cast<zIGoPtrOwner&>(*this), zSGoPtrContext::_Count);
 }
 
 zCStatus zCStateApplyTarget::Serialize(zISerializer& a_rSerializer)
 {
     if (zISerializable::Serialize(a_rSerializer).IsFailure())
         return _zAddParentClassErrorLine(a_rSerializer, "zISerializable", zCODE_REF);
-    if (m_pTarget.Serialize(a_rSerializer, "").IsFailure())
+    if (m_pGo.Serialize(a_rSerializer, "").IsFailure())
         return _zAddMemberErrorLine(a_rSerializer, nullptr, zCODE_REF);
     return zSuccess;
 }
 
 void zCStateApplyTarget::GetDebugName(zCTString<char>& a_rsOut) const
 {
-    a_rsOut += m_pTarget.GetTargetName();
+    a_rsOut += m_pGo.GetTargetName();
 }
 
 void zCStateApplyTarget::SetOwner(zCMultiStateApplyGo* a_pOwner)
 {
-    m_pOwner = a_pOwner;
+    m_pApplyGo = a_pOwner;
     SetRelayedOwner(a_pOwner != nullptr ? zIGoPtr::_GetOwnerOf(a_pOwner) : nullptr);
 }
 
@@ -57,6 +57,7 @@ zCStatus zCStateApplyState::Serialize(zISerializer& a_rSerializer)
 void zCMultiStateApplyGo::StaticConstructor(zCMetaClass& a_rMetaClass)
 {
     a_rMetaClass.SetLabel(zCTStrLiteral<char>("Multi State Apply"));
+    zIGameObject::SetMetaClassCategory(a_rMetaClass, zIGameObject::GetScriptAndStructureCategory());
 }
 
 zCMultiStateApplyGo::zCMultiStateApplyGo()
@@ -101,7 +102,7 @@ void zCMultiStateApplyGo::OnPostLoad(zISerializerPostLoad& a_rSerializer)
             m_vpTargets[uIndex]->SetOwner(this);
     for (zUInt uIndex = 0; uIndex < m_vpStates.GetLength(); ++uIndex)
         if (m_vpStates[uIndex] != nullptr)
-            m_vpStates[uIndex]->m_pOwner = this;
+            m_vpStates[uIndex]->m_pApplyGo = this;
 }
 
 void zCMultiStateApplyGo::GetDebugName(zCTString<char>& a_rsOut) const
@@ -186,7 +187,7 @@ void zCMultiStateApplyGo::PrepareStates()
     while (m_vpStates.GetLength() < c_uStateCount)
     {
         zCStateApplyState* pState = new zCStateApplyState();
-        pState->m_pOwner = this;
+        pState->m_pApplyGo = this;
         m_vpStates.AddLast(pState);
     }
     zCTVector<zCGameObject*> vpGos;
@@ -199,7 +200,7 @@ zCStateApplyTarget& zCMultiStateApplyGo::AddTarget(const zCTStr<char>& a_sTarget
 {
     zCStateApplyTarget* pTarget = new zCStateApplyTarget();
     pTarget->SetOwner(this);
-    pTarget->m_pTarget.SetTargetName(a_sTargetName);
+    pTarget->m_pGo.SetTargetName(a_sTargetName);
     m_vpTargets.AddLast(pTarget);
     return *pTarget;
 }

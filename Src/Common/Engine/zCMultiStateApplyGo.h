@@ -29,12 +29,14 @@ class zCStateApplyTarget : public zISerializable, public zCGoPtrOwnerRelay
     zCStatus Serialize(zISerializer& a_rSerializer) override;
     void GetDebugName(zCTString<char>& a_rsOut) const override;
     void SetOwner(zCMultiStateApplyGo* a_pOwner);
-    zCGameObject* GetTargetGo() const { return m_pTarget.TestResolve(); }
-    zCTString<char> UiGetObject() const { return m_pTarget.GetTargetName(); }
-    void UiSetObject(zCTString<char> a_sName) { m_pTarget.SetTargetName(a_sName); }
+    zCGameObject* GetTargetGo() const { return m_pGo.TestResolve(); }
+    // The editor's view of the target: a copy of the pointer, bound to the same
+    // owner; setting takes the other pointer's name.
+    const zCTGoPtr<zCGameObject>& UiGetObject() const { return m_pGo; }
+    void UiSetObject(const zCTGoPtr<zCGameObject>& a_rPtr) { m_pGo = a_rPtr; }
 
-    zCTGoPtr<zCGameObject> m_pTarget;
-    zCMultiStateApplyGo* m_pOwner = nullptr;
+    zCTGoPtr<zCGameObject> m_pGo;
+    zCMultiStateApplyGo* m_pApplyGo = nullptr;
 };
 
 // One snapshot: slot j belongs to target j.
@@ -43,13 +45,17 @@ class zCStateApplyState : public zISerializable
     zMETA_CLASS(zCStateApplyState, zISerializable, 112029823) public
         : static void StaticConstructor(zCMetaClass& a_rMetaClass);
 
+    zCStateApplyState() = default;
+    zCStateApplyState(const zCStateApplyState&) = delete;
+    zCStateApplyState& operator=(const zCStateApplyState&) = delete;
+
     zCStatus Serialize(zISerializer& a_rSerializer) override;
     void Prepare(const zCTBuffer<zCGameObject*>& a_rvpGos) { m_oState.Prepare(a_rvpGos); }
     void Save(const zCTBuffer<zCGameObject*>& a_rvpGos) { m_oState.Save(a_rvpGos); }
     void Load(const zCTBuffer<zCGameObject*>& a_rvpGos) const { m_oState.Load(a_rvpGos); }
 
     zCGoStateBuffer m_oState;
-    zCMultiStateApplyGo* m_pOwner = nullptr;
+    zCMultiStateApplyGo* m_pApplyGo = nullptr;
 };
 
 class zCMultiStateApplyGo : public zIImmaterialGo, public zCTNodeListNode<zCMultiStateApplyGo, 0>

@@ -17,8 +17,8 @@ zCStatus zCMultiStateCall::Serialize(zISerializer& a_rSerializer)
 {
     if (zIGameCall::Serialize(a_rSerializer).IsFailure())
         return _zAddParentClassErrorLine(a_rSerializer, "zIGameCall", zCODE_REF);
-    if (m_pStore.Serialize(a_rSerializer, "").IsFailure() || a_rSerializer.Serialize(m_uState, "").IsFailure() ||
-        a_rSerializer.Serialize(m_bApplyNow, "").IsFailure())
+    if (m_pStore.Serialize(a_rSerializer, "").IsFailure() || a_rSerializer.Serialize(m_uStateIndex, "").IsFailure() ||
+        a_rSerializer.Serialize(m_bApply, "").IsFailure())
         return _zAddMemberErrorLine(a_rSerializer, nullptr, zCODE_REF);
     return zSuccess;
 }
@@ -28,5 +28,5 @@ void zCMultiStateCall::Call()
     zCGameObject* pGo = m_pStore.TestResolve();
     if (pGo == nullptr || !pGo->GetMetaClass().IsKindOf(zCMultiStateStoreGo::MetaClass()))
         return;
-    static_cast<zCMultiStateStoreGo*>(pGo)->SetCurrentState(m_uState, m_bApplyNow);
+    static_cast<zCMultiStateStoreGo*>(pGo)->SetCurrentState(m_uStateIndex, m_bApply);
 }

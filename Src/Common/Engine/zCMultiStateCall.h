@@ -19,6 +19,6 @@ class zCMultiStateCall : public zIGameCall
     void Call() override;
 
     zCTGoPtr<zCMultiStateStoreGo> m_pStore;
-    zUInt32 m_uState = 0;
-    bool m_bApplyNow = false;
+    zUInt32 m_uStateIndex = 0;
+    bool m_bApply = false;
 };

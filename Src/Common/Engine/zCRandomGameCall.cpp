@@ -1,19 +1,23 @@
 #include "Engine/zCRandomGameCall.h"
 
 #include "Kernel/zErrorStatus.h"
+#include "Kernel/zLog.h"
 #include "Reflection/zMetaConstraints.h"
 #include "Reflection/zMetaMemberDeclaration.h"
 #include "Serialization/zISerializer.h"
 #include "Serialization/zSTSerialize.h"
 #include "Serialization/zSerializationHelpers.h"
 
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <limits>
 
 void zCRandomGameCallEntry::StaticConstructor(zCMetaClass& a_rMetaClass)
 {
     a_rMetaClass.SetLabel(zCTStrLiteral<char>("Entry"));
+    zMETA_ATTRIBUTE(18036, m_oSignal);
     zMETA_ATTRIBUTE(18037, m_fProbability).AddConstraint(zCTMinMetaConstraint<float>::Create(0.0f));
 }
 
@@ -23,6 +27,11 @@ zCStatus zCRandomGameCallEntry::Serialize(zISerializer& a_rSerializer)
         return _zAddParentClassErrorLine(a_rSerializer, "zISerializable", zCODE_REF);
     if (m_oSignal.Serialize(a_rSerializer, "").IsFailure() || a_rSerializer.Serialize(m_fProbability, "").IsFailure())
         return _zAddMemberErrorLine(a_rSerializer, nullptr, zCODE_REF);
+    if (a_rSerializer.IsLoading() && GetWeight() != m_fProbability)
+    {
+        zLOG_ERROR("Random call entry with the weight {0}: counted as 0", m_fProbability);
+        m_fProbability = 0.0f;
+    }
     return zSuccess;
 }
 
@@ -54,19 +63,40 @@ zIGoPtrOwner* zCRandomGameCallEntry::GetRelayedOwner() const
     return m_pRandomCall->GetSignal()->GetPtrOwner();
 }
 
+float zCRandomGameCallEntry::GetWeight() const
+{
+    return std::isfinite(m_fProbability) && m_fProbability > 0.0f ? m_fProbability : 0.0f;
+}
+
 float zCRandomGameCallEntry::GetNormalizedProbability() const
 {
     if (m_pRandomCall == nullptr)
         return 1.0f;
     const float fTotal = m_pRandomCall->GetTotalProbability();
     if (fTotal > 1e-7f)
-        return m_fProbability / fTotal;
+        return GetWeight() / fTotal;
     return 1.0f / float(m_pRandomCall->GetEntryCount());
 }
 
 void zCRandomGameCall::StaticConstructor(zCMetaClass& a_rMetaClass)
 {
     a_rMetaClass.SetLabel(zCTStrLiteral<char>("Random signals"));
+}
+
+zCRandomGameCall::zCRandomGameCall(const zCRandomGameCall& a_rOther) : zIGameCall(a_rOther)
+{
+    for (zUInt uIndex = 0; uIndex < a_rOther.m_vpEntries.GetLength(); ++uIndex)
+    {
+        zCRandomGameCallEntry* pClone = nullptr;
+        if (zISerializable::CloneObjectT(*a_rOther.m_vpEntries[uIndex], pClone).IsFailure() || pClone == nullptr)
+        {
+            _zAddErrorLine(zCODE_REF, zCTString<char>("Error cloning entry {0}", uIndex));
+            _zStopError();
+            continue;
+        }
+        pClone->m_pRandomCall = this;
+        m_vpEntries.AddLast(pClone);
+    }
 }
 
 zCRandomGameCall::~zCRandomGameCall()
@@ -109,8 +139,9 @@ float zCRandomGameCall::GetTotalProbability() const
 {
     float fTotal = 0.0f;
     for (zUInt uIndex = 0; uIndex < m_vpEntries.GetLength(); ++uIndex)
-        fTotal += m_vpEntries[uIndex]->m_fProbability;
-    return fTotal;
+        fTotal += m_vpEntries[uIndex]->GetWeight();
+    // Weights that each fit a float may add up past it.
+    return std::isfinite(fTotal) ? fTotal : std::numeric_limits<float>::max();
 }
 
 zUInt zCRandomGameCall::_GetRandomEntryIndex() const
@@ -131,7 +162,7 @@ zUInt zCRandomGameCall::_GetEntryIndexForDraw(zInt a_iDraw, float a_fTotal) cons
     float fDraw = float(a_iDraw) * 0.001f * a_fTotal;
     for (zUInt uIndex = 0; uIndex + 1 < uSignalsCount; ++uIndex)
     {
-        fDraw -= m_vpEntries[uIndex]->m_fProbability;
+        fDraw -= m_vpEntries[uIndex]->GetWeight();
         if (fDraw <= 0.0f)
             return uIndex;
     }

@@ -9,7 +9,8 @@ class zCRandomGameCall : public zIGameCall
     zMETA_CLASS(zCRandomGameCall, zIGameCall, 8035) public : static void StaticConstructor(zCMetaClass& a_rMetaClass);
 
     zCRandomGameCall() = default;
-    zCRandomGameCall(const zCRandomGameCall&) = delete;
+    // The copy owns clones of the entries, their signals unregistered.
+    zCRandomGameCall(const zCRandomGameCall& a_rOther);
     zCRandomGameCall& operator=(const zCRandomGameCall&) = delete;
     ~zCRandomGameCall() override;
 
@@ -27,6 +28,9 @@ class zCRandomGameCall : public zIGameCall
     zCStatus CloneEntry(zUInt a_uIndex);
     void RemoveEntry(zUInt a_uIndex);
     bool FindEntry(const zCRandomGameCallEntry& a_rEntry, zUInt& a_ruIndex) const;
+    // Lets go of the entries without deleting them, for a loader that frees every
+    // object it made itself.
+    void _ForgetEntries() { m_vpEntries.Clear(); }
     zCRandomGameCallEntry& GetEntry(zUInt a_uIndex) const { return *m_vpEntries[a_uIndex]; }
     zUInt GetEntryCount() const { return m_vpEntries.GetLength(); }
     float GetTotalProbability() const;

@@ -26,7 +26,9 @@ class zCRandomGameCallEntry : public zISerializable, public zIGoPtrOwnerRelay
 
     // The owner of the signal that holds the random call.
     zIGoPtrOwner* GetRelayedOwner() const override;
-    // The probability over the call's total; uniform when the total is about 0.
+    // The weight a draw uses: a negative or non-finite one counts as 0.
+    float GetWeight() const;
+    // The weight over the call's total; uniform when the total is about 0.
     float GetNormalizedProbability() const;
 
     zCGameCallSignal m_oSignal;

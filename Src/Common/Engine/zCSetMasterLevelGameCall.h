@@ -12,7 +12,7 @@ class zCSetMasterLevelGameCall : public zIGameCall
         : static void StaticConstructor(zCMetaClass& a_rMetaClass);
 
     zCSetMasterLevelGameCall();
-    zCSetMasterLevelGameCall(const zCSetMasterLevelGameCall&) = delete;
+    zCSetMasterLevelGameCall(const zCSetMasterLevelGameCall&) = default;
     zCSetMasterLevelGameCall& operator=(const zCSetMasterLevelGameCall&) = delete;
 
     zCStatus Serialize(zISerializer& a_rSerializer) override;

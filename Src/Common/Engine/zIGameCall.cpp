@@ -2,6 +2,7 @@
 
 #include "Engine/zCGameCallSignal.h"
 #include "Engine/zCGameObject.h"
+#include "Kernel/zLog.h"
 #include "Kernel/zUnits.h"
 #include "Reflection/zMetaConstraints.h"
 #include "Reflection/zMetaMemberDeclaration.h"
@@ -70,10 +71,17 @@ zCStatus zIGameCall::Serialize(zISerializer& a_rSerializer)
         return zSuccess;
     if (a_rSerializer.Serialize(m_fDelay, "").IsFailure())
         return _zAddMemberErrorLine(a_rSerializer, nullptr, zCODE_REF);
-    // A negative delay from bad data would run before its firing's own calls.
     if (a_rSerializer.IsLoading() && !(m_fDelay >= 0.0f))
-        m_fDelay = 0.0f;
+        m_fDelay = _GetValidDelay();
     return zSuccess;
+}
+
+float zIGameCall::_GetValidDelay() const
+{
+    if (m_fDelay >= 0.0f) [[likely]]
+        return m_fDelay;
+    zLOG_ERROR("Game call {0} with the delay {1}: it runs without delay", GetMetaClass().GetName(), m_fDelay);
+    return 0.0f;
 }
 
 void zIGameCall::AddedToSignal(zCSerializableCallSignal0& a_rSignal)

@@ -41,6 +41,9 @@ class zIGameCall : public zISerializableCall0, public zCTNodeListNode<zIGameCall
     virtual void OnGameUnregister() {}
     virtual void OnSceneChanged() {}
 
+    // The delay a firing uses: a negative or NaN delay, which would sort the
+    // occurrence before those already due, is reported and runs without delay.
+    float _GetValidDelay() const;
     // One queued occurrence; only the delayed-call step runs it.
     void _Call(const zCGameCallSignalInfo& a_rInfo);
 

@@ -39,6 +39,11 @@ class zCSerializableCallSignal0
 
     const zCTVector<zISerializableCall0*>& GetCalls() const { return m_vpCalls; }
 
+protected:
+    // Lets go of a loaded call without telling it, for a call that bad data gave to
+    // another signal as well: that one keeps it.
+    void _DetachLoadedCall(zUInt a_uIndex) { m_vpCalls.RemoveAt(a_uIndex); }
+
 private:
     void _TellAdded(zISerializableCall0& a_rCall);
     void _TellRemoving(zISerializableCall0& a_rCall);
