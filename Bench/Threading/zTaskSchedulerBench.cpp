@@ -123,6 +123,25 @@ void BM_zTaskSet(benchmark::State& a_rState)
     a_rState.SetItemsProcessed(a_rState.iterations() * a_rState.range(0));
 }
 
+// The same set handed with the grain size a caller of tiny items would give:
+// about 2 us of them stay on the calling thread, larger sets take the learnt way.
+constexpr zUInt32 c_uTinyGrainSize = 4096;
+
+template <class t_Job>
+void BM_zTaskSetGrain(benchmark::State& a_rState)
+{
+    _StartSchedulers();
+    zCTaskScheduler& rScheduler = zCTaskScheduler::GetMain();
+    std::vector<float> vData(std::size_t(a_rState.range(0)), 1.0f);
+    zCJobSet<t_Job> oSet(vData);
+    for (auto _ : a_rState)
+    {
+        rScheduler.RunTaskSet(oSet, c_uTinyGrainSize);
+        benchmark::ClobberMemory();
+    }
+    a_rState.SetItemsProcessed(a_rState.iterations() * a_rState.range(0));
+}
+
 template <class t_Job>
 void BM_TbbParallelFor(benchmark::State& a_rState)
 {
@@ -151,6 +170,7 @@ void _Sizes(benchmark::internal::Benchmark* a_pBenchmark)
 
 BENCHMARK_TEMPLATE(BM_Serial, zSTinyJob)->Apply(_Sizes);
 BENCHMARK_TEMPLATE(BM_zTaskSet, zSTinyJob)->Apply(_Sizes);
+BENCHMARK_TEMPLATE(BM_zTaskSetGrain, zSTinyJob)->Apply(_Sizes);
 BENCHMARK_TEMPLATE(BM_TbbParallelFor, zSTinyJob)->Apply(_Sizes);
 BENCHMARK_TEMPLATE(BM_Serial, zS50UsJob)->Apply(_Sizes);
 BENCHMARK_TEMPLATE(BM_zTaskSet, zS50UsJob)->Apply(_Sizes);

@@ -389,6 +389,41 @@ TEST(TaskScheduler, RunTaskSetOfAClassKnownToBeShort)
     EXPECT_TRUE(oExpect.Has("IsInitialized()"));
 }
 
+// A caller's grain size keeps sets up to that many items on its own thread, in
+// one range; larger sets take the learnt way, and every item runs once.
+TEST(TaskScheduler, RunTaskSetWithAGrainSize)
+{
+    zCLocalScheduler oScheduler(3);
+    for (zUInt32 uCount : {1u, 7u, 16u})
+    {
+        zCRecordingSet oSet(uCount);
+        oScheduler->RunTaskSet(oSet, 16);
+        EXPECT_EQ(oSet.m_vRanges, (zTRanges{{0, uCount}})) << uCount;
+        EXPECT_EQ(oSet.m_sThreads, std::set<zUInt32>{0}) << uCount;
+        EXPECT_TRUE(oSet.IsDone());
+    }
+    for (zUInt32 uCount : {17u, 1000u})
+    {
+        zCRecordingSet oSet(uCount);
+        oScheduler->RunTaskSet(oSet, 16);
+        ExpectRangesTile(oSet.SortedRanges(), uCount);
+        for (zUInt32 uItem = 0; uItem < uCount; ++uItem)
+            ASSERT_EQ(oSet.m_vItemRuns[uItem].load(), 1u) << uCount << "/" << uItem;
+    }
+
+    zCRecordingSet oEmpty(0);
+    oScheduler->RunTaskSet(oEmpty, 16);
+    EXPECT_TRUE(oEmpty.m_vRanges.empty());
+    EXPECT_TRUE(oEmpty.IsDone());
+
+    zCTaskScheduler oIdle;
+    zCExpectAssertions oExpect;
+    zCRecordingSet oSet(4);
+    oIdle.RunTaskSet(oSet, 16);
+    EXPECT_TRUE(oSet.m_vRanges.empty());
+    EXPECT_TRUE(oExpect.Has("IsInitialized()"));
+}
+
 TEST(TaskScheduler, EmptySetQueuesNothing)
 {
     zCLocalScheduler oScheduler(2);

@@ -115,6 +115,19 @@ public:
         }
         _RunTaskSet(a_rTaskSet);
     }
+    // RunTaskSet for a caller that knows its items: a set of 1 to a_uGrainSize
+    // items runs on the calling thread with no lookup of what its class took, as
+    // a plain loop would; larger sets take the learnt way above.
+    void RunTaskSet(zITaskSet& a_rTaskSet, zUInt32 a_uGrainSize)
+    {
+        const zUInt32 uCount = a_rTaskSet.GetItemCount();
+        if (uCount - 1 < a_uGrainSize && IsInitialized()) [[likely]]
+        {
+            a_rTaskSet.ExecuteRange(zCTaskSetPartition{0, uCount}, 0);
+            return;
+        }
+        RunTaskSet(a_rTaskSet);
+    }
     // Stops and joins every worker; ranges still queued are dropped without running,
     // so their sets stay unfinished: nothing may wait on them any more.
     void Terminate();
