@@ -95,6 +95,16 @@ zCResourceRef _SampleRef(const char* a_szStream)
 
 // Every sample holds a two-state switch with an apply object following it; the
 // dependency also a mono-state store restricted to itself.
+// Saves a sample level as text at a file-system path.
+zCStatus _SaveLevel(zCGameLevel& a_rLevel, const std::string& a_sPath, zCGameLevelIdentifier& a_rId,
+                    zCGameLevelLinks& a_rLinks)
+{
+    std::string sEnginePath = a_sPath;
+    for (char& rcChar : sEnginePath)
+        rcChar = rcChar == '/' ? '\\' : rcChar;
+    return a_rLevel.SaveToTextFile(zCTStr<char>(sEnginePath.c_str()), false, &a_rId, &a_rLinks);
+}
+
 zCStatus _WriteSample(const zSSampleLevel& a_rSample, const std::string& a_sPath)
 {
     zCGameLevel oLevel;
@@ -122,10 +132,7 @@ zCStatus _WriteSample(const zSSampleLevel& a_rSample, const std::string& a_sPath
         oLinks.m_vDependencies.AddLast(zCGameLevelLink()).m_oRef = _SampleRef(a_rSample.m_szDependency);
     if (a_rSample.m_szSibling != nullptr)
         oLinks.m_vSiblings.AddLast(zCGameLevelLink()).m_oRef = _SampleRef(a_rSample.m_szSibling);
-    std::string sEnginePath = a_sPath;
-    for (char& rcChar : sEnginePath)
-        rcChar = rcChar == '/' ? '\\' : rcChar;
-    return oLevel.SaveToTextFile(zCTStr<char>(sEnginePath.c_str()), false, &oId, &oLinks);
+    return _SaveLevel(oLevel, a_sPath, oId, oLinks);
 }
 
 zCLogGameCall* _NewLog(const char* a_szMessage, float a_fDelay)
@@ -196,10 +203,7 @@ zCStatus _WriteLogicSample(const std::string& a_sPath)
     oId.m_oIdentifier.m_oRef = _SampleRef(c_szLogicSample);
     oId.m_oIdentifier.m_oId = zCUniqueId(0x6B72756Du, 0x62730004u, 0x43616C6Cu, 0x00000004u);
     zCGameLevelLinks oLinks;
-    std::string sEnginePath = a_sPath;
-    for (char& rcChar : sEnginePath)
-        rcChar = rcChar == '/' ? '\\' : rcChar;
-    return oLevel.SaveToTextFile(zCTStr<char>(sEnginePath.c_str()), false, &oId, &oLinks);
+    return _SaveLevel(oLevel, a_sPath, oId, oLinks);
 }
 
 // The splash the game's root state shows: a screen with a logo above a title.
@@ -228,10 +232,7 @@ zCStatus _WriteSplash(const std::string& a_sPath)
     oId.m_oIdentifier.m_oRef = _SampleRef(c_szSplashStream);
     oId.m_oIdentifier.m_oId = zCUniqueId(0x6B72756Du, 0x62730004u, 0x53706C61u, 0x00000004u);
     zCGameLevelLinks oLinks;
-    std::string sEnginePath = a_sPath;
-    for (char& rcChar : sEnginePath)
-        rcChar = rcChar == '/' ? '\\' : rcChar;
-    return oLevel.SaveToTextFile(zCTStr<char>(sEnginePath.c_str()), false, &oId, &oLinks);
+    return _SaveLevel(oLevel, a_sPath, oId, oLinks);
 }
 
 std::string _ReadFile(const std::string& a_sPath)
