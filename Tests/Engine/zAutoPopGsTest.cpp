@@ -239,16 +239,7 @@ protected:
         pLogo->SetIdentifier(zCTStrLiteral<char>("LOGO"));
         pGo->GetRootElement().AppendChild(pLogo);
         oLevel.AddGameObject(*pGo);
-        zCGameLevelIdentifier oId;
-        oId.m_sShortId = zCTStr<char>(a_sName.c_str());
-        oId.m_oIdentifier.Set(Ref(Stream(a_sName)));
-        zCGameLevelLinks oLinks;
-        ASSERT_TRUE(
-            oLevel
-                .SaveToTextFile(zCTStr<char>(EnginePath(std::string(c_szArchive) + "/" + Stream(a_sName)).c_str()),
-                                false, &oId, &oLinks)
-                .IsSuccess())
-            << TakeError();
+        SaveLevel(oLevel, a_sName);
     }
     zCAutoPopDescGs& PushDesc(float a_fFadeIn, float a_fDisplay, float a_fFadeOut, const std::string& a_sLevel)
     {

@@ -100,17 +100,8 @@ protected:
 
         pTrigger->m_oSignal2.AddCall(*new zCSetMasterLevelGameCall);
 
-        const std::string sStream = Stream("Logic");
         std::filesystem::create_directories(SystemPath(c_szArchive));
-        zCGameLevelIdentifier oId;
-        oId.m_sShortId = zCTStrLiteral<char>("Logic");
-        oId.m_oIdentifier.Set(Ref(sStream));
-        zCGameLevelLinks oLinks;
-        ASSERT_TRUE(oLevel
-                        .SaveToTextFile(zCTStr<char>(EnginePath(std::string(c_szArchive) + "/" + sStream).c_str()),
-                                        false, &oId, &oLinks)
-                        .IsSuccess())
-            << TakeError();
+        SaveLevel(oLevel, "Logic");
     }
 };
 } // namespace

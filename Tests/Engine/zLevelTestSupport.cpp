@@ -97,6 +97,20 @@ void zCLevelRootTest::WriteLevel(const std::string& a_sName, const zSTestLevelDe
         << TakeError();
 }
 
+void zCLevelRootTest::SaveLevel(zCGameLevel& a_rLevel, const std::string& a_sName) const
+{
+    const std::string sStream = Stream(a_sName);
+    zCGameLevelIdentifier oId;
+    oId.m_sShortId = zCTStr<char>(a_sName.c_str());
+    oId.m_oIdentifier.Set(Ref(sStream));
+    zCGameLevelLinks oLinks;
+    ASSERT_TRUE(a_rLevel
+                    .SaveToTextFile(zCTStr<char>(EnginePath(std::string(c_szArchive) + "/" + sStream).c_str()), false,
+                                    &oId, &oLinks)
+                    .IsSuccess())
+        << TakeError();
+}
+
 void zCLevelRootTest::WriteRaw(const std::string& a_sRelative, const std::string& a_sContent) const
 {
     std::filesystem::create_directories(std::filesystem::path(SystemPath(a_sRelative)).parent_path());

@@ -54,6 +54,9 @@ protected:
     std::string EnginePath(const std::string& a_sRelative) const;
     // Written with the text saver under the archive.
     void WriteLevel(const std::string& a_sName, const zSTestLevelDesc& a_rDesc);
+    // A level built by the test, saved as <Name>.level.ot with <Name> as its short id
+    // and no links.
+    void SaveLevel(zCGameLevel& a_rLevel, const std::string& a_sName) const;
     void WriteRaw(const std::string& a_sRelative, const std::string& a_sContent) const;
     // Scans the root; -UseCookEntries when asked.
     void Mount(bool a_bLoadCooking = false);

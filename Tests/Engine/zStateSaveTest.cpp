@@ -106,7 +106,6 @@ protected:
     // "<Short>Store" that lists every lamp and a switch "<Short>Switch".
     void WriteSaveLevel(const std::string& a_sShort, const std::vector<std::string>& a_vsLamps)
     {
-        const std::string sStream = Stream(a_sShort);
         zCGameLevel oLevel;
         zCMonoStateStoreGo* pStore = _NewStore((a_sShort + "Store").c_str());
         for (const std::string& rsLamp : a_vsLamps)
@@ -118,14 +117,7 @@ protected:
         zCMultiStateStoreGo* pSwitch = new zCMultiStateStoreGo();
         pSwitch->SetName(zCTStr<char>((a_sShort + "Switch").c_str()));
         oLevel.AddGameObject(*pSwitch);
-        zCGameLevelIdentifier oId;
-        oId.m_sShortId = zCTStr<char>(a_sShort.c_str());
-        oId.m_oIdentifier.Set(Ref(sStream));
-        zCGameLevelLinks oLinks;
-        ASSERT_TRUE(oLevel
-                        .SaveToTextFile(zCTStr<char>(EnginePath(std::string(c_szArchive) + "/" + sStream).c_str()),
-                                        false, &oId, &oLinks)
-                        .IsSuccess());
+        SaveLevel(oLevel, a_sShort);
     }
     void AddMaster(const std::string& a_sName)
     {

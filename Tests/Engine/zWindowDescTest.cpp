@@ -117,16 +117,7 @@ protected:
             a_fFill(*pGo);
             oLevel.AddGameObject(*pGo);
         }
-        zCGameLevelIdentifier oId;
-        oId.m_sShortId = zCTStr<char>(a_sName.c_str());
-        oId.m_oIdentifier.Set(Ref(Stream(a_sName)));
-        zCGameLevelLinks oLinks;
-        ASSERT_TRUE(
-            oLevel
-                .SaveToTextFile(zCTStr<char>(EnginePath(std::string(c_szArchive) + "/" + Stream(a_sName)).c_str()),
-                                false, &oId, &oLinks)
-                .IsSuccess())
-            << TakeError();
+        SaveLevel(oLevel, a_sName);
     }
 
     zCIntRect DesktopRect() const { return zCIntRect(zCInt2(0, 0), zCInt2(1920, 1080)); }

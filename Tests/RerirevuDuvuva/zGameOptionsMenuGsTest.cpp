@@ -33,15 +33,7 @@ protected:
         pGo->GetRootElement().SetIdentifier(zCTStr<char>("ROW"));
         pGo->GetRootElement().m_oSize = zC2dElemCoord(1.0f, 0.1f);
         oLevel.AddGameObject(*pGo);
-        zCGameLevelLinks oLinks;
-        zCGameLevelIdentifier oId;
-        oId.m_sShortId = zCTStr<char>(a_sName.c_str());
-        oId.m_oIdentifier.Set(Ref(sStream));
-        ASSERT_TRUE(oLevel
-                        .SaveToTextFile(zCTStr<char>(EnginePath(std::string(c_szArchive) + "/" + sStream).c_str()),
-                                        false, &oId, &oLinks)
-                        .IsSuccess())
-            << TakeError();
+        SaveLevel(oLevel, a_sName);
     }
 
     zCGameOptionsMenuGs m_oMenu;
