@@ -145,13 +145,13 @@ TEST(InputKeyActions, HigherPrioritiesSilenceLowerOnesSharingTheirKeys)
     oFixture.Frame();
     EXPECT_TRUE(oHigh.IsJustStroke());
     EXPECT_FALSE(oLow.IsJustStroke());
-    zCInputModule::RemoveKeyActionIfRegistered(oHigh);
+    zCInputModule::RemoveKeyAction(oHigh);
     EXPECT_FALSE(oHigh.IsInModule());
     EXPECT_FALSE(oLow.GetDisabledByHigherPriority());
     EXPECT_EQ(zCInputModule::GetHighestPriority(), 2u);
     // Once gone, asking again changes nothing.
     const zUInt uLeft = zCInputModule::GetKeyActionsCount();
-    zCInputModule::RemoveKeyActionIfRegistered(oHigh);
+    zCInputModule::RemoveKeyAction(oHigh);
     EXPECT_EQ(zCInputModule::GetKeyActionsCount(), uLeft);
 
     // On top of everything registered; twice gives one entry.

@@ -18,6 +18,6 @@ zCGameStateInputKeyAction::zCGameStateInputKeyAction(zIGameState& a_rState, zUIn
 zCGameStateInputKeyAction::~zCGameStateInputKeyAction()
 {
     // An action dying while its state is entered must not stay in the module.
-    zCInputModule::RemoveKeyActionIfRegistered(*this);
+    zCInputModule::RemoveKeyAction(*this);
     m_pGameState->GetInputKeyActions().Remove(*this);
 }

@@ -165,8 +165,8 @@ void zIEngine::RegisterDebugCommands()
 void zIEngine::UnregisterDebugCommands()
 {
     for (zUInt uIndex = 0; uIndex < _DebugKeyCount; ++uIndex)
-        zCInputModule::RemoveKeyActionIfRegistered(m_aoDebugKeyActions[uIndex]);
-    zCInputModule::RemoveKeyActionIfRegistered(g_oDumpLoadingTimeStatsAction);
+        zCInputModule::RemoveKeyAction(m_aoDebugKeyActions[uIndex]);
+    zCInputModule::RemoveKeyAction(g_oDumpLoadingTimeStatsAction);
 }
 
 const zCInputKeyAction& zIEngine::GetDumpLoadingTimeStatsAction()

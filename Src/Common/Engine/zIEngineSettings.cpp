@@ -225,8 +225,8 @@ void zIEngine::_InitInternalEngineSettings()
 
 void zIEngine::_TerminateInternalEngineSettings()
 {
-    zCInputModule::RemoveKeyActionIfRegistered(m_oKeyActionToggleWatermarks);
-    zCInputModule::RemoveKeyActionIfRegistered(m_oKeyActionToggleWatermarksPad);
+    zCInputModule::RemoveKeyAction(m_oKeyActionToggleWatermarks);
+    zCInputModule::RemoveKeyAction(m_oKeyActionToggleWatermarksPad);
     m_oInternalSettings.Reset();
 }
 

@@ -28,7 +28,7 @@ void zIGameState::OnExit(const zSTime&)
 {
     for (zCGameStateInputKeyAction* pAction = m_lInputKeyActions.Begin(); pAction != m_lInputKeyActions.End();
          pAction = m_lInputKeyActions.Next(pAction))
-        zCInputModule::RemoveKeyActionIfRegistered(*pAction);
+        zCInputModule::RemoveKeyAction(*pAction);
 }
 
 void zIGameState::OnFocusGained(const zSTime&)

@@ -55,12 +55,6 @@ public:
     static void AddKeyActionOnTop(zCInputKeyAction& a_rAction);
     // Nothing for an action that is not registered.
     static void RemoveKeyAction(zCInputKeyAction& a_rAction);
-    // Nothing for an action that is not registered.
-    static void RemoveKeyActionIfRegistered(zCInputKeyAction& a_rAction)
-    {
-        if (a_rAction.IsInModule())
-            RemoveKeyAction(a_rAction);
-    }
     static void _ApplyKeyActionPriority(zCInputKeyAction& a_rAction);
     static void _UnapplyKeyActionPriority(zCInputKeyAction& a_rAction);
     // The action and every registered action with a slot on one of its keys,
