@@ -125,7 +125,7 @@ TEST(MemberTypeInstances, AGameSaveMemberIsNeverSetFromAVariant)
     ASSERT_NE(pAttribute, nullptr);
     zCTestLogCapture oLog;
     pAttribute->SetValue(&oData, oValue);
-    EXPECT_EQ(oLog.Count("A game save cannot be set through a variant: member m_oSceneSaveData"), 1u);
+    EXPECT_EQ(oLog.Count("A value without copy cannot be set through a variant: member m_oSceneSaveData"), 1u);
     EXPECT_EQ(oData.m_oSceneSaveData.GetLoadedMasters().GetLength(), 0u);
     EXPECT_EQ(oSource.GetLoadedMasters().GetLength(), 1u);
     EXPECT_EQ(&oValue.GetValue<zCGameSave>(), &oSource);

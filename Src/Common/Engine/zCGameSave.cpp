@@ -212,8 +212,3 @@ bool zCGameSave::_ApplyToScene(bool a_bChangeLevels)
     _zRefreshNodes(m_pScene->GetSceneGraph().GetRootNode());
     return true;
 }
-
-void zCTMetaAttribute<zCGameSave>::_SetValue(void*, const zCVariant&, zUInt32, zUInt32) const
-{
-    zLOG_ERROR("A game save cannot be set through a variant: member {0} is left as it was", GetName());
-}

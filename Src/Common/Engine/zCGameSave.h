@@ -13,7 +13,6 @@
 //     oSave.ClearScene();
 
 #include "Engine/zCStateSave.h"
-#include "Reflection/zCTMetaAttribute.h"
 #include "Resource/zCResourceRef.h"
 
 class zCGameLevel;
@@ -72,17 +71,4 @@ private:
 
     zCGameStreamer* m_pStreamer = nullptr;
     zCGameScene* m_pScene = nullptr;
-};
-
-// A game save is never written into a member through a variant: it is bound to
-// its scene and owns its states, and it has no copy. Setting one is refused
-// with an error line and the member is left as it was.
-template <>
-class zCTMetaAttribute<zCGameSave> : public zIMetaAttribute
-{
-public:
-    static zCTMetaAttribute* Create() { return new zCTMetaAttribute(); }
-
-    void _SetValue(void* a_pObject, const zCVariant& a_rValue, zUInt32 a_uFieldIndex,
-                   zUInt32 a_uAspectIndex) const override;
 };

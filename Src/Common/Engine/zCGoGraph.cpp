@@ -48,8 +48,7 @@ void zCGoGraphNodeObject::SetGo(zCGameObject& a_rGo)
     // stands first.
     zUInt uIndex = 0;
     if (const zC2dGraph* pGraph = GetOwnerGraph())
-        while (uIndex < pGraph->GetNodes().GetLength() && pGraph->GetNodes()[uIndex] != this)
-            ++uIndex;
+        pGraph->GetNodes().Find(this, &uIndex);
     SetPosition(zCVec2(100.0f, 20.0f + 20.0f * float(uIndex)));
 }
 

@@ -169,15 +169,17 @@ void zIGame::CreateGameUiDesktop()
 
 void zIGame::EnsureUserProfile()
 {
-    zASSERT_NOT_NULLPTR(m_pLocalGameInfoMgr);
-    if (m_pLocalGameInfoMgr == nullptr)
+    // The store is the program's one manager, whether or not the desktop was made.
+    zCLocalGameInfoManager* pManager = zCLocalGameInfoManager::GetSinglePtr();
+    zASSERT_NOT_NULLPTR(pManager);
+    if (pManager == nullptr)
         return;
-    if (m_pLocalGameInfoMgr->LoadFromDisk().IsFailure())
+    if (pManager->LoadFromDisk().IsFailure())
         _zStopError();
-    if (m_pLocalGameInfoMgr->GetProfiles().IsEmpty())
+    if (pManager->GetProfiles().IsEmpty())
     {
-        m_pLocalGameInfoMgr->CreateProfile();
-        if (m_pLocalGameInfoMgr->SaveToDisk().IsFailure())
+        pManager->CreateProfile();
+        if (pManager->SaveToDisk().IsFailure())
             _zStopError();
     }
 }
@@ -255,22 +257,12 @@ bool zIGame::Update(const zSTime& a_rTime)
 
 void zIGame::ToggleFreeCameraWithFreeCulling()
 {
-    const bool bOn = !m_bFreeCamera;
-    m_bFreeCamera = bOn;
-    m_bFreeCameraCulling = bOn;
-    if (bOn)
-        _CopyGameViewToFreeCamera();
-    m_bFreeCameraPadMove = bOn;
+    ToggleFreeCamera(true);
 }
 
 void zIGame::ToggleFreeCameraWithDefaultCulling()
 {
-    m_bFreeCameraCulling = false;
-    const bool bOn = !m_bFreeCamera;
-    m_bFreeCamera = bOn;
-    if (bOn)
-        _CopyGameViewToFreeCamera();
-    m_bFreeCameraPadMove = bOn;
+    ToggleFreeCamera(false);
 }
 
 void zIGame::SetFreeCamera(bool a_bOn, bool a_bFreeCulling)
@@ -317,10 +309,8 @@ const zCVec3& zIGame::GetCameraRelativeMoveDirection() const
 
 void zIGame::_OnFreeCameraToggle(const zCInputKeyAction& a_rAction)
 {
-    if (&a_rAction == &m_aoKeyActions[1])
-        ToggleFreeCameraWithFreeCulling();
-    else
-        ToggleFreeCameraWithDefaultCulling();
+    // The first toggle culls from the free camera, the second from the game camera.
+    ToggleFreeCamera(&a_rAction == &m_aoKeyActions[1]);
 }
 
 bool zIGame::Sc_IsKeyJustReleased(const char* a_szKey)

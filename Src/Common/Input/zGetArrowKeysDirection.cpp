@@ -2,8 +2,6 @@
 
 #include "Input/zCInputModule.h"
 
-#include <cmath>
-
 zCVec2 zGetArrowKeysDirection(const zCVec2& a_rv2Fallback)
 {
     float fX = 0.0f;
@@ -24,15 +22,8 @@ zCVec2 zGetArrowKeysDirection(const zCVec2& a_rv2Fallback)
     if (uCount == 0)
         return a_rv2Fallback;
     // A single key stays exactly on its axis.
+    zCVec2 v2Direction(fX, fY);
     if (uCount > 1)
-    {
-        const float fSquared = fX * fX + fY * fY;
-        if (fSquared >= 4e-12f && std::sqrt(fSquared) > 1e-4f)
-        {
-            const float fLength = std::sqrt(fSquared);
-            fX /= fLength;
-            fY /= fLength;
-        }
-    }
-    return zCVec2(fX, fY);
+        v2Direction.SetLength(v2Direction, 1.0f);
+    return v2Direction;
 }

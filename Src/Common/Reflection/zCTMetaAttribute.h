@@ -15,9 +15,10 @@ public:
     static zCTMetaAttribute* Create() { return new zCTMetaAttribute(); }
 
     // The variant must hold a kind of V; the element index is not examined. A type
-    // without assignment is replaced through its meta-class. A value of another
-    // type is reported and leaves the member as it was: read as a V it could be
-    // smaller, or hold no V at all.
+    // without assignment is replaced through its meta-class; a type without copy
+    // is refused with an error line before anything is destroyed. A value of
+    // another type is reported and leaves the member as it was: read as a V it
+    // could be smaller, or hold no V at all.
     void _SetValue(void* a_pObject, const zCVariant& a_rValue, zUInt32 a_uFieldIndex,
                    zUInt32 a_uAspectIndex) const override
     {
@@ -31,8 +32,10 @@ public:
             *reinterpret_cast<V*>(static_cast<unsigned char*>(a_pObject) + m_u64Offset) =
                 *static_cast<const V*>(pValue);
         }
-        else
+        else if constexpr (std::is_copy_constructible_v<V>)
             zIMetaAttribute::_SetValue(a_pObject, a_rValue, a_uFieldIndex, a_uAspectIndex);
+        else
+            _RefuseValueWithoutCopy();
     }
 };
 

@@ -2,6 +2,7 @@
 
 #include "Kernel/zDebugger.h"
 #include "Kernel/zErrorStatus.h"
+#include "Kernel/zLog.h"
 #include "Reflection/zCRecSubject.h"
 #include "Reflection/zCVariant.h"
 #include "Reflection/zIMetaClass.h"
@@ -45,6 +46,11 @@ void zIMetaAttribute::_SetValue(void* a_pObject, const zCVariant& a_rValue, zUIn
         return; // the storage itself: destroying it first would lose the value
     m_pType->DestructObject(pAddress);
     m_pType->CopyConstructObject(pAddress, a_rValue.GetValuePtr());
+}
+
+void zIMetaAttribute::_RefuseValueWithoutCopy() const
+{
+    zLOG_ERROR("A value without copy cannot be set through a variant: member {0} is left as it was", GetName());
 }
 
 zCStatus zIMetaAttribute::AddMutationBreakPoint(void* a_pObject, zUInt a_uIndex)

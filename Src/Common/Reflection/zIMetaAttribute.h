@@ -34,6 +34,8 @@ public:
 protected:
     // Reports an aspect index other than 0.
     bool _CheckAspectIndex(zUInt32 a_uAspectIndex) const;
+    // The error line of a write refused because the value type has no copy.
+    void _RefuseValueWithoutCopy() const;
 
     zUInt64 m_u64Offset = 0;
 };

@@ -9,6 +9,7 @@
 #include "Kernel/zCColor.h"
 #include "Kernel/zCTString.h"
 #include "Math/zCVec2.h"
+#include "Math/zEGfxAlign.h"
 #include "Render/zCTexture.h"
 #include "Resource/zCTResourcePtr.h"
 
@@ -23,17 +24,6 @@ struct zC2dUvRect
     zCColor m_aoColors[4];
 };
 
-// Where a text sits in its box, per axis.
-struct zEGfxAlign
-{
-    enum EType : zInt32
-    {
-        Begin = 0,
-        Center = 1,
-        End = 2
-    };
-};
-
 // A text to draw in a box of screen pixels.
 struct zS2dTextBox
 {
@@ -42,8 +32,8 @@ struct zS2dTextBox
     // 0 fits the text to the box at the given fraction of the largest scale.
     float m_fScale = 1.0f;
     float m_fFitFraction = 0.0f;
-    zInt32 m_eHAlign = zEGfxAlign::Begin;
-    zInt32 m_eVAlign = zEGfxAlign::Begin;
+    zInt32 m_eHAlign = zEGfxAlign::Left;
+    zInt32 m_eVAlign = zEGfxAlign::Left;
 };
 
 class zC2dDrawer
