@@ -17,13 +17,21 @@ void zCUIWindowMgr::Update(const zSTime& a_rTime)
 {
     for (zUInt uIndex = 0; uIndex < m_vpRootWindows.GetLength(); ++uIndex)
         m_vpRootWindows[uIndex]->UpdateFadesRec(a_rTime.m_fDeltaTime);
-    // Deleting may queue more: taken one at a time, in order.
-    while (m_vpDelayedDeletions.IsNotEmpty())
+    _FlushDelayedDeletions();
+}
+
+void zCUIWindowMgr::_FlushDelayedDeletions()
+{
+    // In queue order. Deleting may queue more at the end, reached in the same
+    // pass; a taken slot is emptied so that a new window at a freed address is
+    // not mistaken for a queued one.
+    for (zUInt uIndex = 0; uIndex < m_vpDelayedDeletions.GetLength(); ++uIndex)
     {
-        zCUIWindow* pWindow = m_vpDelayedDeletions[0];
-        m_vpDelayedDeletions.RemoveAt(0);
+        zCUIWindow* pWindow = m_vpDelayedDeletions[uIndex];
+        m_vpDelayedDeletions[uIndex] = nullptr;
         zCUIWindow::DestroyAndDelete(pWindow);
     }
+    m_vpDelayedDeletions.Clear();
 }
 
 void zCUIWindowMgr::SetFocusWindow(zCUIWindow* a_pWindow)
@@ -68,12 +76,7 @@ void zCUIWindowMgr::_LoadFonts()
 void zCUIWindowMgr::DestroyDesktops()
 {
     m_vpModalStack.Clear();
-    while (m_vpDelayedDeletions.IsNotEmpty())
-    {
-        zCUIWindow* pWindow = m_vpDelayedDeletions[0];
-        m_vpDelayedDeletions.RemoveAt(0);
-        zCUIWindow::DestroyAndDelete(pWindow);
-    }
+    _FlushDelayedDeletions();
     while (!m_vpRootWindows.IsEmpty())
     {
         zCUIWindow* pRoot = m_vpRootWindows[m_vpRootWindows.GetLength() - 1];
