@@ -15,8 +15,20 @@ zCUIWindowMgr::~zCUIWindowMgr()
 
 void zCUIWindowMgr::Update(const zSTime& a_rTime)
 {
-    for (zUInt uIndex = 0; uIndex < m_vpRootWindows.GetLength(); ++uIndex)
-        m_vpRootWindows[uIndex]->UpdateFadesRec(a_rTime.m_fDeltaTime);
+    // Only the windows under a desktop move.
+    for (zUInt uIndex = 0; uIndex < m_vpFadingWindows.GetLength();)
+    {
+        zCUIWindow& rWindow = *m_vpFadingWindows[uIndex];
+        zCUIWindow* pRoot = &rWindow;
+        while (pRoot->GetParent() != nullptr)
+            pRoot = pRoot->GetParent();
+        if (m_vpRootWindows.Contains(pRoot))
+            rWindow.UpdateFade(a_rTime.m_fDeltaTime);
+        if (rWindow.IsFading())
+            ++uIndex;
+        else
+            m_vpFadingWindows.RemoveAt(uIndex);
+    }
     _FlushDelayedDeletions();
 }
 
@@ -44,6 +56,12 @@ void zCUIWindowMgr::SetFocusWindow(zCUIWindow* a_pWindow)
         pOld->OnFocusLost();
     if (a_pWindow != nullptr)
         a_pWindow->OnFocusGained();
+}
+
+void zCUIWindowMgr::_AddFadingWindow(zCUIWindow& a_rWindow)
+{
+    if (!m_vpFadingWindows.Contains(&a_rWindow))
+        m_vpFadingWindows.AddCopy(&a_rWindow);
 }
 
 void zCUIWindowMgr::DelayDeleteWindow(zCUIWindow& a_rWindow)

@@ -77,6 +77,11 @@ public:
     void DelayDeleteWindow(zCUIWindow& a_rWindow);
     const zCTVector<zCUIWindow*>& GetDelayedDeletions() const { return m_vpDelayedDeletions; }
 
+    // The windows whose fade has not reached its target: a window joins when a
+    // fade starts, and leaves when the fade ends or the window is destroyed.
+    void _AddFadingWindow(zCUIWindow& a_rWindow);
+    void _RemoveFadingWindow(zCUIWindow& a_rWindow) { m_vpFadingWindows.Remove(&a_rWindow); }
+
 private:
     // Destroys and deletes the queued windows, and those queued meanwhile.
     void _FlushDelayedDeletions();
@@ -84,5 +89,6 @@ private:
     zCTVector<zCUIWindow*> m_vpRootWindows;
     zCTVector<zCUIWindow*> m_vpModalStack;
     zCTVector<zCUIWindow*> m_vpDelayedDeletions;
+    zCTVector<zCUIWindow*> m_vpFadingWindows;
     zCUIWindow* m_pFocusWindow = nullptr;
 };
