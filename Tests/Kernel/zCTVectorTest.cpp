@@ -440,6 +440,19 @@ TEST(Buffer, QueriesAndSearches)
     aiValues[2] = 5;
     EXPECT_TRUE(oBuffer.AreAllUnique());
     EXPECT_TRUE(zCTBuffer<int>().AreAllUnique());
+    // Beyond a few elements the test runs on a sorted copy.
+    int aiMany[40];
+    for (int iIndex = 0; iIndex < 40; ++iIndex)
+        aiMany[iIndex] = 100 - iIndex;
+    EXPECT_TRUE(zCTBuffer<int>(aiMany, 40).AreAllUnique());
+    aiMany[39] = aiMany[3];
+    EXPECT_FALSE(zCTBuffer<int>(aiMany, 40).AreAllUnique());
+    const int* apMany[40];
+    for (int iIndex = 0; iIndex < 40; ++iIndex)
+        apMany[iIndex] = &aiMany[iIndex];
+    EXPECT_TRUE(zCTBuffer<const int*>(apMany, 40).AreAllUnique());
+    apMany[0] = apMany[20];
+    EXPECT_FALSE(zCTBuffer<const int*>(apMany, 40).AreAllUnique());
 
     const zCTBuffer<const int> oConst = oBuffer;
     EXPECT_EQ(oConst.GetBuffer(), aiValues);

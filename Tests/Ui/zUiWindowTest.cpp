@@ -3,6 +3,7 @@
 
 #include "Support/zTestAssert.h"
 #include "Ui/zCUIWindow.h"
+#include "Ui/zCUIWindowMgr.h"
 
 #include <gtest/gtest.h>
 
@@ -66,4 +67,37 @@ TEST(UiWindow, BrokenLinksAreRefused)
     EXPECT_EQ(pChild->GetParent(), nullptr);
     zCUIWindow::DestroyAndDelete(pChild);
     zCUIWindow::DestroyAndDelete(pRoot);
+}
+
+TEST(UiWindow, OnlyFadingWindowsUnderADesktopMoveAndADestroyedOneIsForgotten)
+{
+    zCUIWindowMgr oMgr;
+    zCUIWindow& rDesktop = oMgr.CreateDesktop(zCInt2(100, 100));
+    zCUIWindow* pShown = new zCUIWindow;
+    zCUIWindow* pGone = new zCUIWindow;
+    zCUIWindow* pLoose = new zCUIWindow;
+    rDesktop.AddChild(*pShown);
+    pShown->AddChild(*pGone);
+    for (zCUIWindow* pWindow : {pShown, pGone, pLoose})
+    {
+        pWindow->SetFadeDuration(0.5f);
+        pWindow->SetVisible(false, false);
+        pWindow->SetVisible(true, true);
+    }
+    zSTime oTime;
+    oTime.m_fDeltaTime = 0.25f;
+    oMgr.Update(oTime);
+    EXPECT_FLOAT_EQ(pShown->GetFadeLevel(), 0.5f);
+    EXPECT_FLOAT_EQ(pGone->GetFadeLevel(), 0.5f);
+    EXPECT_EQ(pLoose->GetFadeLevel(), 0.0f); // no desktop above it
+    zCUIWindow::DestroyAndDelete(pGone);
+    oMgr.Update(oTime);
+    EXPECT_EQ(pShown->GetFadeLevel(), 1.0f);
+    EXPECT_FALSE(pShown->IsFading());
+    pShown->SetVisible(false, true);
+    oMgr.Update(oTime);
+    oMgr.Update(oTime);
+    EXPECT_EQ(pShown->GetFadeLevel(), 0.0f);
+    EXPECT_FALSE(pShown->IsVisible());
+    zCUIWindow::DestroyAndDelete(pLoose);
 }

@@ -11,14 +11,6 @@
 #include "Ui/zCUIWindow.h"
 #include "Ui/zCUIWindowMgr.h"
 
-namespace
-{
-zCUIWindow* _GetFirstDesktop()
-{
-    return zCUIWindowMgr::HasSingle() ? zCUIWindowMgr::GetSingle().GetFirstRootWindow() : nullptr;
-}
-} // namespace
-
 void zC2dWindowDescGo::StaticConstructor(zCMetaClass& a_rMetaClass)
 {
     a_rMetaClass.SetLabel(zCTStrLiteral<char>("Window desc"));
@@ -122,8 +114,7 @@ zCUIWindow& zC2dWindowDescGo::BuildWindow(zCUIWindow& a_rParent)
 void zC2dWindowDescGo::ReplaceWindows()
 {
     zASSERT(m_oRootElement.IsBuilt());
-    if (m_oRootElement.IsBuilt())
-        m_oRootElement.UpdateWindowsRectRec(zC2dElementDesc::GetDesktopRect());
+    m_oRootElement._ReplaceAfterChange();
 }
 
 void zC2dWindowDescGo::SetCall(const zC2dElementDesc::zTCall& a_rCall, const zCTStr<char>& a_sElementName,
@@ -142,7 +133,7 @@ void zC2dWindowDescGo::BuildAndShow()
 {
     if (m_oRootElement.IsBuilt())
         return;
-    zCUIWindow* pDesktop = _GetFirstDesktop();
+    zCUIWindow* pDesktop = zCUIWindowMgr::FindFirstRootWindow();
     if (pDesktop == nullptr)
         return;
     zCUIWindow& rRoot = BuildWindow(*pDesktop);

@@ -219,7 +219,7 @@ bool zC2dWindowDescHolder::IsVisible() const
 zCUIWindow* SetFocusToChild(zCUIWindow& a_rWindow, const zCTStr<char>& a_sIdentifier)
 {
     zCUIWindow* pChild = a_rWindow._FindChildByIdentifierRec(a_sIdentifier);
-    if (pChild != nullptr && zCUIWindowMgr::HasSingle() && zCUIWindowMgr::GetSingle().GetFocusWindow() != pChild)
+    if (pChild != nullptr && zCUIWindowMgr::HasSingle())
         zCUIWindowMgr::GetSingle().SetFocusWindow(pChild);
     return pChild;
 }

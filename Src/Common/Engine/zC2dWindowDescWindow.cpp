@@ -22,10 +22,9 @@ zC2dWindowDescWindow::zC2dWindowDescWindow()
 zC2dWindowDescWindow::~zC2dWindowDescWindow()
 {
     _TearDown();
-    m_oLevel.Clear();
 }
 
-zCStatus zC2dWindowDescWindow::_Load(zCGameStream& a_rStream, const zCTStr<char>& a_sName)
+zCStatus zC2dWindowDescWindow::Load(zCGameStream& a_rStream, const zCTStr<char>& a_sName)
 {
     zASSERT(m_pGo == nullptr);
     if (m_pGo != nullptr) [[unlikely]]
@@ -40,16 +39,11 @@ zCStatus zC2dWindowDescWindow::_Load(zCGameStream& a_rStream, const zCTStr<char>
     return zSuccess;
 }
 
-zCStatus zC2dWindowDescWindow::Load(zCGameStream& a_rStream, const zCTStr<char>& a_sName)
-{
-    return _Load(a_rStream, a_sName);
-}
-
 zCStatus zC2dWindowDescWindow::Load(const zCTResourcePtr<zCGameStream>& a_rpStream, const zCTStr<char>& a_sName)
 {
     if (a_rpStream.Get() == nullptr)
         return _zStartError(zCODE_REF, "UIDesc Not Found");
-    return _Load(*a_rpStream.Get(), a_sName);
+    return Load(*a_rpStream.Get(), a_sName);
 }
 
 bool zC2dWindowDescWindow::_BuildAfterLoad(zCStatus a_oStatus)

@@ -39,7 +39,6 @@ public:
     void OnResize(const zSUIRect& a_rPrevRect) override;
 
 private:
-    zCStatus _Load(zCGameStream& a_rStream, const zCTStr<char>& a_sName);
     bool _BuildAfterLoad(zCStatus a_oStatus);
     // The windows of the screen go, the tree leaves the game.
     void _TearDown();

@@ -24,8 +24,8 @@ zC2dWindowDescHolder& zIWindowDescGs::CreateGameUiFromLevel(zCGameScene& a_rScen
                                                             const zCIntRect& a_rRect, zCUIWindow* a_pParent)
 {
     zCUIWindow* pParent = a_pParent != nullptr ? a_pParent : GetFirstRootWindow();
-    if (pParent == nullptr && zCUIWindowMgr::HasSingle())
-        pParent = zCUIWindowMgr::GetSingle().GetFirstRootWindow();
+    if (pParent == nullptr)
+        pParent = zCUIWindowMgr::FindFirstRootWindow();
     if (pParent != nullptr)
         m_oDesc.CreateGameUiFromLevel(a_rScene, a_rrLevel, *pParent, a_rRect);
     return m_oDesc;

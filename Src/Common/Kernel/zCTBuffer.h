@@ -8,7 +8,10 @@
 #include "Kernel/zAssert.h"
 #include "Kernel/zDichotomy.h"
 
+#include <algorithm>
+#include <functional>
 #include <type_traits>
+#include <vector>
 
 // Assertion texts name the buffer as rThis.
 #pragma push_macro("rThis")
@@ -60,8 +63,21 @@ public:
         return false;
     }
 
+    // No two elements compare equal. Pointers and integers beyond a few elements
+    // are checked on a sorted copy, so that the test stays n log n.
     bool AreAllUnique() const
     {
+        using zTObject = std::remove_const_t<t_Object>;
+        constexpr zUInt c_uPlainCheckMax = 16;
+        if constexpr (std::is_pointer_v<zTObject> || std::is_integral_v<zTObject>)
+        {
+            if (m_uLength > c_uPlainCheckMax)
+            {
+                std::vector<zTObject> vtSorted(m_atBuff, m_atBuff + m_uLength);
+                std::sort(vtSorted.begin(), vtSorted.end(), std::less<zTObject>());
+                return std::adjacent_find(vtSorted.begin(), vtSorted.end()) == vtSorted.end();
+            }
+        }
         for (zUInt uIndex = 0; uIndex < m_uLength; ++uIndex)
             for (zUInt uOther = uIndex + 1; uOther < m_uLength; ++uOther)
                 if (m_atBuff[uIndex] == m_atBuff[uOther])

@@ -10,9 +10,6 @@
 #include "Ui/zCUIWindow.h"
 #include "Ui/zCUIWindowMgr.h"
 
-#include <algorithm>
-#include <functional>
-#include <vector>
 
 namespace
 {
@@ -28,20 +25,6 @@ zCIntRect _GetWindowRect(const zCUIWindow* a_pWindow)
     if (a_pWindow == nullptr)
         return zCIntRect();
     return zCIntRect(a_pWindow->GetPosition(), a_pWindow->GetSize());
-}
-
-// No child twice: a plain pass over a few children, a sorted copy over many, so
-// that placing a screen stays linear in its size.
-bool _AreAllUnique(const zCTVector<zC2dElementDesc*>& a_rvpChildren)
-{
-    constexpr zUInt c_uPlainCheckMax = 16;
-    if (a_rvpChildren.GetLength() <= c_uPlainCheckMax)
-        return a_rvpChildren.AreAllUnique();
-    std::vector<const zC2dElementDesc*> vpSorted(a_rvpChildren.GetLength());
-    for (zUInt uIndex = 0; uIndex < a_rvpChildren.GetLength(); ++uIndex)
-        vpSorted[uIndex] = a_rvpChildren[uIndex];
-    std::sort(vpSorted.begin(), vpSorted.end(), std::less<const zC2dElementDesc*>());
-    return std::adjacent_find(vpSorted.begin(), vpSorted.end()) == vpSorted.end();
 }
 
 zCUIWindow* _FindDeferredRenderWindow(const zCUIWindow& a_rRoot, const zCTStr<char>& a_sIdentifier)
@@ -77,9 +60,7 @@ zC2dElementDesc::~zC2dElementDesc()
 
 zCIntRect zC2dElementDesc::GetDesktopRect()
 {
-    if (!zCUIWindowMgr::HasSingle())
-        return zCIntRect();
-    return _GetWindowRect(zCUIWindowMgr::GetSingle().GetFirstRootWindow());
+    return _GetWindowRect(zCUIWindowMgr::FindFirstRootWindow());
 }
 
 zCStatus zC2dElementDesc::Serialize(zISerializer& a_rSerializer)
@@ -124,11 +105,8 @@ zCStatus zC2dElementDesc::Serialize(zISerializer& a_rSerializer)
         m_oPivot.m_fX = _PivotFromAlign(uHAlign);
         m_oPivot.m_fY = _PivotFromAlign(uVAlign);
     }
-    else if (a_rSerializer.Serialize(m_oPivot.m_bAuxFlag, "").IsFailure() ||
-             a_rSerializer.Serialize(m_oPivot.m_bRelativeToScreen, "").IsFailure() ||
-             a_rSerializer.Serialize(m_oPivot.m_fX, "").IsFailure() ||
-             a_rSerializer.Serialize(m_oPivot.m_fY, "").IsFailure())
-        return Fail();
+    else if (m_oPivot.Serialize(a_rSerializer, "").IsFailure())
+        return zFailure; // the coordinate added the error line
     if (a_rSerializer.Serialize(m_sIdentifier, "").IsFailure())
         return Fail();
     if ((Gated(2) && a_rSerializer.Serialize(m_bVisible, "").IsFailure()) ||
@@ -366,7 +344,7 @@ void zC2dElementDesc::UpdateWindowsRectRec(const zCIntRect& a_rScreenRect)
     if (!IsBuilt()) [[unlikely]]
         return;
     UpdateWindowsRect(a_rScreenRect);
-    zASSERT_MSG(_AreAllUnique(m_vpChildren), "m_vpChildren.AreAllUnique()");
+    zASSERT_MSG(m_vpChildren.AreAllUnique(), "m_vpChildren.AreAllUnique()");
     for (zUInt uIndex = 0; uIndex < m_vpChildren.GetLength(); ++uIndex)
         if (m_vpChildren[uIndex]->IsBuilt())
             m_vpChildren[uIndex]->UpdateWindowsRectRec(a_rScreenRect);
@@ -375,8 +353,7 @@ void zC2dElementDesc::UpdateWindowsRectRec(const zCIntRect& a_rScreenRect)
 void zC2dElementDesc::Update(const zSTime& /*a_rTime*/)
 {
     zASSERT(IsBuilt());
-    if (IsBuilt())
-        UpdateWindowsRectRec(GetDesktopRect());
+    _ReplaceAfterChange();
 }
 
 bool zC2dElementDesc::AttachWindowsRec(zCUIWindow& a_rWindow)
@@ -403,7 +380,7 @@ bool zC2dElementDesc::AttachWindowsRec(zCUIWindow& a_rWindow)
 
 void zC2dElementDesc::DetachWindowsRec()
 {
-    zASSERT_MSG(_AreAllUnique(m_vpChildren), "m_vpChildren.AreAllUnique()");
+    zASSERT_MSG(m_vpChildren.AreAllUnique(), "m_vpChildren.AreAllUnique()");
     for (zUInt uIndex = 0; uIndex < m_vpChildren.GetLength(); ++uIndex)
         m_vpChildren[uIndex]->DetachWindowsRec();
     if (m_pWindow != nullptr)
@@ -429,7 +406,7 @@ void zC2dElementDesc::DestroyWindowsRec(bool a_bDelayed)
 
 void zC2dElementDesc::SetCall(const zTCall& a_rCall, const zCTStr<char>& a_sIdentifier, bool a_bRecursive)
 {
-    zASSERT_MSG(_AreAllUnique(m_vpChildren), "m_vpChildren.AreAllUnique()");
+    zASSERT_MSG(m_vpChildren.AreAllUnique(), "m_vpChildren.AreAllUnique()");
     if (a_sIdentifier.IsNotEmpty() && a_sIdentifier != m_sIdentifier)
     {
         for (zUInt uIndex = 0; uIndex < m_vpChildren.GetLength(); ++uIndex)

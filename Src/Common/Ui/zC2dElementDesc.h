@@ -144,6 +144,8 @@ class zC2dElementDesc : public zISerializable
     void SetPivotX(float a_fVal) { _SetAndReplace(m_oPivot.m_fX, a_fVal); }
     void SetPivotY(float a_fVal) { _SetAndReplace(m_oPivot.m_fY, a_fVal); }
     void SetRotation(float a_fVal) { _SetAndReplace(m_fRotation, a_fVal); }
+    // Places a built subtree again against the desktop; an unbuilt one stays as is.
+    void _ReplaceAfterChange();
 
     zC2dElemCoord m_oPosition{0.5f, 0.5f};
     zC2dElemCoord m_oSize{1.0f, 1.0f};
@@ -159,8 +161,6 @@ class zC2dElementDesc : public zISerializable
     zUInt32 m_uElementClassId = 0;
 
 protected:
-    // Re-places a built subtree after a setter.
-    void _ReplaceAfterChange();
     void _SetAndReplace(float& a_rfField, float a_fVal);
 
 private:

@@ -17,6 +17,8 @@ void zCUIWindow::Destroy()
         *m_ppDestroyWatch = nullptr;
     m_ppDestroyWatch = nullptr;
     OnDestroying();
+    if (zCUIWindowMgr::HasSingle())
+        zCUIWindowMgr::GetSingle()._RemoveFadingWindow(*this);
     // A dead window keeps no focus.
     if (zCUIWindowMgr::HasSingle() && zCUIWindowMgr::GetSingle().GetFocusWindow() == this)
         zCUIWindowMgr::GetSingle().SetFocusWindow(nullptr);
@@ -113,9 +115,11 @@ void zCUIWindow::SetVisible(bool a_bVisible, bool a_bFade)
         SetFlag(eFlag_Visible, true);
     else if (!IsVisible())
         m_fFadeLevel = 0.0f;
+    if (IsFading() && zCUIWindowMgr::HasSingle())
+        zCUIWindowMgr::GetSingle()._AddFadingWindow(*this);
 }
 
-void zCUIWindow::UpdateFadesRec(float a_fDeltaTime)
+void zCUIWindow::UpdateFade(float a_fDeltaTime)
 {
     if (m_fFadeLevel != m_fFadeTarget)
     {
@@ -127,8 +131,6 @@ void zCUIWindow::UpdateFadesRec(float a_fDeltaTime)
         if (m_fFadeLevel == 0.0f && m_fFadeTarget == 0.0f)
             SetFlag(eFlag_Visible, false);
     }
-    for (zCUIWindow* pChild = m_lChildren.Begin(); pChild != m_lChildren.End(); pChild = m_lChildren.Next(pChild))
-        pChild->UpdateFadesRec(a_fDeltaTime);
 }
 
 namespace

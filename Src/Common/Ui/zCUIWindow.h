@@ -108,8 +108,9 @@ class zCUIWindow : public zCTNodeListNode<zCUIWindow, 0>
     bool IsFading() const { return m_fFadeTarget != m_fFadeLevel; }
     // The opacity the window is drawn with: its alpha times its fade level.
     float GetDrawAlpha() const { return m_fAlpha * m_fFadeLevel; }
-    // Moves the fades of the subtree by the frame's time.
-    void UpdateFadesRec(float a_fDeltaTime);
+    // Moves the window's fade by the frame's time; the window manager's update
+    // calls it on the fading windows of its desktops.
+    void UpdateFade(float a_fDeltaTime);
     void Show() { SetVisible(true, false); }
     void Hide() { SetVisible(false, false); }
 

@@ -15,15 +15,35 @@ zCUIWindowMgr::~zCUIWindowMgr()
 
 void zCUIWindowMgr::Update(const zSTime& a_rTime)
 {
-    for (zUInt uIndex = 0; uIndex < m_vpRootWindows.GetLength(); ++uIndex)
-        m_vpRootWindows[uIndex]->UpdateFadesRec(a_rTime.m_fDeltaTime);
-    // Deleting may queue more: taken one at a time, in order.
-    while (m_vpDelayedDeletions.IsNotEmpty())
+    // Only the windows under a desktop move.
+    for (zUInt uIndex = 0; uIndex < m_vpFadingWindows.GetLength();)
     {
-        zCUIWindow* pWindow = m_vpDelayedDeletions[0];
-        m_vpDelayedDeletions.RemoveAt(0);
+        zCUIWindow& rWindow = *m_vpFadingWindows[uIndex];
+        zCUIWindow* pRoot = &rWindow;
+        while (pRoot->GetParent() != nullptr)
+            pRoot = pRoot->GetParent();
+        if (m_vpRootWindows.Contains(pRoot))
+            rWindow.UpdateFade(a_rTime.m_fDeltaTime);
+        if (rWindow.IsFading())
+            ++uIndex;
+        else
+            m_vpFadingWindows.RemoveAt(uIndex);
+    }
+    _FlushDelayedDeletions();
+}
+
+void zCUIWindowMgr::_FlushDelayedDeletions()
+{
+    // In queue order. Deleting may queue more at the end, reached in the same
+    // pass; a taken slot is emptied so that a new window at a freed address is
+    // not mistaken for a queued one.
+    for (zUInt uIndex = 0; uIndex < m_vpDelayedDeletions.GetLength(); ++uIndex)
+    {
+        zCUIWindow* pWindow = m_vpDelayedDeletions[uIndex];
+        m_vpDelayedDeletions[uIndex] = nullptr;
         zCUIWindow::DestroyAndDelete(pWindow);
     }
+    m_vpDelayedDeletions.Clear();
 }
 
 void zCUIWindowMgr::SetFocusWindow(zCUIWindow* a_pWindow)
@@ -36,6 +56,12 @@ void zCUIWindowMgr::SetFocusWindow(zCUIWindow* a_pWindow)
         pOld->OnFocusLost();
     if (a_pWindow != nullptr)
         a_pWindow->OnFocusGained();
+}
+
+void zCUIWindowMgr::_AddFadingWindow(zCUIWindow& a_rWindow)
+{
+    if (!m_vpFadingWindows.Contains(&a_rWindow))
+        m_vpFadingWindows.AddCopy(&a_rWindow);
 }
 
 void zCUIWindowMgr::DelayDeleteWindow(zCUIWindow& a_rWindow)
@@ -68,12 +94,7 @@ void zCUIWindowMgr::_LoadFonts()
 void zCUIWindowMgr::DestroyDesktops()
 {
     m_vpModalStack.Clear();
-    while (m_vpDelayedDeletions.IsNotEmpty())
-    {
-        zCUIWindow* pWindow = m_vpDelayedDeletions[0];
-        m_vpDelayedDeletions.RemoveAt(0);
-        zCUIWindow::DestroyAndDelete(pWindow);
-    }
+    _FlushDelayedDeletions();
     while (!m_vpRootWindows.IsEmpty())
     {
         zCUIWindow* pRoot = m_vpRootWindows[m_vpRootWindows.GetLength() - 1];

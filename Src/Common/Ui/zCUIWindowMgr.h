@@ -57,6 +57,8 @@ public:
     zCUIWindow& CreateDesktop(const zCInt2& a_ri2Size);
     zCUIWindow* GetFirstRootWindow() const { return m_vpRootWindows.IsEmpty() ? nullptr : m_vpRootWindows[0]; }
     const zCTVector<zCUIWindow*>& GetRootWindows() const { return m_vpRootWindows; }
+    // The first root window of the manager; null without a manager or a desktop.
+    static zCUIWindow* FindFirstRootWindow() { return HasSingle() ? GetSingle().GetFirstRootWindow() : nullptr; }
 
     // The modal windows, the top one last; while one is shown the game states
     // below count as focused.
@@ -75,9 +77,18 @@ public:
     void DelayDeleteWindow(zCUIWindow& a_rWindow);
     const zCTVector<zCUIWindow*>& GetDelayedDeletions() const { return m_vpDelayedDeletions; }
 
+    // The windows whose fade has not reached its target: a window joins when a
+    // fade starts, and leaves when the fade ends or the window is destroyed.
+    void _AddFadingWindow(zCUIWindow& a_rWindow);
+    void _RemoveFadingWindow(zCUIWindow& a_rWindow) { m_vpFadingWindows.Remove(&a_rWindow); }
+
 private:
+    // Destroys and deletes the queued windows, and those queued meanwhile.
+    void _FlushDelayedDeletions();
+
     zCTVector<zCUIWindow*> m_vpRootWindows;
     zCTVector<zCUIWindow*> m_vpModalStack;
     zCTVector<zCUIWindow*> m_vpDelayedDeletions;
+    zCTVector<zCUIWindow*> m_vpFadingWindows;
     zCUIWindow* m_pFocusWindow = nullptr;
 };
