@@ -362,13 +362,15 @@ TEST_F(SplashGs, ThePictureKeepsTheTexturesRatioUnlessOneIsSet)
     EXPECT_EQ(pSquare->GetContentWindow()->GetRect(), (zSUIRect{100, 0, 90, 90}));
 }
 
-TEST_F(SplashGs, AMissingTextureIsLoggedAndPopsAtTheFirstUpdate)
+// The state asks to pop while it enters, so the push itself takes it off the
+// stack and deletes it: nothing may touch it afterwards.
+TEST_F(SplashGs, AMissingTextureIsLoggedAndPopsAtOnce)
 {
     zCEngineLogCapture oLog;
-    zCAutoPopPictureGs& rState = PushPicture(1.0f, 1.0f, 1.0f, "Nope.png");
-    EXPECT_EQ(rState.GetContentWindow(), nullptr);
+    PushPicture(1.0f, 1.0f, 1.0f, "Nope.png");
     EXPECT_TRUE(oLog.Has(zSLogLevel::Error, "Splash texture [Levels\\Nope.png] not found. Skipping display."))
         << (oLog.m_vLines.empty() ? std::string() : oLog.m_vLines.back().m_sText);
+    EXPECT_TRUE(Popped());
     Frame();
     EXPECT_TRUE(Popped());
 }
@@ -413,12 +415,12 @@ TEST_F(SplashGs, TheDescriptionSplashBuildsItsScreenFadesItAndTakesItAway)
     EXPECT_EQ(m_pWindowMgr->GetFirstRootWindow()->GetChildren().GetLength(), 1u); // the game's desktop alone
 }
 
-TEST_F(SplashGs, ADescriptionThatCannotBeBuiltIsLoggedAndPopsAtTheFirstUpdate)
+TEST_F(SplashGs, ADescriptionThatCannotBeBuiltIsLoggedAndPopsAtOnce)
 {
     zCEngineLogCapture oLog;
-    zCAutoPopDescGs& rState = PushDesc(1.0f, 1.0f, 1.0f, "Nope");
-    EXPECT_EQ(rState.GetContentWindow(), nullptr);
+    PushDesc(1.0f, 1.0f, 1.0f, "Nope");
     EXPECT_TRUE(oLog.Has(zSLogLevel::Error, "Splash desc [Levels\\Nope.level.ot] not found. Skipping display."));
+    EXPECT_TRUE(Popped());
     Frame();
     EXPECT_TRUE(Popped());
     EXPECT_TRUE(zErrorStatus::IsErrorStackEmpty());
