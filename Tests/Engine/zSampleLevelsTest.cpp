@@ -105,6 +105,19 @@ zCStatus _SaveLevel(zCGameLevel& a_rLevel, const std::string& a_sPath, zCGameLev
     return a_rLevel.SaveToTextFile(zCTStr<char>(sEnginePath.c_str()), false, &a_rId, &a_rLinks);
 }
 
+// Saves a sample level without links under its short id, its stream and the
+// third word of its unique id.
+zCStatus _SaveUnlinkedSample(zCGameLevel& a_rLevel, const std::string& a_sPath, const char* a_szShortId,
+                             const char* a_szStream, zUInt32 a_uIdWord)
+{
+    zCGameLevelIdentifier oId;
+    oId.m_sShortId = zCTStr<char>(a_szShortId);
+    oId.m_oIdentifier.m_oRef = _SampleRef(a_szStream);
+    oId.m_oIdentifier.m_oId = zCUniqueId(0x6B72756Du, 0x62730004u, a_uIdWord, 0x00000004u);
+    zCGameLevelLinks oLinks;
+    return _SaveLevel(a_rLevel, a_sPath, oId, oLinks);
+}
+
 zCStatus _WriteSample(const zSSampleLevel& a_rSample, const std::string& a_sPath)
 {
     zCGameLevel oLevel;
@@ -198,12 +211,7 @@ zCStatus _WriteLogicSample(const std::string& a_sPath)
     pProgress->m_bApply = true;
     rSignal.AddCall(*pProgress);
 
-    zCGameLevelIdentifier oId;
-    oId.m_sShortId = zCTStrLiteral<char>("Calls");
-    oId.m_oIdentifier.m_oRef = _SampleRef(c_szLogicSample);
-    oId.m_oIdentifier.m_oId = zCUniqueId(0x6B72756Du, 0x62730004u, 0x43616C6Cu, 0x00000004u);
-    zCGameLevelLinks oLinks;
-    return _SaveLevel(oLevel, a_sPath, oId, oLinks);
+    return _SaveUnlinkedSample(oLevel, a_sPath, "Calls", c_szLogicSample, 0x43616C6Cu);
 }
 
 // The splash the game's root state shows: a screen with a logo above a title.
@@ -227,12 +235,7 @@ zCStatus _WriteSplash(const std::string& a_sPath)
     pTitle->m_oPosition = zC2dElemCoord(0.5f, 0.75f);
     pTitle->m_oSize = zC2dElemCoord(0.6f, 0.1f);
     oLevel.AddGameObject(*pScreen);
-    zCGameLevelIdentifier oId;
-    oId.m_sShortId = zCTStrLiteral<char>("Splash");
-    oId.m_oIdentifier.m_oRef = _SampleRef(c_szSplashStream);
-    oId.m_oIdentifier.m_oId = zCUniqueId(0x6B72756Du, 0x62730004u, 0x53706C61u, 0x00000004u);
-    zCGameLevelLinks oLinks;
-    return _SaveLevel(oLevel, a_sPath, oId, oLinks);
+    return _SaveUnlinkedSample(oLevel, a_sPath, "Splash", c_szSplashStream, 0x53706C61u);
 }
 
 std::string _ReadFile(const std::string& a_sPath)
