@@ -651,3 +651,31 @@ TEST(SerializationRoundTripTest, ObjectsNoPointerTookAreFreedAndTakenOnesStay)
     }
     EXPECT_EQ(zCTestCountedLink::ms_iLive, 0);
 }
+
+// A binary object table naming a class id the registry lacks fails with the
+// loader's line, and nothing is built.
+TEST(SerializationBinaryTest, AnObjectTableClassTheRegistryLacksFails)
+{
+    zCMemoryBinaryStream oStream;
+    {
+        zCBinarySaver oSaver;
+        ASSERT_TRUE(oSaver.Open(oStream).IsSuccess());
+        zUInt32 auWords[] = {zISerializer::ms_uBeginBlock, 1};
+        oStream.Write(auWords, sizeof(auWords));
+        zCTString<char> sName("zCTestGone");
+        zUInt32 uId = 4299999, uMajor = 1, uMinor = 0, uNoParent = 0xFFFFFFFF;
+        oSaver.Serialize(sName, "");
+        oSaver.Serialize(uId, "");
+        oSaver.Serialize(uMajor, "");
+        oSaver.Serialize(uMinor, "");
+        oSaver.Serialize(uNoParent, "");
+        zUInt32 auTables[] = {zISerializer::ms_uEndBlock, zISerializer::ms_uBeginBlock, 1, 0};
+        oStream.Write(auTables, sizeof(auTables));
+    }
+    zCTestB oB;
+    EXPECT_TRUE(zISerializable::LoadContentFromBinaryStream(oB, oStream).IsFailure());
+    const std::string sError = _TakeError();
+    EXPECT_NE(sError.find("Cannot find serializable class with id 4299999 in current project"), std::string::npos)
+        << sError;
+    EXPECT_EQ(oB.m_pNext, nullptr);
+}
