@@ -199,8 +199,22 @@ def _files_and_resources():
     return rows
 
 
-COMPARISONS = _tasks() + _kernel() + _math() + _reflection() + _serialization() + _files_and_resources()
-PROGRAM_ORDER = ["Kernel", "Threading", "Math", "Reflection5000", "Files", "Serialization", "Resource"]
+def _registration():
+    rows = []
+    for count in (1000, 2000, 4000):
+        rows.append(("Registration", f"registration/generated-{count}", f"BM_RegisterGenerated/{count}/iterations:1",
+                     f"BM_RegisterGeneratedByScan/{count}/iterations:1", None,
+                     "engine: indexed full ids; peer: scan of the registered classes"))
+    # The registry's share of the program's start-up, in milliseconds.
+    rows.append(("StartUp", "registration/program-start-up", "BM_ProgramStartUp/iterations:1", None, ("<=", 50.0),
+                 "ms"))
+    return rows
+
+
+COMPARISONS = (_tasks() + _kernel() + _math() + _reflection() + _serialization() + _files_and_resources() +
+               _registration())
+PROGRAM_ORDER = ["Kernel", "Threading", "Math", "Reflection5000", "Files", "Serialization", "Resource", "Registration",
+                 "StartUp"]
 
 
 def _selected(filter_text):
@@ -270,7 +284,13 @@ def report(folder, filter_text):
             lines.append(f"ratio {case} missing (no result for {engine if engine_run is None else peer})")
             misses.append(lines[-1])
             continue
-        if peer is None:
+        if peer is None and note == "ms":
+            value = engine_run.get("registry_ms", 0.0)
+            line = (f"value {case} {value:.1f} ms (whole start-up {engine_run.get('startup_ms', 0.0):.1f} ms, "
+                    f"{engine_run.get('classes', 0.0):.0f} classes)")
+            if target:
+                line += f" target {target[0]} {target[1]:.0f} ms"
+        elif peer is None:
             rate = engine_run.get("bytes_per_second", 0.0) / 1e6
             line = f"rate {case} {rate:.0f} MB/s"
             if target:
@@ -281,7 +301,7 @@ def report(folder, filter_text):
             line = f"ratio {case} {value:.3g}"
             if target:
                 line += f" target {target[0]} {target[1]}"
-        if note and note != "MB/s":
+        if note and note not in ("MB/s", "ms"):
             line += f"  ({note})"
         lines.append(line)
         if target and not _meets(value, target):

@@ -4,6 +4,7 @@
 
 #include "Kernel/zLogChannels.h"
 #include "Kernel/zPlatform.h"
+#include "Resource/zCTResourceRef.h"
 #include "Support/zTestAssert.h"
 #include "Support/zTestErrors.h"
 #include "zLevelTestSupport.h"
@@ -359,4 +360,28 @@ TEST_F(GameStreamer, LinkedNamesWithoutTheLevelExtensionPrintWhole)
     EXPECT_EQ(zToStd(sPrinted), "NoExtension");
     Scene().RemoveLevel(oRecord.m_oLevel);
     Streamer().GetLevels().Remove(oRecord);
+}
+
+// The meta-class of a reference to a game stream: its two-part full id, the plain
+// reference as its super class, and values built, copied and destroyed through it.
+TEST(GameStreamReference, TheMetaClassBuildsEmptyAndCopiedReferences)
+{
+    const zIMetaClass& rClass = zGetMetaClass<zCTResourceRef<zCGameStream>>();
+    zCMetaTypeFullId oExpected;
+    oExpected.Append(17615505, false);
+    oExpected.Append(21770687, false);
+    EXPECT_EQ(zCMetaClassLister::GrabInstance().TryFindMetaClassByFullId(oExpected), &rClass);
+    EXPECT_EQ(rClass.GetSuperClass(), &zGetMetaClass<zCResourceRef>());
+    EXPECT_EQ(rClass.GetSizeAlign().m_stSize, sizeof(zCTResourceRef<zCGameStream>));
+
+    auto* prrEmpty = static_cast<zCTResourceRef<zCGameStream>*>(rClass.CreateObject());
+    ASSERT_NE(prrEmpty, nullptr);
+    EXPECT_EQ(prrEmpty->GetResourceTypeMetaClass(), &zGetMetaClass<zCGameStream>());
+    const zCTResourceRef<zCGameStream> rrSource(zCTStr<char>("Levels"), zCTStr<char>("Sample.ot"));
+    auto* prrCopy = static_cast<zCTResourceRef<zCGameStream>*>(rClass.CreateObjectCopy(&rrSource));
+    ASSERT_NE(prrCopy, nullptr);
+    EXPECT_EQ(prrCopy->GetStreamId(), rrSource.GetStreamId());
+    EXPECT_EQ(prrCopy->GetArchiveId(), rrSource.GetArchiveId());
+    rClass.DeleteObject(prrEmpty);
+    rClass.DeleteObject(prrCopy);
 }

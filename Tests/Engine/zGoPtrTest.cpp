@@ -4,6 +4,8 @@
 
 #include "../Serialization/zSerializationTestRoundTrip.h"
 #include "Engine/zGameCheckGoPtr.h"
+#include "Reflection/zIBufferMetaClass.h"
+#include "Reflection/zIMetaAdapter.h"
 #include "Support/zTestAssert.h"
 #include "zEngineTestClasses.h"
 
@@ -360,6 +362,76 @@ TEST(GoPtr, BoundPointersStartFromTheirContextAndCopyUnresolved)
     EXPECT_TRUE(oExpect.Has("a_pTyperPtr == reinterpret_cast<t_Type2*>(~((zSizeT)0))"));
 }
 
+TEST(GoPtr, TypedPointersOfAGameObjectOrAnOwnerStartWithTheDefaultName)
+{
+    zCTestGo oOwnerGo("Owner");
+    zCTestPickOwner oOwner;
+    zCTGoPtrImpl<zCTestDoorGo> oOfGo(static_cast<zCGameObject*>(&oOwnerGo));
+    zCTGoPtrImpl<zCTestDoorGo> oOfNoGo(static_cast<zCGameObject*>(nullptr));
+    zCTGoPtrImpl<zCTestDoorGo> oOfOwner(static_cast<zIGoPtrOwner*>(&oOwner));
+    EXPECT_EQ(oOfGo.GetOwner(), static_cast<zIGoPtrOwner*>(&oOwnerGo));
+    EXPECT_FALSE(oOfNoGo.HasOwner());
+    EXPECT_EQ(oOfOwner.GetOwner(), &oOwner);
+    for (const zCTGoPtrImpl<zCTestDoorGo>* pPtr : {&oOfGo, &oOfNoGo, &oOfOwner})
+    {
+        EXPECT_EQ(zToStd(pPtr->GetTargetName()), zToStd(zIGoPtr::GetInitialTargetName(zSGoPtrContext::_Count)));
+        EXPECT_EQ(&pPtr->GetTargetType(), &zGetMetaClass<zCTestDoorGo>());
+        EXPECT_FALSE(pPtr->IsResolved());
+        EXPECT_NE(pPtr->GetCopyConstructFunction(), nullptr);
+    }
+
+    // In place: the same pointers; null storage builds nothing.
+    alignas(zCTGoPtrImpl<zCTestDoorGo>) unsigned char acStorage[sizeof(zCTGoPtrImpl<zCTestDoorGo>)];
+    EXPECT_EQ(zConstructGoPtrImpl<zCTestDoorGo>(nullptr, static_cast<zCGameObject*>(&oOwnerGo)), nullptr);
+    zCTGoPtrImpl<zCTestDoorGo>* pPlaced =
+        zConstructGoPtrImpl<zCTestDoorGo>(acStorage, static_cast<zCGameObject*>(&oOwnerGo));
+    ASSERT_EQ(static_cast<void*>(pPlaced), static_cast<void*>(acStorage));
+    EXPECT_EQ(pPlaced->GetOwner(), static_cast<zIGoPtrOwner*>(&oOwnerGo));
+    pPlaced->~zCTGoPtrImpl();
+    pPlaced = zConstructGoPtrImpl<zCTestDoorGo>(acStorage, static_cast<zIGoPtrOwner*>(&oOwner));
+    EXPECT_EQ(pPlaced->GetOwner(), &oOwner);
+    pPlaced->~zCTGoPtrImpl();
+}
+
+TEST(GoPtr, ACopyOfAResolvedTypedPointerIsUnresolvedAndDestructionUnresolves)
+{
+    // Hears the unresolutions too.
+    struct zCUnresolvingOwner : zCTestPickOwner
+    {
+        void GoPtrUnresolving(zSGoPtrResolvingChangeReason::EType a_eReason, const zIGoPtr&) override
+        {
+            m_vUnresolving.push_back(a_eReason);
+        }
+        std::vector<zSGoPtrResolvingChangeReason::EType> m_vUnresolving;
+    };
+    zCTestDoorGo oDoor("Door");
+    zCUnresolvingOwner oOwner;
+    oOwner.m_vpCandidates = {&oDoor};
+    oOwner.m_pPick = &oDoor;
+    alignas(zCTGoPtrImpl<zCTestDoorGo>) unsigned char acStorage[sizeof(zCTGoPtrImpl<zCTestDoorGo>)];
+    {
+        zCTGoPtrImpl<zCTestDoorGo> oPtr(static_cast<zIGoPtrOwner*>(&oOwner));
+        oPtr.SetTargetName(zCTStrLiteral<char>("level:Door"));
+        ASSERT_EQ(oPtr.Resolve(), &oDoor);
+        ASSERT_EQ(oOwner.m_vReasons.size(), 1u);
+
+        // Through the copy function reflection uses.
+        oPtr.GetCopyConstructFunction()(acStorage, oPtr);
+        zCTGoPtrImpl<zCTestDoorGo>& rCopy = *reinterpret_cast<zCTGoPtrImpl<zCTestDoorGo>*>(acStorage);
+        EXPECT_FALSE(rCopy.IsResolved());
+        EXPECT_FALSE(rCopy.HasTriedToResolve());
+        EXPECT_EQ(zToStd(rCopy.GetTargetName()), "level:Door");
+        EXPECT_EQ(rCopy.GetOwner(), &oOwner);
+        EXPECT_EQ(&rCopy.GetTargetType(), &zGetMetaClass<zCTestDoorGo>());
+        rCopy.~zCTGoPtrImpl();
+        // Destroying an unresolved copy tells the owner nothing.
+        EXPECT_TRUE(oOwner.m_vUnresolving.empty());
+    }
+    // The resolved pointer was unresolved as it went, and the owner heard it.
+    ASSERT_EQ(oOwner.m_vUnresolving.size(), 1u);
+    EXPECT_EQ(oOwner.m_vUnresolving[0], zSGoPtrResolvingChangeReason::Requested);
+}
+
 TEST(GoPtr, TheMetaClassOfPointersToGameObjects)
 {
     const zIMetaClass& rMetaClass = zGetMetaClass<zCTGoPtr<zCGameObject>>();
@@ -376,6 +448,64 @@ TEST(GoPtr, TheMetaClassOfPointersToGameObjects)
     EXPECT_EQ(rMetaClass.GetSizeAlign().m_stSize, sizeof(zCTGoPtrImpl<zCGameObject>));
     EXPECT_EQ(rMetaClass.GetSizeAlign().m_stAlign, 8u);
     EXPECT_EQ(rMetaClass.GetSuperClass(), &zIGoPtr::MetaClass());
+}
+
+TEST(GoPtr, VectorsOfTypedPointersAreFoundByTheirWholeFullIdAndCopyUnresolved)
+{
+    using zTDoorPtrs = zCTVector<zCTGoPtr<zCTestDoorGo>>;
+    const zIMetaClass& rVector = zGetMetaClass<zTDoorPtrs>();
+    const zIMetaClass& rBuffer = zGetMetaClass<zCTBuffer<zCTGoPtr<zCTestDoorGo>>>();
+    zCMetaTypeFullId oFullId;
+    rVector.AppendFullId(oFullId);
+    ASSERT_EQ(oFullId.GetLength(), 4u);
+    const zUInt32 auParts[] = {17615500u, 8456u, 17615506u, zCTestDoorGo::c_uMetaClassId};
+    for (zUInt uPart = 0; uPart < 4; ++uPart)
+        EXPECT_EQ(oFullId.GetValue(uPart), auParts[uPart]) << uPart;
+    const zCMetaClassLister& rLister = zCMetaClassLister::GrabInstance();
+    EXPECT_EQ(rLister.TryFindMetaClassByFullId(oFullId), &rVector);
+    zCMetaTypeFullId oThreeParts;
+    for (zUInt uPart = 0; uPart < 3; ++uPart)
+        oThreeParts.Append(auParts[uPart], false);
+    EXPECT_EQ(rLister.TryFindMetaClassByFullId(oThreeParts), nullptr);
+    zCMetaTypeFullId oFlagged;
+    for (zUInt uPart = 0; uPart < 4; ++uPart)
+        oFlagged.Append(auParts[uPart], uPart == 3);
+    EXPECT_EQ(rLister.TryFindMetaClassByFullId(oFlagged), nullptr);
+
+    // Vector, then the buffer of the same element, then the collection base.
+    EXPECT_EQ(rVector.GetSuperClass(), &rBuffer);
+    ASSERT_NE(rBuffer.GetSuperClass(), nullptr);
+    EXPECT_EQ(rBuffer.GetSuperClass()->GetId(), 17615494u);
+    EXPECT_EQ(zToStd(rBuffer.GetSuperClass()->GetLabel()), "Collection");
+    EXPECT_TRUE(rVector.IsKindOf(*rBuffer.GetSuperClass()));
+    for (const zIMetaClass* pClass : {&rVector, &rBuffer})
+    {
+        const zIMetaAdapter* pAdapter = pClass->GetAdapters().Begin();
+        ASSERT_NE(pAdapter, nullptr);
+        EXPECT_EQ(zToStd(pAdapter->GetName()), "<unnamed meta adapter>");
+        EXPECT_LT(zInt32(pAdapter->GetId()), 0);
+    }
+
+    // A copy through the class: every pointer keeps owner and name, unresolved.
+    zCTestDoorGo oDoor("Door");
+    zCTestPickOwner oOwner;
+    oOwner.m_vpCandidates = {&oDoor};
+    oOwner.m_pPick = &oDoor;
+    zTDoorPtrs vSource;
+    vSource.Add().Initialize(static_cast<zIGoPtrOwner&>(oOwner), zSGoPtrContext::Level);
+    vSource[0].SetTargetName(zCTStrLiteral<char>("level:Door"));
+    vSource.Add();
+    ASSERT_EQ(vSource[0].Resolve(), &oDoor);
+    zTDoorPtrs* pCopy = static_cast<zTDoorPtrs*>(rVector.CreateObjectCopy(&vSource));
+    ASSERT_NE(pCopy, nullptr);
+    ASSERT_EQ(pCopy->GetLength(), 2u);
+    EXPECT_FALSE((*pCopy)[0].IsResolved());
+    EXPECT_EQ((*pCopy)[0].GetOwner(), &oOwner);
+    EXPECT_EQ(zToStd((*pCopy)[0].GetTargetName()), "level:Door");
+    EXPECT_EQ((*pCopy)[0].Resolve(), &oDoor);
+    EXPECT_FALSE((*pCopy)[1].HasOwner());
+    rVector.DeleteObject(pCopy);
+    vSource[0].Unresolve();
 }
 
 TEST(GoPtr, ListsCopyByAddingAndLoadIntoTheirHolder)

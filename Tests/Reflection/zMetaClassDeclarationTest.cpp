@@ -1,5 +1,6 @@
 #include "Support/zTestAssert.h"
 #include "Support/zTestErrors.h"
+#include "Support/zTestMetaRecords.h"
 #include "zReflectionTestClasses.h"
 #include "zReflectionTestUtils.h"
 
@@ -42,6 +43,11 @@ class zCTMisplacedBase : public zSPadding, public zCTChainA<N>
 {
     zMETA_CLASS_NAMED(zCTMisplacedBase, zCTChainA<N>, 4400060, "zCTMisplacedBase")
 };
+
+// Read at program load, after the class's own registration in this file's
+// initialisation order: the cached pointer is "not built" until start-up.
+const zIMetaClass* const g_pDiscAtLoad = zCTestDisc::ms_pMetaClass;
+const zIMetaClass* const g_pBoxAtLoad = zCTestBox::ms_pMetaClass;
 
 zUInt RegisteredCount()
 {
@@ -116,6 +122,33 @@ TEST(MetaClassGetters, DeclarationsGiveNameIdPlaceAndFlags)
     EXPECT_NE(zCTestDisc::_GetMetaClassStaticConstructor(), nullptr);
     EXPECT_EQ(zCTestRing::_GetMetaClassStaticConstructor(), nullptr);
     EXPECT_EQ(zSTestPod::_GetMetaClassStaticConstructor(), nullptr);
+}
+
+TEST(MetaClassGetters, CachedPointersHoldAllOnesUntilTheStartUpBuildsTheClasses)
+{
+    EXPECT_EQ(g_pDiscAtLoad, zInvalidPtr(zIMetaClass));
+    EXPECT_EQ(g_pBoxAtLoad, zInvalidPtr(zIMetaClass));
+    EXPECT_NE(zCTestDisc::ms_pMetaClass, zInvalidPtr(zIMetaClass));
+    EXPECT_EQ(zCTestDisc::ms_pMetaClass, zCMetaClassLister::GrabInstance().TryFindMetaClass(4400002));
+}
+
+TEST(MetaClassGetters, TableRowsFindEachClassByIdWithItsRegistration)
+{
+    // In no particular order: the rows are found by id.
+    zExpectClassRows({
+        {4400005, "zCTestBox", "zITestSolid", false, false},
+        {4400003, "zCTestRing", "zCTestDisc", false, false},
+        {4400002, "zCTestDisc", "zITestShape", false, true},
+        {4400001, "zITestShape", nullptr, true, false},
+        {4400004, "zITestSolid", "zITestShape", true, false},
+        {4400021, "zITestPickAccess", "zITestAccess", true, false},
+    });
+    // The same StaticConstructor as the base registers none: it ran once, for the disc.
+    EXPECT_EQ(zCTestDisc::ms_iStaticConstructorCalls, 1);
+    // A root class has no super class, but its getter made the null class exist.
+    const zIMetaClass* pNullClass = zCMetaClassLister::GrabInstance().TryFindMetaClass(1);
+    ASSERT_NE(pNullClass, nullptr);
+    EXPECT_EQ(zTestClassName(*pNullClass), "zCNullClass");
 }
 
 TEST(MetaClassGetters, ConcreteClassesAreBuiltCopiedAndDestroyedInPlace)

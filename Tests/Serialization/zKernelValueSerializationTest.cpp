@@ -198,6 +198,13 @@ TEST(KernelValueSerializationTest, BadValuesInTextFailOrLoadAsTold)
         {"i|=30\n", "i|=29\n", nullptr},
         // A full id no class has.
         {"u|=1\nu|=8\nb|=0\ni|Value", "u|=1\nu|=4242\nb|=0\ni|Value", "No metaclass found for full id 4242"},
+        // Composite ids that match no registered type: a vector without its
+        // second part, a buffer of an unknown element, a flag the class lacks.
+        {"u|=1\nu|=8\nb|=0\ni|Value", "u|=2\nu|=17615500\nb|=0\nu|=8\nb|=0\ni|Value",
+         "No metaclass found for full id 17615500 8"},
+        {"u|=1\nu|=8\nb|=0\ni|Value", "u|=3\nu|=17615495\nb|=0\nu|=17615506\nb|=0\nu|=4242\nb|=0\ni|Value",
+         "No metaclass found for full id 17615495 17615506 4242"},
+        {"u|=1\nu|=8\nb|=0\ni|Value", "u|=1\nu|=8\nb|=1\ni|Value", "No metaclass found for full id"},
         {"u|=1\nu|=8\nb|=0\ni|Value", "u|=9\nu|=8\nb|=0\ni|Value", "Error loading full id"},
         {"u|=1\nu|=8\nb|=0\ni|Value", "u|=0\ni|Value", "No metaclass found for full id \n"},
         {"u|BitsCount=9\n", "u|BitsCount=4000000000\n", "Error loading bits vector : Size too big (4000000000 > "},

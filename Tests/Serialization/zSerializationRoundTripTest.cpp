@@ -89,6 +89,18 @@ struct zSGraph
         a_rObject.m_vpChildren.Clear();
     }
 };
+
+// One row of a binary class table, written by hand: name, id, version 1.0, parent id.
+void _WriteClassRow(zCBinarySaver& a_rSaver, const char* a_szName, zUInt32 a_uId, zUInt32 a_uParentId)
+{
+    zCTString<char> sName(a_szName);
+    zUInt32 uId = a_uId, uMajor = 1, uMinor = 0, uParent = a_uParentId;
+    a_rSaver.Serialize(sName, "");
+    a_rSaver.Serialize(uId, "");
+    a_rSaver.Serialize(uMajor, "");
+    a_rSaver.Serialize(uMinor, "");
+    a_rSaver.Serialize(uParent, "");
+}
 } // namespace
 
 TEST(SerializationRoundTripTest, EveryValueTypeComesBackEqualInBothFormats)
@@ -199,20 +211,8 @@ TEST(SerializationVersionTest, RenamedClassesAndOlderVersionsLoad)
         rRow.m_uVersionMaj = 1;
         zUInt32 auWords[] = {zISerializer::ms_uBeginBlock, 2};
         oStream.Write(auWords, sizeof(auWords));
-        zCTString<char> sName("zCTestOldName");
-        zUInt32 uId = 4200005, uMajor = 1, uMinor = 0, uParent = 1941868;
-        oSaver.Serialize(sName, "");
-        oSaver.Serialize(uId, "");
-        oSaver.Serialize(uMajor, "");
-        oSaver.Serialize(uMinor, "");
-        oSaver.Serialize(uParent, "");
-        zCTString<char> sRoot("zISerializable");
-        zUInt32 uRootId = 1941868, uNoParent = 0xFFFFFFFF;
-        oSaver.Serialize(sRoot, "");
-        oSaver.Serialize(uRootId, "");
-        oSaver.Serialize(uMajor, "");
-        oSaver.Serialize(uMinor, "");
-        oSaver.Serialize(uNoParent, "");
+        _WriteClassRow(oSaver, "zCTestOldName", 4200005, 1941868);
+        _WriteClassRow(oSaver, "zISerializable", 1941868, 0xFFFFFFFF);
         zUInt32 auTables[] = {zISerializer::ms_uEndBlock,
                               zISerializer::ms_uBeginBlock,
                               0,
@@ -650,4 +650,26 @@ TEST(SerializationRoundTripTest, ObjectsNoPointerTookAreFreedAndTakenOnesStay)
         EXPECT_EQ(zCTestCountedLink::ms_iLive, 3);
     }
     EXPECT_EQ(zCTestCountedLink::ms_iLive, 0);
+}
+
+// A binary object table naming a class id the registry lacks fails with the
+// loader's line, and nothing is built.
+TEST(SerializationBinaryTest, AnObjectTableClassTheRegistryLacksFails)
+{
+    zCMemoryBinaryStream oStream;
+    {
+        zCBinarySaver oSaver;
+        ASSERT_TRUE(oSaver.Open(oStream).IsSuccess());
+        zUInt32 auWords[] = {zISerializer::ms_uBeginBlock, 1};
+        oStream.Write(auWords, sizeof(auWords));
+        _WriteClassRow(oSaver, "zCTestGone", 4299999, 0xFFFFFFFF);
+        zUInt32 auTables[] = {zISerializer::ms_uEndBlock, zISerializer::ms_uBeginBlock, 1, 0};
+        oStream.Write(auTables, sizeof(auTables));
+    }
+    zCTestB oB;
+    EXPECT_TRUE(zISerializable::LoadContentFromBinaryStream(oB, oStream).IsFailure());
+    const std::string sError = _TakeError();
+    EXPECT_NE(sError.find("Cannot find serializable class with id 4299999 in current project"), std::string::npos)
+        << sError;
+    EXPECT_EQ(oB.m_pNext, nullptr);
 }

@@ -75,6 +75,12 @@ public:
 
     // No owner, the default name; bound.
     zCTGoPtrImpl() : zCTGoPtr<T>(typename zCTGoPtr<T>::zSBound()) {}
+    // Owned by the object's owner part (none for a null object), the default name.
+    explicit zCTGoPtrImpl(zCGameObject* a_pGo) : zCTGoPtrImpl(zIGoPtr::_GetOwnerOf(a_pGo)) {}
+    explicit zCTGoPtrImpl(zIGoPtrOwner* a_pOwner) : zCTGoPtr<T>(typename zCTGoPtr<T>::zSBound())
+    {
+        this->_Reinitialize(*T::ms_pMetaClass, a_pOwner, zSGoPtrContext::_Count);
+    }
     zCTGoPtrImpl(zIGoPtrOwner& a_rOwner, zSGoPtrContext::EType a_eContext) : zCTGoPtr<T>(a_rOwner, a_eContext) {}
     // The type tag only names T for the deduction: callers pass zGoPtrTyper<T>().
     template <class t_Type2>
@@ -104,6 +110,13 @@ private:
                               "a_pTyperPtr == reinterpret_cast<t_Type2*>(~((zSizeT)0))", zCODE_REF);
     }
 };
+
+// The same constructors in place; null storage builds nothing.
+template <class T, class t_Owner>
+zCTGoPtrImpl<T>* zConstructGoPtrImpl(void* a_pStorage, t_Owner* a_pOwner)
+{
+    return a_pStorage != nullptr ? ::new (a_pStorage) zCTGoPtrImpl<T>(a_pOwner) : nullptr;
+}
 
 // The type tag of the typed pointer constructors: never dereferenced.
 template <class T>

@@ -8,8 +8,6 @@
 //
 // The typed pointer and reference templates belong to the game-object model and
 // the resource system; naming one of their instances reaches its meta-class here.
-// The typed references' getters do not yet run the getter of their untyped base
-// (zCResourceRef), which the resource system declares.
 
 #include "Reflection/zCMetaClass.h"
 #include "Reflection/zMetaTypeParts.h"
