@@ -17,6 +17,7 @@
 #include "Reflection/zMetaMemberDeclaration.h"
 #include "Serialization/zISerializer.h"
 #include "Support/zTestAssert.h"
+#include "Support/zTestLogCapture.h"
 #include "zEngineTestClasses.h"
 
 #include <gtest/gtest.h>
@@ -179,14 +180,15 @@ TEST(GameObjectMethods, InvokeTakesTheFirstVariantsAndChecksCountAndTypes)
     }
     EXPECT_EQ(oResult.GetValue<zInt32>(), 42);
 
-    // A variant of another type never reaches the member function.
+    // A variant of another type never reaches the member function: stored
+    // delegates are outside data, refused with an error line.
     vArgs[1].SetCopy(zInt32(3));
     {
+        zCTestLogCapture oLog;
         zCExpectAssertions oExpect;
         pProximity->Invoke(&oGo, vArgs, &oResult);
-        ASSERT_EQ(oExpect.Count(), 1u);
-        EXPECT_NE(oExpect[0].m_sWritten.find("Argument 2 of Sc_GetProximity"), std::string::npos)
-            << oExpect[0].m_sWritten;
+        EXPECT_EQ(oExpect.Count(), 0u);
+        EXPECT_EQ(oLog.Count("Argument 2 of Sc_GetProximity"), 1u);
     }
     EXPECT_EQ(oResult.GetValue<zInt32>(), 42);
 }
@@ -203,14 +205,17 @@ TEST(GameObjectMethods, ResultsVoidReferenceAndUnusableTargets)
     EXPECT_TRUE(oGo.m_bOpen);
     EXPECT_EQ(oResult.GetValue<zInt32>(), 5);
 
-    // GetPos refers to the object's own vector.
+    // GetPos returns a reference: the result is a copy of the vector, which
+    // later moves do not change.
     const zIMetaMethod* pGetPos = rClass.FindMethod(c_uGetPos);
     ASSERT_NE(pGetPos, nullptr);
     EXPECT_TRUE(pGetPos->IsConst());
+    oGo.m_v3Position = zCVec3(7.0f, 8.0f, 9.0f);
     pGetPos->Invoke(&oGo, zCTVector<zCVariant>(), &oResult);
     oGo.m_v3Position = zCVec3(4.0f, 5.0f, 6.0f);
-    EXPECT_EQ(oResult.GetValue<zCVec3>(), zCVec3(4.0f, 5.0f, 6.0f));
-    EXPECT_EQ(oResult.GetValuePtr(), &oGo.m_v3Position);
+    EXPECT_TRUE(oResult.IsCopy());
+    EXPECT_EQ(oResult.GetValue<zCVec3>(), zCVec3(7.0f, 8.0f, 9.0f));
+    EXPECT_NE(oResult.GetValuePtr(), &oGo.m_v3Position);
 
     // An empty target or one of another class measures nothing.
     const zIMetaMethod* pDistance = rClass.FindMethod(c_uGetDistanceTo);

@@ -29,8 +29,8 @@ TEST(VariantGetValue, AnUnrelatedTypeIsReportedWithBothTypes)
     EXPECT_EQ(oExpect[0].m_sWritten, "m_pType->IsKindOf(rRequestedType)");
     EXPECT_EQ(oExpect[0].Operand("*m_pType"), "zSTestPod(4400011)");
     EXPECT_EQ(oExpect[0].Operand("rRequestedType"), "zSTestValue(4400010)");
-    // Handed out as is after the report.
-    EXPECT_EQ(static_cast<const void*>(&rValue), static_cast<const void*>(&oPod));
+    // Never taken as the requested type after the report.
+    EXPECT_NE(static_cast<const void*>(&rValue), static_cast<const void*>(&oPod));
 }
 
 TEST(VariantGetValue, AnEmptyVariantFailsTheTypeCheckFirst)

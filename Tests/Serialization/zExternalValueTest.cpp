@@ -1,6 +1,7 @@
 // External values: the nearest definition of each field wins when a set and its
 // parents are applied, values that cannot be applied are passed over, the
-// links are guarded, and a value whose field no longer exists fails to load.
+// links are guarded, applied values meet their field's bounds, and a value whose
+// field no longer exists, or of another type than its field, fails to load.
 
 #include "zSerializationTestRoundTrip.h"
 #include "zSerializationTestScript.h"
@@ -51,7 +52,7 @@ void zCTestExtTarget::StaticConstructor(zCMetaClass& a_rMetaClass)
 {
     zMETA_ATTRIBUTE(c_uField1, m_f1);
     zMETA_ATTRIBUTE(c_uField2, m_f2);
-    zMETA_ATTRIBUTE(c_uField3, m_i3);
+    zMETA_ATTRIBUTE(c_uField3, m_i3).AddConstraint(zCTMaxMetaConstraint<zInt32>::Create(100));
     zMETA_ATTRIBUTE(c_uField4, m_i4);
     zMETA_ATTRIBUTE(4200186, m_afIndexed);
 }
@@ -241,4 +242,47 @@ TEST(ExternalValueTest, SetsComeBackWithTheirValues)
                                EXPECT_EQ(oTarget.m_f2, 4.25f);
                                EXPECT_EQ(oTarget.m_i3, -3);
                            });
+}
+
+TEST(ExternalValueTest, StoredValuesAreClampedWhenAppliedAndAValueOfAnotherTypeFailsToLoad)
+{
+    zCOwnedSet oSaved;
+    _NewSet(oSaved);
+    _AddValue(oSaved, c_uField3, zInt32(400));
+    _zRoundTripBothFormats(oSaved,
+                           [](const zCOwnedSet& a_rLoaded)
+                           {
+                               zCTestExtTarget oTarget;
+                               a_rLoaded.ApplyValuesTo(&oTarget);
+                               EXPECT_EQ(oTarget.m_i3, 100);
+                           });
+
+    // An int stored for a float field: the load names the field and both types.
+    zCOwnedSet oWrong;
+    _NewSet(oWrong);
+    zCExternalValue& rWrong = _AddValue(oWrong, c_uField1, 0.0f);
+    zInt32 iWrong = 7;
+    zCVariant vWrong;
+    vWrong.SetRef(iWrong);
+    rWrong.SetValue(vWrong);
+    for (bool bBinary : {false, true})
+    {
+        zCOwnedSet oLoaded;
+        zCStatus oStatus = zSuccess;
+        if (bBinary)
+        {
+            zCMemoryBinaryStream oStream;
+            ASSERT_TRUE(zISerializable::SaveContentToBinaryStream(oWrong, oStream).IsSuccess());
+            oStatus = zISerializable::LoadContentFromBinaryStream(oLoaded, oStream);
+        }
+        else
+        {
+            zCMemoryTextStream oStream;
+            ASSERT_TRUE(zISerializable::SaveContentToTextStream(oWrong, oStream).IsSuccess());
+            oStatus = zISerializable::LoadContentFromTextStream(oLoaded, oStream);
+        }
+        EXPECT_TRUE(oStatus.IsFailure()) << bBinary;
+        const std::string sError = _TakeError();
+        EXPECT_NE(sError.find("External value of field m_f1 holds a"), std::string::npos) << sError;
+    }
 }

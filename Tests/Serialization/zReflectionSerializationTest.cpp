@@ -14,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 
 namespace
@@ -45,7 +46,9 @@ class zCTestReflected : public zISerializable
 void zCTestReflected::StaticConstructor(zCMetaClass& a_rMetaClass)
 {
     zMETA_ATTRIBUTE(c_uReflectedCountId, m_iCount);
-    zMETA_ATTRIBUTE(c_uReflectedScaleId, m_fScale);
+    zMETA_ATTRIBUTE(c_uReflectedScaleId, m_fScale)
+        .AddConstraint(zCTMinMetaConstraint<float>::Create(0.0f))
+        .AddConstraint(zCTMaxMetaConstraint<float>::Create(100.0f));
     zMETA_ATTRIBUTE(c_uReflectedNameId, m_sName);
     zMETA_ATTRIBUTE(c_uReflectedValuesId, m_afValues);
 }
@@ -77,6 +80,24 @@ TEST(ReflectionSerializationTest, AttributesComeBackEqualInBothFormats)
     zCTestReflected oSaved;
     _Fill(oSaved);
     _zRoundTripBothFormats(oSaved, [&](const zCTestReflected& a_rLoaded) { _ExpectEqual(oSaved, a_rLoaded); });
+}
+
+TEST(ReflectionSerializationTest, StoredValuesOutOfTheAttributesBoundsAreClamped)
+{
+    const float aafScales[][2] = {
+        {150.0f, 100.0f}, {-1.0f, 0.0f}, {std::numeric_limits<float>::quiet_NaN(), 0.0f}, {7.5f, 7.5f}};
+    for (const auto& rafCase : aafScales)
+    {
+        zCTestReflected oSaved;
+        _Fill(oSaved);
+        oSaved.m_fScale = rafCase[0];
+        _zRoundTripBothFormats(oSaved,
+                               [&](const zCTestReflected& a_rLoaded)
+                               {
+                                   EXPECT_EQ(a_rLoaded.m_fScale, rafCase[1]) << rafCase[0];
+                                   EXPECT_EQ(a_rLoaded.m_iCount, -42);
+                               });
+    }
 }
 
 // An older layout of zCTestReflected: one more attribute and two more values.

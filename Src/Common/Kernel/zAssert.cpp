@@ -445,6 +445,11 @@ void zAssertion::_Fail(const char* a_szExpanded, const char* a_szWritten, const 
 void* _zGetNullRefStorage(zSizeT a_stSize)
 {
     zASSERT_MSG(false, "Null reference required");
+    return _zGetZeroedScratch(a_stSize);
+}
+
+void* _zGetZeroedScratch(zSizeT a_stSize)
+{
     // Zeroed scratch memory large enough for the small records looked up by
     // reference; bigger requests get a fresh zeroed block, never freed.
     alignas(64) static unsigned char s_aStorage[1024];

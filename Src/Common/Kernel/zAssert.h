@@ -280,6 +280,8 @@ zCAssertValue* zCAssertParam::AddValueT(zCAssertValue& a_rPrevious, const char* 
 // Stands for a reference that could not be found, after the failed check
 // "Null reference required" was reported; it designates zeroed scratch memory.
 void* _zGetNullRefStorage(zSizeT a_stSize);
+// The same zeroed scratch memory, for a caller that has reported the failure itself.
+void* _zGetZeroedScratch(zSizeT a_stSize);
 template <class T>
 T& _zGetNullRefT()
 {

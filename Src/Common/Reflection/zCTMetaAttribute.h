@@ -2,17 +2,44 @@
 
 // The typed members: a stored attribute of value type V (written with V's
 // assignment), a native array of V, and a property read and written through a
-// getter and a setter of the class (or no setter: read-only).
+// getter and a setter of the class (or no setter: getter-only).
 
 #include "Reflection/zCVariant.h"
 #include "Reflection/zIMetaAttribute.h"
 #include "Reflection/zIMetaProperty.h"
+#include "Reflection/zITMetaProperty.h"
+
+#include <cstring>
+#include <new>
 
 template <class V>
 class zCTMetaAttribute : public zIMetaAttribute
 {
 public:
-    static zCTMetaAttribute* Create() { return new zCTMetaAttribute(); }
+    zCTMetaAttribute() = default;
+
+    // A new attribute from the general allocator, every field zero but those the
+    // constructors set.
+    static zCTMetaAttribute* Create() { return ConstructZeroed(operator new(sizeof(zCTMetaAttribute))); }
+    // Zero-fills the storage, then constructs the attribute there; null storage
+    // does nothing.
+    static zCTMetaAttribute* ConstructZeroed(void* a_pStorage)
+    {
+        if (a_pStorage == nullptr)
+            return nullptr;
+        std::memset(a_pStorage, 0, sizeof(zCTMetaAttribute));
+        return ::new (a_pStorage) zCTMetaAttribute();
+    }
+    // Constructs the attribute on the storage as it is.
+    static zCTMetaAttribute* Construct(void* a_pStorage) { return ::new (a_pStorage) zCTMetaAttribute(); }
+    // Destroys the attribute, and frees its storage only when asked: storage
+    // given to Construct stays with its owner.
+    void Destroy(bool a_bFree)
+    {
+        this->~zCTMetaAttribute();
+        if (a_bFree)
+            operator delete(this);
+    }
 
     // The variant must hold a kind of V; the element index is not examined. A type
     // without assignment is replaced through its meta-class; a type without copy
@@ -50,76 +77,71 @@ public:
     }
 };
 
-// What an accessor of a property takes or gives, without reference and const.
-template <class F>
-struct zSTPropertyAccessor;
-template <class C, class R>
-struct zSTPropertyAccessor<R (C::*)() const>
-{
-    using zTClass = C;
-    using zTValue = std::remove_cvref_t<R>;
-};
-template <class C, class A>
-struct zSTPropertyAccessor<void (C::*)(A)>
-{
-    using zTValue = std::remove_cvref_t<A>;
-};
-
 // G: a const member function of C returning V or a const V reference; S: a
-// member function of C taking V (by value or reference), or std::nullptr_t for a
-// read-only property.
+// member function of C taking V (by value or reference), or zCNullClass::NullSetter
+// (or nullptr) for a getter-only property. Both are called through the typed
+// member call. A read hands out an owned copy; a write reads the variant as V
+// (nothing is converted) and hands the setter that value.
 template <class C, class G, class S>
-class zCTMetaProperty : public zIMetaProperty
+class zCTMetaProperty : public zITMetaProperty<G, S>
 {
 public:
-    using zTValue = typename zSTPropertyAccessor<G>::zTValue;
-    static constexpr bool c_bHasSetter = !std::is_same_v<S, std::nullptr_t>;
+    using zCBase = zITMetaProperty<G, S>;
+    using typename zCBase::zTSetter;
+    using typename zCBase::zTValue;
+    using zTResult = typename zSTPropertyAccessor<G>::zTResult;
+    static constexpr bool c_bHasSetter = !zCBase::c_bGetterOnly;
 
-    zCTMetaProperty(G a_pfGetter, S a_pfSetter) : m_pfGetter(a_pfGetter), m_pfSetter(a_pfSetter)
-    {
-        zASSERT(a_pfGetter != 0);
-        SetType(&zGetMetaType<zTValue>());
-    }
+    zCTMetaProperty(G a_pfGetter, S a_pfSetter) : zCBase(a_pfGetter, _Setter(a_pfSetter)) {}
     static zCTMetaProperty* Create(G a_pfGetter, S a_pfSetter) { return new zCTMetaProperty(a_pfGetter, a_pfSetter); }
-
-    bool HasGetter() const override { return true; }
-    bool HasSetter() const override
-    {
-        if constexpr (c_bHasSetter)
-            return m_pfSetter != nullptr;
-        else
-            return false;
-    }
 
     void _GetValue(void* a_pObject, zCVariant& a_rValue, zUInt32 a_uFieldIndex, zUInt32 a_uAspectIndex) const override
     {
-        if (!_CheckWholeValue(a_uFieldIndex, a_uAspectIndex)) [[unlikely]]
+        if (!this->_CheckWholeValue(a_uFieldIndex, a_uAspectIndex)) [[unlikely]]
             return;
-        if (m_pfGetter == nullptr) [[unlikely]]
-            return _FailNull("(*this).m_oGetter.IsNull() == false");
-        a_rValue.SetCopy<zTValue>((static_cast<const C*>(a_pObject)->*m_pfGetter)());
+        if (this->m_oGetter == nullptr) [[unlikely]]
+            return this->_FailNull("(*this).m_oGetter.IsNull() == false");
+        decltype(auto) rResult = zCTMethodCall<const C, zTResult, void, void, void, void>::Call(
+            this->m_oGetter, *static_cast<const C*>(a_pObject), zCTArgsList<>());
+        // A class value handed out by reference keeps its own class; a value
+        // returned by copy is typed as declared.
+        a_rValue.SetCopy<zTValue>(rResult, std::is_reference_v<zTResult>);
     }
     void _SetValue(void* a_pObject, const zCVariant& a_rValue, zUInt32 a_uFieldIndex,
                    zUInt32 a_uAspectIndex) const override
     {
-        if (!_CheckWholeValue(a_uFieldIndex, a_uAspectIndex)) [[unlikely]]
+        if (!this->_CheckWholeValue(a_uFieldIndex, a_uAspectIndex)) [[unlikely]]
+            return;
+        if (this->m_oSetter == nullptr) [[unlikely]]
+            return this->_FailNull("(*this).m_oSetter.IsNull() == false");
+        // A value of another type is reported by the read and never reaches the setter.
+        void* pValue = a_rValue.GetCheckedValuePtr(zGetMetaType<zTValue>());
+        if (pValue == nullptr) [[unlikely]]
             return;
         if constexpr (c_bHasSetter)
-            if (m_pfSetter != nullptr) [[likely]]
-                return (static_cast<C*>(a_pObject)->*m_pfSetter)(a_rValue.GrabValue<zTValue>());
-        _FailNull("(*this).m_oSetter.IsNull() == false");
+        {
+            using zTArg = typename zSTPropertyAccessor<zTSetter>::zTArg;
+            using zTCall = zCTMethodCall<C, void, zTArg, void, void, void>;
+            zTValue& rValue = *static_cast<zTValue*>(pValue);
+            if constexpr (std::is_same_v<std::remove_cvref_t<zTArg>, zTValue>)
+                zTCall::Call(this->m_oSetter, *static_cast<C*>(a_pObject), zCTArgsList<zTArg>(rValue));
+            else
+            {
+                // A setter that takes another type than the getter gives: converted as a call would.
+                std::remove_cvref_t<zTArg> tArg(rValue);
+                zTCall::Call(this->m_oSetter, *static_cast<C*>(a_pObject), zCTArgsList<zTArg>(tArg));
+            }
+        }
     }
 
 private:
-    void _FailNull(const char* a_szText) const
+    static zTSetter _Setter(S a_pfSetter)
     {
-        const zUInt32 uId = GetId();
-        const zAssertion::zSOperand aOperands[] = {_zASSERT_OPERAND("rThis.GetId()", uId)};
-        zAssertion::_FailWithOperands(a_szText, a_szText, zCODE_REF, aOperands, 1);
+        if constexpr (std::is_same_v<S, std::nullptr_t>)
+            return &zCNullClass::NullSetter;
+        else
+            return a_pfSetter;
     }
-
-    G m_pfGetter;
-    S m_pfSetter;
 };
 
 template <class F>

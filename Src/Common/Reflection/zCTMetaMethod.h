@@ -2,8 +2,11 @@
 
 // The method of a class C (const-qualified for a const method) returning R and
 // taking the arguments t_Args: it stores the member-function pointer, and types
-// its argument items and its result from the signature.
+// its argument items and its result from the signature (the null class for a
+// method that returns nothing).
 
+#include "Kernel/zCNullClass.h"
+#include "Kernel/zLog.h"
 #include "Reflection/zCVariant.h"
 #include "Reflection/zIMetaMethod.h"
 
@@ -20,7 +23,9 @@ public:
     explicit zCTMetaMethod(zTMethod a_pfMethod) : m_pfMethod(a_pfMethod)
     {
         (AddArgument(&zGetMetaType<t_Args>()), ...);
-        if constexpr (!std::is_void_v<R>)
+        if constexpr (std::is_void_v<R>)
+            m_oResult.SetType(&zGetMetaType<zCNullClass>());
+        else
             m_oResult.SetType(&zGetMetaType<R>());
     }
     static zCTMetaMethod* Create(zTMethod a_pfMethod) { return new zCTMetaMethod(a_pfMethod); }
@@ -59,26 +64,24 @@ private:
         return true;
     }
 
-    // A variant of another type would be read as the argument's type: a changed
-    // signature or a forged file must not reach the member function.
+    // A variant of another type would be read as the argument's type: the
+    // arguments come from stored delegates, which a changed signature or a forged
+    // file can make wrong, so a mismatch is refused with an error line and no call.
     bool _CheckArgTypes(const zCTBuffer<zCVariant>& a_rvArguments) const
     {
         for (zUInt uIndex = 0; uIndex < c_uArgsCount; ++uIndex)
         {
             const zIMetaType* pArgType = m_vpArgs[uIndex]->GetType();
             const zIMetaType& rHeld = a_rvArguments[uIndex].GetType();
-            if (pArgType != nullptr && !rHeld.IsKindOf(*pArgType)) [[unlikely]]
-            {
-                zCTString<char> sHeld;
-                zCTString<char> sExpected;
-                rHeld.AppendName(sHeld);
-                pArgType->AppendName(sExpected);
-                const zCTString<char> sMessage("Argument {0} of {1} holds a {2} where a {3} is expected", uIndex + 1,
-                                               GetName(), sHeld, sExpected);
-                zAssertion::_Fail("a_rvArguments[uIndex].GetType().IsKindOf(*m_vpArgs[uIndex]->GetType())",
-                                  sMessage.GetBuffer(), zCODE_REF);
-                return false;
-            }
+            if (pArgType == nullptr || &rHeld == pArgType || rHeld.IsKindOf(*pArgType)) [[likely]]
+                continue;
+            zCTString<char> sHeld;
+            zCTString<char> sExpected;
+            rHeld.AppendName(sHeld);
+            pArgType->AppendName(sExpected);
+            zLOG_ERROR("Argument {0} of {1} holds a {2} where a {3} is expected: the method is not called", uIndex + 1,
+                       GetName(), sHeld, sExpected);
+            return false;
         }
         return true;
     }
@@ -94,13 +97,9 @@ private:
         {
             decltype(auto) rResult = (a_pObject->*m_pfMethod)(
                 *static_cast<std::remove_reference_t<t_Args>*>(a_rvArguments[t_stIndex].GetValuePtr())...);
-            // A reference result is the object's own value: the variant refers to it.
-            if constexpr (std::is_reference_v<R>)
-            {
-                if (a_pResult != nullptr)
-                    a_pResult->SetRef(rResult);
-            }
-            else if (a_pResult != nullptr)
+            // Even a reference result is copied: the caller keeps the value past
+            // any later change of the object.
+            if (a_pResult != nullptr)
                 a_pResult->SetCopy<std::remove_cvref_t<R>>(rResult);
         }
     }

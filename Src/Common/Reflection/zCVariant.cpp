@@ -129,6 +129,7 @@ void* zCVariant::_CheckedValue(const zIMetaType& a_rRequestedType, const zCCodeR
                                                    _zASSERT_OPERAND("rRequestedType", rRequestedType)};
         zAssertion::_FailWithOperands("m_pType->IsKindOf(rRequestedType)", "m_pType->IsKindOf(rRequestedType)",
                                       a_rCodeRef, aOperands, 2);
+        return nullptr;
     }
     return m_pValue;
 }

@@ -59,23 +59,28 @@ public:
     }
 
     // The held value as a T: the variant must hold a value of T or of a kind of T.
-    // A wrong type is reported and the value handed out as is; an empty variant is
-    // reported and hands out the shared null placeholder.
+    // An empty variant is reported and hands out the shared null placeholder; a
+    // value of another type is reported and never taken as a T (zeroed scratch
+    // memory stands in for it).
     template <class T>
     const T& GetValue() const
     {
-        void* pValue = _CheckedValue(zGetMetaType<T>(), zCODE_REF);
-        return pValue != nullptr ? *static_cast<const T*>(pValue) : _zGetNullRefT<T>();
+        return GrabValue<T>();
     }
     // Writable even through a const variant: constness covers the variant, not the value.
     template <class T>
     T& GrabValue() const
     {
         void* pValue = _CheckedValue(zGetMetaType<T>(), zCODE_REF);
-        return pValue != nullptr ? *static_cast<T*>(pValue) : _zGetNullRefT<T>();
+        if (pValue != nullptr) [[likely]]
+            return *static_cast<T*>(pValue);
+        if (m_pType == nullptr || m_pValue == nullptr)
+            return _zGetNullRefT<T>();
+        // A value of another type, reported already: zeroed scratch stands in for it.
+        return *static_cast<T*>(_zGetZeroedScratch(sizeof(T)));
     }
     // The held value, checked as the typed reads check it; null, after the report,
-    // for an empty variant.
+    // for an empty variant or a value of another type.
     void* GetCheckedValuePtr(const zIMetaType& a_rRequestedType) const
     {
         return _CheckedValue(a_rRequestedType, zCODE_REF);
@@ -83,7 +88,7 @@ public:
 
 private:
     void _SetCopy(const zIMetaType& a_rType, const void* a_pValue);
-    // Null, after the report, for an empty variant.
+    // Null, after the report, for an empty variant or a value of another type.
     void* _CheckedValue(const zIMetaType& a_rRequestedType, const zCCodeRef& a_rCodeRef) const;
 
     const zIMetaType* m_pType = nullptr;

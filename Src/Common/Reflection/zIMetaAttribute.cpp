@@ -23,9 +23,22 @@ bool zIMetaAttribute::_CheckAspectIndex(zUInt32 a_uAspectIndex) const
 void* zIMetaAttribute::GetElementAddress(void* a_pObject, zUInt32 a_uFieldIndex) const
 {
     unsigned char* pAddress = static_cast<unsigned char*>(a_pObject) + m_u64Offset;
-    if (a_uFieldIndex != mc_uInvalidIndex && a_uFieldIndex != 0)
-        pAddress += zUInt64(a_uFieldIndex) * m_pType->GetSizeAlign().m_stSize;
-    return pAddress;
+    if (a_uFieldIndex == mc_uInvalidIndex || a_uFieldIndex == 0)
+        return pAddress;
+    // A member of one value has no element past the first: the member itself is
+    // addressed, never the memory after it.
+    if (!IsIndexed()) [[unlikely]]
+    {
+        const zUInt32 uId = GetId();
+        const zAssertion::zSOperand aOperands[] = {_zASSERT_OPERAND("a_uFieldIndex", a_uFieldIndex),
+                                                   _zASSERT_OPERAND("GetId()", uId)};
+        zAssertion::_FailWithOperands(
+            "(*this).IsIndexed() || (a_uFieldIndex == 0) || (a_uFieldIndex == mc_uInvalidIndex)",
+            "(*this).IsIndexed() || (a_uFieldIndex == 0) || (a_uFieldIndex == mc_uInvalidIndex)", zCODE_REF, aOperands,
+            2);
+        return pAddress;
+    }
+    return pAddress + zUInt64(a_uFieldIndex) * m_pType->GetSizeAlign().m_stSize;
 }
 
 void zIMetaAttribute::_GetValue(void* a_pObject, zCVariant& a_rValue, zUInt32 a_uFieldIndex,

@@ -1,11 +1,43 @@
 #pragma once
 
 // The constraints of numeric fields: a minimum, a maximum and a range. A value
-// that does not compare (NaN) becomes the bound of a minimum or a maximum.
+// that does not compare (NaN) becomes the bound of a minimum or a maximum. A
+// vector is kept only when every component is beyond the bound; otherwise the
+// whole vector becomes the bound. A constraint never refuses a value: it clamps.
 
 #include "Kernel/zStringFormat.h"
+#include "Math/zCUInt2.h"
+#include "Math/zCVec3.h"
 #include "Reflection/zCVariant.h"
 #include "Reflection/zIMetaConstraint.h"
+
+// Whether a value lies strictly above or below a bound, every component for a vector.
+template <class T>
+bool _zIsAboveBound(const T& a_rtValue, const T& a_rtBound)
+{
+    return a_rtBound < a_rtValue;
+}
+template <class T>
+bool _zIsBelowBound(const T& a_rtValue, const T& a_rtBound)
+{
+    return a_rtValue < a_rtBound;
+}
+inline bool _zIsAboveBound(const zCUInt2& a_ru2Value, const zCUInt2& a_ru2Bound)
+{
+    return a_ru2Value.m_uX > a_ru2Bound.m_uX && a_ru2Value.m_uY > a_ru2Bound.m_uY;
+}
+inline bool _zIsBelowBound(const zCUInt2& a_ru2Value, const zCUInt2& a_ru2Bound)
+{
+    return a_ru2Value.m_uX < a_ru2Bound.m_uX && a_ru2Value.m_uY < a_ru2Bound.m_uY;
+}
+inline bool _zIsAboveBound(const zCVec3& a_rv3Value, const zCVec3& a_rv3Bound)
+{
+    return a_rv3Value.m_fX > a_rv3Bound.m_fX && a_rv3Value.m_fY > a_rv3Bound.m_fY && a_rv3Value.m_fZ > a_rv3Bound.m_fZ;
+}
+inline bool _zIsBelowBound(const zCVec3& a_rv3Value, const zCVec3& a_rv3Bound)
+{
+    return a_rv3Value.m_fX < a_rv3Bound.m_fX && a_rv3Value.m_fY < a_rv3Bound.m_fY && a_rv3Value.m_fZ < a_rv3Bound.m_fZ;
+}
 
 template <class T>
 class zCTMinMetaConstraint : public zIMetaConstraint
@@ -17,7 +49,7 @@ public:
     zCStatus Constrain(zCVariant& a_rValue) const override
     {
         T& rtValue = a_rValue.GrabValue<T>();
-        if (!(rtValue > m_tMin))
+        if (!_zIsAboveBound(rtValue, m_tMin))
             rtValue = m_tMin;
         return zSuccess;
     }
@@ -39,7 +71,7 @@ public:
     zCStatus Constrain(zCVariant& a_rValue) const override
     {
         T& rtValue = a_rValue.GrabValue<T>();
-        if (!(rtValue < m_tMax))
+        if (!_zIsBelowBound(rtValue, m_tMax))
             rtValue = m_tMax;
         return zSuccess;
     }

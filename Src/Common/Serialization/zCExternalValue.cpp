@@ -68,6 +68,19 @@ zCStatus zCExternalValue::Serialize(zISerializer& a_rSerializer)
     }
     if (a_rSerializer.SerializeValue(m_oValue, "").IsFailure())
         return _zAddMemberErrorLine(a_rSerializer, nullptr, zCODE_REF);
+    // A value of another type than its field's would be refused when applied:
+    // the stored data is wrong, and says so now.
+    if (a_rSerializer.IsLoading() && m_oValue.IsConstructed() && m_pMetaField->GetType() != nullptr &&
+        !m_oValue.GetType().IsKindOf(*m_pMetaField->GetType()))
+    {
+        zCTString<char> sHeld;
+        zCTString<char> sExpected;
+        m_oValue.GetType().AppendName(sHeld);
+        m_pMetaField->GetType()->AppendName(sExpected);
+        return _zStartError(zCODE_REF,
+                            zCTString<char>("External value of field {0} holds a {1} where a {2} is expected",
+                                            m_pMetaField->GetName(), sHeld, sExpected));
+    }
     return zSuccess;
 }
 

@@ -174,11 +174,18 @@ zCStatus zReflectionSerialization::LoadAttributeValues(zISerializer& a_rSerializ
     const zUInt32 uRead = a_uSavedCount < uCurrent ? a_uSavedCount : uCurrent;
     for (zUInt32 uIndex = 0; uIndex < uRead; ++uIndex)
     {
+        const zUInt32 uFieldIndex = a_rAttribute.IsIndexed() ? uIndex : zUInt32(zIMetaField::mc_uInvalidIndex);
         zCVariant vValue;
-        a_rAttribute.GetValue(a_pObject, vValue,
-                              a_rAttribute.IsIndexed() ? uIndex : zUInt32(zIMetaField::mc_uInvalidIndex));
+        a_rAttribute.GetValue(a_pObject, vValue, uFieldIndex);
         if (pAccess->Serialize(a_rSerializer, zCSubject(vValue, nullptr, 0), "").IsFailure())
             return _zAddErrorLine(zCODE_REF, "Error loading value");
+        // A stored value out of the attribute's bounds is clamped as an edit would be.
+        if (a_rAttribute.GetConstraints().GetLength() > 0 && a_rAttribute.CanSetValue() && vValue.IsConstructed())
+        {
+            zCVariant vLoaded;
+            vLoaded.CopyFrom(vValue);
+            a_rAttribute.SetValue(a_pObject, vLoaded, uFieldIndex);
+        }
     }
     if (a_uSavedCount > uCurrent && LoadDummyValues(a_rSerializer, rType, a_uSavedCount - uCurrent).IsFailure())
         return _zAddErrorLine(zCODE_REF, "Error loading additional dummy values");
