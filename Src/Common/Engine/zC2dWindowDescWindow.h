@@ -16,8 +16,7 @@ class zCGameStream;
 
 class zC2dWindowDescWindow : public zCUILayoutWindow
 {
-public:
-    zC2dWindowDescWindow();
+    zMETA_CLASS(zC2dWindowDescWindow, zCUILayoutWindow, 126709208) public : zC2dWindowDescWindow();
     ~zC2dWindowDescWindow() override;
 
     // Loads the level and takes its screen object (by name, or the first one).

@@ -17,10 +17,7 @@ class zCUILayoutWindow;
 
 class zCGameUiDesktop : public zCUIWindow
 {
-public:
-    static constexpr zUInt32 c_uTypeId = 262019776;
-
-    struct zSLayer
+    zMETA_CLASS(zCGameUiDesktop, zCUIWindow, 262019776) public : struct zSLayer
     {
         zInt32 m_iNumber = 0;
         // Static text: the view is kept, not copied.

@@ -6,10 +6,6 @@
 #include "Serialization/zISerializer.h"
 #include "Serialization/zOwnedObjectSerialization.h"
 
-void zCMonoStateSaveEntryItem::StaticConstructor(zCMetaClass& /*a_rMetaClass*/)
-{
-}
-
 zCMonoStateSaveEntryItem::zCMonoStateSaveEntryItem()
 {
     m_pTarget.Initialize(static_cast<zIGoPtrOwner&>(*this), zSGoPtrContext::Level);

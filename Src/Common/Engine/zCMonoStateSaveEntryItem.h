@@ -13,10 +13,7 @@ class zCMonoStateSaveEntry;
 
 class zCMonoStateSaveEntryItem : public zISerializable, public zCGoPtrOwnerRelay
 {
-    zMETA_CLASS(zCMonoStateSaveEntryItem, zISerializable, 112486287) public
-        : static void StaticConstructor(zCMetaClass& a_rMetaClass);
-
-    zCMonoStateSaveEntryItem();
+    zMETA_CLASS(zCMonoStateSaveEntryItem, zISerializable, 112486287) public : zCMonoStateSaveEntryItem();
     zCMonoStateSaveEntryItem(const zCMonoStateSaveEntryItem&) = delete;
     zCMonoStateSaveEntryItem& operator=(const zCMonoStateSaveEntryItem&) = delete;
     ~zCMonoStateSaveEntryItem() override;

@@ -46,10 +46,6 @@ void _ModuleScopeText(zCTString<char>& a_rsOut, const char* a_szFormat, const zI
 }
 } // namespace
 
-void zIEngine::StaticConstructor(zCMetaClass& /*a_rMetaClass*/)
-{
-}
-
 zIEngine::zIEngine() : m_sName(zCTStrLiteral<char>("Corvane"))
 {
     SetAsSingle();

@@ -68,9 +68,7 @@ struct zSParticleEmitterDefaults
 class zIEngine : public zIRenderWindowMgr, public zCTSingleton<zIEngine>
 {
     zMETA_CLASS_ABSTRACT(zIEngine, zCNullClass, 1941940) public
-        : static void StaticConstructor(zCMetaClass& a_rMetaClass);
-
-    using zTConfigFileCallback = zCTCall1<const zCConfigFile&, void>;
+        : using zTConfigFileCallback = zCTCall1<const zCConfigFile&, void>;
 
     // The engine's debug key actions, by place.
     enum EDebugKeyAction : zUInt
