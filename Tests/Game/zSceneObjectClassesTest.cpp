@@ -6,6 +6,7 @@
 // lookup of their scene contexts.
 
 #include "Basis/zIGameScene.h"
+#include "Files/zCMemoryTextStream.h"
 #include "Game/zC3dTextGo.h"
 #include "Game/zCAnimTesterGO.h"
 #include "Game/zCBasicAnimatedMesh.h"
@@ -416,6 +417,61 @@ TEST(SceneObjectClasses, ABoneAttachmentIsSetAsAWholeWithItsPointersByName)
         EXPECT_TRUE(oExpect.Has("m_pType->IsKindOf(rRequestedType)"));
     }
     EXPECT_EQ(_Std(oOwner.m_oAttach.m_sBoneName), "Hand_R");
+}
+
+// A holder that stores a bone attachment the way its owners do.
+class zCTestBoneAttachHolder : public zISerializable
+{
+    zMETA_CLASS(zCTestBoneAttachHolder, zISerializable, 4951003) public
+        : zCStatus Serialize(zISerializer& a_rSerializer) override
+    {
+        if (zISerializable::Serialize(a_rSerializer).IsFailure())
+            return zFailure;
+        return m_oAttach.Serialize(a_rSerializer, "m_oAttach");
+    }
+    zCGoBoneAttach m_oAttach;
+};
+
+TEST(SceneObjectClasses, ABoneAttachmentAndASoundDescriptionRoundTripInText)
+{
+    zCTestBoneAttachHolder oSaved;
+    oSaved.m_oAttach.m_pGo.SetTargetName(zCTStr<char>("level:Hero"));
+    oSaved.m_oAttach.m_sBoneName = zCTStr<char>("Spine");
+    oSaved.m_oAttach.m_pAttachedGo.SetTargetName(zCTStr<char>("level:Hat"));
+    oSaved.m_oAttach.m_bApplyRotation = false;
+    oSaved.m_oAttach.m_bFollowZ = false;
+    oSaved.m_oAttach.m_v3LocalTranslation = zCVec3(0.0f, 0.5f, 0.0f);
+    oSaved.m_oAttach.m_qRotationOffset = zCQuaternion(0.0f, 1.0f, 0.0f, 0.0f);
+    zCMemoryTextStream oStream;
+    ASSERT_TRUE(zISerializable::SaveContentToTextStream(oSaved, oStream).IsSuccess());
+    zCTestBoneAttachHolder oLoaded;
+    zCMemoryTextStream oRead;
+    oRead.m_sBuffer = oStream.m_sBuffer;
+    ASSERT_TRUE(zISerializable::LoadContentFromTextStream(oLoaded, oRead).IsSuccess());
+    const zCGoBoneAttach& rAttach = oLoaded.m_oAttach;
+    EXPECT_EQ(_Std(rAttach.m_pGo.GetTargetName()), "level:Hero");
+    EXPECT_EQ(_Std(rAttach.m_sBoneName), "Spine");
+    EXPECT_EQ(_Std(rAttach.m_pAttachedGo.GetTargetName()), "level:Hat");
+    EXPECT_FALSE(rAttach.m_bApplyRotation);
+    EXPECT_FALSE(rAttach.m_bFollowZ);
+    EXPECT_TRUE(rAttach.m_bFollowX);
+    EXPECT_EQ(rAttach.m_v3LocalTranslation, zCVec3(0.0f, 0.5f, 0.0f));
+    EXPECT_EQ(rAttach.m_qRotationOffset.m_fY, 1.0f);
+
+    // A fade of 0 or less reads back as none.
+    zCSoundDesc oSound;
+    oSound.m_fFadeIn = 0.0f;
+    oSound.m_fFadeOut = 1.5f;
+    oSound.m_bCanLoop = true;
+    zCMemoryTextStream oSoundStream;
+    ASSERT_TRUE(zISerializable::SaveContentToTextStream(oSound, oSoundStream).IsSuccess());
+    zCSoundDesc oSoundLoaded;
+    zCMemoryTextStream oSoundRead;
+    oSoundRead.m_sBuffer = oSoundStream.m_sBuffer;
+    ASSERT_TRUE(zISerializable::LoadContentFromTextStream(oSoundLoaded, oSoundRead).IsSuccess());
+    EXPECT_EQ(oSoundLoaded.m_fFadeIn, -1.0f);
+    EXPECT_EQ(oSoundLoaded.m_fFadeOut, 1.5f);
+    EXPECT_TRUE(oSoundLoaded.m_bCanLoop);
 }
 
 TEST(SceneObjectClasses, APoolListsItsPlayingEffectsAndTellsWhenOneEnds)
