@@ -9,21 +9,6 @@ void zCGoBoneAttach::StaticConstructor(zCMetaClass& a_rMetaClass)
     a_rMetaClass.SetLabel(zCTStrLiteral<char>("Bone attach"));
 }
 
-zCGoBoneAttach& zCGoBoneAttach::operator=(const zCGoBoneAttach& a_rOther)
-{
-    zCGoBoneFollow::operator=(a_rOther);
-    m_pAttachedGo = a_rOther.m_pAttachedGo;
-    m_bFollowX = a_rOther.m_bFollowX;
-    m_bFollowY = a_rOther.m_bFollowY;
-    m_bFollowZ = a_rOther.m_bFollowZ;
-    m_bApplyRotation = a_rOther.m_bApplyRotation;
-    m_v3LocalTranslation = a_rOther.m_v3LocalTranslation;
-    m_qLocalRotation = a_rOther.m_qLocalRotation;
-    m_v3PositionOffset = a_rOther.m_v3PositionOffset;
-    m_qRotationOffset = a_rOther.m_qRotationOffset;
-    return *this;
-}
-
 zCStatus zCGoBoneAttach::Serialize(zISerializer& a_rSerializer, const char* a_szName)
 {
     zUInt32 uVersion = c_uVersion;

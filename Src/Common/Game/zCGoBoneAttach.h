@@ -17,7 +17,8 @@ class zCGoBoneAttach : public zCGoBoneFollow
 
     zCGoBoneAttach() = default;
     zCGoBoneAttach(const zCGoBoneAttach& a_rOther) : zCGoBoneFollow() { *this = a_rOther; }
-    zCGoBoneAttach& operator=(const zCGoBoneAttach& a_rOther);
+    // Member-wise; the pointers through their assignment, by name.
+    zCGoBoneAttach& operator=(const zCGoBoneAttach& a_rOther) = default;
 
     // A version word (none in files older than minor version 7, read as 0), the
     // bone-follow part, the attached pointer, then what each version added.

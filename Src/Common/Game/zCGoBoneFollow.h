@@ -17,7 +17,8 @@ class zCGoBoneFollow
 
     zCGoBoneFollow() = default;
     zCGoBoneFollow(const zCGoBoneFollow& a_rOther) { *this = a_rOther; }
-    zCGoBoneFollow& operator=(const zCGoBoneFollow& a_rOther);
+    // Member-wise; the pointers through their assignment, by name.
+    zCGoBoneFollow& operator=(const zCGoBoneFollow& a_rOther) = default;
 
     // The target pointer, then the bone name, both unnamed; the name is accepted
     // and not written.
