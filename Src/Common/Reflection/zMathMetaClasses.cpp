@@ -342,6 +342,11 @@ void zCTruncatedCone_StaticConstructor(zCMetaClass& a_rMetaClass)
     a_rMetaClass.SetLabel(zCTStrLiteral<char>("TruncatedCone"));
 }
 
+void zCLine3d_StaticConstructor(zCMetaClass& a_rMetaClass)
+{
+    a_rMetaClass.SetLabel(zCTStrLiteral<char>("Line 3D"));
+}
+
 void zCVec3ValueCompute_StaticConstructor(zCMetaClass& a_rMetaClass)
 {
     a_rMetaClass.SetLabel(zCTStrLiteral<char>("Color input method"));
@@ -394,6 +399,7 @@ _zDEFINE_CLASS(zCSphere, void, "zCSphere", _zSC(zCSphere_StaticConstructor), fal
 _zDEFINE_CLASS(zCCylinder, void, "zCCylinder", _zSC(zCCylinder_StaticConstructor), false);
 _zDEFINE_CLASS(zCCone, void, "zCCone", _zSC(zCCone_StaticConstructor), false);
 _zDEFINE_CLASS(zCTruncatedCone, zCCone, "zCCone", _zSC(zCTruncatedCone_StaticConstructor), true);
+_zDEFINE_CLASS(zCLine3d, void, "zCLine3d", _zSC(zCLine3d_StaticConstructor), false);
 
 _zDEFINE_CLASS(zIPartitioning, void, "zIPartitioning", nullptr, true);
 _zDEFINE_CLASS(zCNullPartitioner, zIPartitioning, "zCNullPartitioner", nullptr, false);
@@ -402,6 +408,6 @@ _zDEFINE_CLASS(zCBasicOctree, zIPartitioning, "zCNullPartitioner", nullptr, fals
 namespace
 {
 #define _zREGISTRATION(T, Id) {&zCTRegisterClass<T>::InitializeMetaClass, &zCTRegisterClass<T>::ms_pMetaClass},
-const zSMetaClassRegistration g_aMathMetaClassRegistrations[] = {
-    zMATH_META_CLASSES(_zREGISTRATION) zSHAPE_META_CLASSES(_zREGISTRATION) zPARTITIONING_META_CLASSES(_zREGISTRATION)};
+const zSMetaClassRegistration g_aMathMetaClassRegistrations[] = {zMATH_META_CLASSES(_zREGISTRATION) zSHAPE_META_CLASSES(
+    _zREGISTRATION) zPARTITIONING_META_CLASSES(_zREGISTRATION) _zREGISTRATION(zCLine3d, 2376391)};
 } // namespace

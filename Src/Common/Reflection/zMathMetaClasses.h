@@ -22,6 +22,7 @@
 #include "Math/zCInt2.h"
 #include "Math/zCIntInterval.h"
 #include "Math/zCIntRect.h"
+#include "Math/zCLine3d.h"
 #include "Math/zCMatrix4.h"
 #include "Math/zCNullPartitioner.h"
 #include "Math/zCOBox3.h"
@@ -99,3 +100,5 @@ inline constexpr zUInt32 c_uMathClassId = 0;
 zMATH_META_CLASSES(_zDECLARE_MATH_META_CLASS);
 zSHAPE_META_CLASSES(_zDECLARE_MATH_META_CLASS);
 zPARTITIONING_META_CLASSES(_zDECLARE_MATH_META_CLASS);
+// The polyline has no text form: it stays out of the lists that get one.
+_zDECLARE_MATH_META_CLASS(zCLine3d, 2376391);

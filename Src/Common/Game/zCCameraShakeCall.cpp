@@ -1,0 +1,6 @@
+#include "Game/zCCameraShakeCall.h"
+
+void zCCameraShakeCall::StaticConstructor(zCMetaClass& a_rMetaClass)
+{
+    a_rMetaClass.SetVersion(1, 2);
+}

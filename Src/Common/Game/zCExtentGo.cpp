@@ -1,0 +1,8 @@
+#include "Game/zCExtentGo.h"
+
+#include "Kernel/zCTStrLiteral.h"
+
+void zCExtentGo::StaticConstructor(zCMetaClass& a_rMetaClass)
+{
+    a_rMetaClass.SetLabel(zCTStrLiteral<char>("Engine extent"));
+}
