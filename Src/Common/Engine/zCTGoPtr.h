@@ -26,7 +26,9 @@ public:
     {
         m_bBound = true;
     }
-    zCTGoPtr(const zCTGoPtr&) = delete;
+    // The source's type, owner, name and binding; unresolved and inactive, so that
+    // vectors of pointers can be copied and grown.
+    zCTGoPtr(const zCTGoPtr& a_rSrc) : zIGoPtr(a_rSrc.GetTargetType(), a_rSrc) { m_bBound = a_rSrc.m_bBound; }
     zCTGoPtr& operator=(const zCTGoPtr& a_rOther)
     {
         zIGoPtr::operator=(a_rOther);

@@ -16,6 +16,9 @@ public:
         _zSetLiteralId(m_uId, m_sName, a_acBuffer, &BuildId);
     }
 
+    // A name known only at run time; the id is built from it.
+    explicit zCGfxId(const zCTStr<char>& a_sName) : m_uId(BuildId(a_sName)), m_sName(a_sName) {}
+
     // 0 for an empty name, else the case-sensitive hashed-name id.
     static zUInt32 BuildId(const zCTStr<char>& a_sName);
 

@@ -162,6 +162,17 @@ void zCExternalValueSet::Clear()
     ClearValues();
 }
 
+zCExternalValueSet& zCExternalValueSet::operator=(const zCExternalValueSet& a_rSrc)
+{
+    if (this != &a_rSrc)
+    {
+        m_uTargetMetaClassId = a_rSrc.m_uTargetMetaClassId;
+        m_vpParents = a_rSrc.m_vpParents;
+        m_vpValues = a_rSrc.m_vpValues;
+    }
+    return *this;
+}
+
 zCStatus zCExternalValueSet::Serialize(zISerializer& a_rSerializer)
 {
     if (zISerializable::Serialize(a_rSerializer).IsFailure())

@@ -13,9 +13,12 @@ class zCExternalValueSet : public zISerializable
         : static void StaticConstructor(zCMetaClass& a_rMetaClass);
 
     zCExternalValueSet() = default;
-    // A set is not copied: its values have one owner.
+    // A set is not copy-constructed: its values have one owner.
     zCExternalValueSet(const zCExternalValueSet&) = delete;
-    zCExternalValueSet& operator=(const zCExternalValueSet&) = delete;
+    // What reflection writes into a set: the target class id and the two lists of
+    // pointers, copied as pointers. Both sets then share the parents and the
+    // values, which only one of them may delete.
+    zCExternalValueSet& operator=(const zCExternalValueSet& a_rSrc);
     // Deletes no value: the owner empties the set with Clear first.
     ~zCExternalValueSet() override = default;
 
