@@ -1,5 +1,6 @@
 #include "Support/zTestAssert.h"
 #include "Support/zTestErrors.h"
+#include "Support/zTestMetaRecords.h"
 #include "zReflectionTestClasses.h"
 #include "zReflectionTestUtils.h"
 
@@ -116,6 +117,21 @@ TEST(MetaClassGetters, DeclarationsGiveNameIdPlaceAndFlags)
     EXPECT_NE(zCTestDisc::_GetMetaClassStaticConstructor(), nullptr);
     EXPECT_EQ(zCTestRing::_GetMetaClassStaticConstructor(), nullptr);
     EXPECT_EQ(zSTestPod::_GetMetaClassStaticConstructor(), nullptr);
+}
+
+TEST(MetaClassGetters, TableRowsFindEachClassByIdWithItsRegistration)
+{
+    // In no particular order: the rows are found by id.
+    zExpectClassRows({
+        {4400005, "zCTestBox", "zITestSolid", false, false},
+        {4400003, "zCTestRing", "zCTestDisc", false, false},
+        {4400002, "zCTestDisc", "zITestShape", false, true},
+        {4400001, "zITestShape", nullptr, true, false},
+        {4400004, "zITestSolid", "zITestShape", true, false},
+        {4400021, "zITestPickAccess", "zITestAccess", true, false},
+    });
+    // The same StaticConstructor as the base registers none: it ran once, for the disc.
+    EXPECT_EQ(zCTestDisc::ms_iStaticConstructorCalls, 1);
 }
 
 TEST(MetaClassGetters, ConcreteClassesAreBuiltCopiedAndDestroyedInPlace)

@@ -296,7 +296,9 @@ TEST_F(MetaClass, ObjectOperationsWithoutRoutinesAreReportedAndBuildNothing)
     oExpect.Clear();
     EXPECT_FALSE(m_oRoot.DefaultConstructObject(pVal));
     EXPECT_FALSE(m_oRoot.CopyConstructObject(pVal, pVal));
-    EXPECT_EQ(oExpect.Count(), 0u);
+    // Copying is a caller's fault that asserts; building by name only fails.
+    ASSERT_EQ(oExpect.Count(), 1u);
+    EXPECT_TRUE(oExpect.Has("IsAbstract() == false"));
     EXPECT_NE(zTakeErrorText().find("Cannot copy an object of the abstract class"), std::string::npos);
     EXPECT_NE(zTakeErrorText().find("Cannot construct an object of the abstract class"), std::string::npos);
     m_oRoot.FreeObject(pVal);

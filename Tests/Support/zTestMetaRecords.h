@@ -4,8 +4,10 @@
 // flag, copying of concrete classes and the order in which start-up registers
 // them; the getters build nothing new when run again.
 
+#include "Kernel/zErrorStatus.h"
 #include "Reflection/zCMetaClass.h"
 #include "Reflection/zCMetaClassLister.h"
+#include "Support/zTestAssert.h"
 
 #include <gtest/gtest.h>
 
@@ -89,4 +91,49 @@ inline void zExpectMetaGettersBuildNothingNew(const std::vector<zSTestMetaRecord
         EXPECT_EQ(*rRecord.m_ppMetaClass, pBefore) << rRecord.m_szName;
     }
     EXPECT_EQ(zCMetaClassLister::GrabInstance().GetMetaClasses().GetLength(), uCount);
+}
+
+// One row of a registration table: what start-up must have registered for a
+// class, whatever the order of the rows.
+struct zSTestClassRow
+{
+    zUInt32 m_uId;
+    const char* m_szName;
+    const char* m_szSuperName; // null for a root class
+    bool m_bAbstract;
+    bool m_bOwnStaticConstructor; // registered with a StaticConstructor of its own
+};
+
+// Finds each row's class by its id and checks name, super class, abstract flag and
+// whether a StaticConstructor is registered for it; an abstract class must refuse
+// a copy through its meta-class with the assertion, building nothing.
+inline void zExpectClassRows(const std::vector<zSTestClassRow>& a_rvRows)
+{
+    const zCMetaClassLister& rLister = zCMetaClassLister::GrabInstance();
+    for (const zSTestClassRow& rRow : a_rvRows)
+    {
+        SCOPED_TRACE(std::string(rRow.m_szName) + " " + std::to_string(rRow.m_uId));
+        const zIMetaClass* pClass = rLister.TryFindMetaClass(rRow.m_uId);
+        ASSERT_NE(pClass, nullptr);
+        EXPECT_EQ(zTestClassName(*pClass), rRow.m_szName);
+        EXPECT_EQ(pClass->IsAbstract(), rRow.m_bAbstract);
+        if (rRow.m_szSuperName == nullptr)
+            EXPECT_EQ(pClass->GetSuperClass(), nullptr);
+        else if (pClass->GetSuperClass() == nullptr)
+            ADD_FAILURE() << "no super class, expected " << rRow.m_szSuperName;
+        else
+            EXPECT_EQ(zTestClassName(*pClass->GetSuperClass()), rRow.m_szSuperName);
+        EXPECT_EQ(rLister.GetRegisteredStaticConstructor(*pClass) != nullptr, rRow.m_bOwnStaticConstructor);
+        if (rRow.m_bAbstract)
+        {
+            // Never read: the copy is refused before it touches either block.
+            alignas(16) unsigned char acBlock[16] = {};
+            zCExpectAssertions oExpect;
+            EXPECT_FALSE(pClass->CopyConstructObject(acBlock, acBlock));
+            EXPECT_TRUE(oExpect.Has("IsAbstract() == false"));
+            // The refusal's error line is not what the row checks.
+            if (!zErrorStatus::IsErrorStackEmpty())
+                _zSilentError();
+        }
+    }
 }

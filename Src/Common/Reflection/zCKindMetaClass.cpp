@@ -60,6 +60,7 @@ bool zCKindMetaClass::DefaultConstructObject(void*) const
 
 bool zCKindMetaClass::CopyConstructObject(void*, const void*) const
 {
+    zASSERT(IsAbstract() == false);
     return _RefuseObject(true);
 }
 

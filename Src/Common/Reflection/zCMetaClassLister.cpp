@@ -17,6 +17,8 @@ namespace
 constinit zCTVector<const zIMetaClass*>* g_pvpMetaClasses = nullptr;
 constinit zCTVector<zTMetaClassInitFunc>* g_pvpInitMetaClasses = nullptr;
 constinit zCTVector<zTStaticConstructor>* g_pvpStaticConstructors = nullptr;
+// Parallel to the classes and kept after start-up, which empties the list above.
+constinit zCTVector<zTStaticConstructor>* g_pvpRegisteredStaticConstructors = nullptr;
 constinit bool g_bMetaClassListerInitialized = false;
 
 // One hash index of the registered classes: open addressing over slots of a
@@ -334,6 +336,8 @@ zCMetaClassLister& zCMetaClassLister::GrabInstance()
             zCTVector<zTMetaClassInitFunc>();
         g_pvpStaticConstructors = new (zCBasicAllocator::Allocate(sizeof(zCTVector<zTStaticConstructor>), 8))
             zCTVector<zTStaticConstructor>();
+        g_pvpRegisteredStaticConstructors = new (zCBasicAllocator::Allocate(sizeof(zCTVector<zTStaticConstructor>), 8))
+            zCTVector<zTStaticConstructor>();
         g_bMetaClassListerInitialized = true;
     }
     return g_oMetaClassLister;
@@ -358,9 +362,11 @@ void zCMetaClassLister::RegisterMetaClass(const zIMetaClass& a_rMetaClass, zTSta
     zASSERT(g_pvpStaticConstructors != 0);
     if (g_pvpMetaClasses == nullptr || g_pvpStaticConstructors == nullptr) [[unlikely]]
         return;
+    const zTStaticConstructor pfStaticConstructor =
+        a_pfStaticConstructor == &zEmptyStaticConstructor ? nullptr : a_pfStaticConstructor;
     g_pvpMetaClasses->AddCopy(&a_rMetaClass);
-    g_pvpStaticConstructors->AddCopy(a_pfStaticConstructor == &zEmptyStaticConstructor ? nullptr
-                                                                                       : a_pfStaticConstructor);
+    g_pvpStaticConstructors->AddCopy(pfStaticConstructor);
+    g_pvpRegisteredStaticConstructors->AddCopy(pfStaticConstructor);
 }
 
 void zCMetaClassLister::InitializeRegisteredMetaClasses()
@@ -440,11 +446,13 @@ void zCMetaClassLister::TerminateRegisteredMetaClasses()
         zCBasicAllocator::Free(g_pvpInitMetaClasses);
         g_pvpInitMetaClasses = nullptr;
     }
-    if (g_pvpStaticConstructors != nullptr)
+    for (zCTVector<zTStaticConstructor>** ppvpList : {&g_pvpStaticConstructors, &g_pvpRegisteredStaticConstructors})
     {
-        g_pvpStaticConstructors->~zCTVector();
-        zCBasicAllocator::Free(g_pvpStaticConstructors);
-        g_pvpStaticConstructors = nullptr;
+        if (*ppvpList == nullptr)
+            continue;
+        (*ppvpList)->~zCTVector();
+        zCBasicAllocator::Free(*ppvpList);
+        *ppvpList = nullptr;
     }
 }
 
@@ -460,6 +468,17 @@ bool zCMetaClassLister::HasMetaClass(const zIMetaClass& a_rMetaClass) const
 {
     zASSERT(g_pvpMetaClasses != 0);
     return g_pvpMetaClasses != nullptr && g_pvpMetaClasses->Contains(&a_rMetaClass);
+}
+
+zTStaticConstructor zCMetaClassLister::GetRegisteredStaticConstructor(const zIMetaClass& a_rMetaClass) const
+{
+    if (g_pvpMetaClasses == nullptr || g_pvpRegisteredStaticConstructors == nullptr) [[unlikely]]
+        return nullptr;
+    const zUInt uCount = g_pvpMetaClasses->GetLength();
+    for (zUInt uIndex = 0; uIndex < uCount && uIndex < g_pvpRegisteredStaticConstructors->GetLength(); ++uIndex)
+        if ((*g_pvpMetaClasses)[uIndex] == &a_rMetaClass)
+            return (*g_pvpRegisteredStaticConstructors)[uIndex];
+    return nullptr;
 }
 
 void zCMetaClassLister::IterateInheritedClasses(const zIMetaClass& a_rMetaClass,

@@ -61,6 +61,9 @@ public:
     zCTBuffer<const zIMetaClass*> GetMetaClasses() const;
     // By address.
     bool HasMetaClass(const zIMetaClass& a_rMetaClass) const;
+    // The StaticConstructor the class was registered with (kept after start-up
+    // ran it), or null for none or an unregistered class.
+    zTStaticConstructor GetRegisteredStaticConstructor(const zIMetaClass& a_rMetaClass) const;
 
     // The direct derived classes, in registration order, until a visitor answers
     // other than Continue.
