@@ -318,6 +318,20 @@ def report(folder, filter_text):
         print(line)
 
 
+def _schedule_and_spawning():
+    rows = []
+    for count in (1000, 10000, 100000):
+        rows.append(("Kernel", f"schedule/array-step-{count}", f"BM_ArrayScheduleStepRun/{count}",
+                     f"BM_VectorOfPointersLoop/{count}", ("<=", 1.2), ""))
+    rows.append(("Game", "spawning/spawn-despawn-10000", "BM_SpawnDespawnPooled/10000", "BM_StdVectorFreeList/10000",
+                 None, "peer: a std::vector free list"))
+    return rows
+
+
+COMPARISONS += _schedule_and_spawning()
+PROGRAM_ORDER += ["Game"]
+
+
 def main():
     if len(sys.argv) < 2 or sys.argv[1] not in ("plan", "report"):
         sys.exit("usage: bench_report.py plan [filter] | report <folder> [filter]")

@@ -242,3 +242,24 @@ TEST_F(ArrayScheduleStep, GameAtomStepCarriesItsKeys)
     zTAtomStep::Unregister(m_oScheduler, Item('B'));
     EXPECT_TRUE(m_oScheduler.GetSteps().IsEmpty());
 }
+
+TEST_F(ArrayScheduleStep, TheLowestPrioritiesRunLastInTheirOrder)
+{
+    // The local transforms (the lowest priority) run after the bone attachments
+    // just above them, and both after everything else.
+    using zTLast = zCTGameAtomArrayScheduleStep<zSItem, &zSItem::Update, -2147483647 - 1, 120071812>;
+    using zTBeforeLast = zCTGameAtomArrayScheduleStep<zSItem, &zSItem::Update, -2147483647, 120071810>;
+    zTLast::Register(m_oScheduler, Item('A'));
+    zTBeforeLast::Register(m_oScheduler, Item('B'));
+    Register("C");
+    EXPECT_EQ(RunOnce(), (zTList{"C", "B", "A"}));
+    EXPECT_EQ(m_oScheduler.FindStep(-2147483647 - 1, 120071812)->GetPriority(), -2147483647 - 1);
+}
+
+TEST_F(ArrayScheduleStep, RunningAStepTheSchedulerDidNotStartIsReported)
+{
+    Register("A");
+    zCExpectAssertions oExpect;
+    Step()->StepRun(zSTime(0.1f, 1.0f));
+    EXPECT_TRUE(oExpect.Has("(*this).IsRunning()"));
+}

@@ -106,8 +106,7 @@ public:
 
     void StepRun(const zSTime& a_rTime) override
     {
-        const zCTArrayScheduleStep& rThis = *this;
-        zASSERT(rThis.IsRunning());
+        zASSERT((*this).IsRunning());
         if (!m_bMultiThreaded)
         {
             // Objects appended meanwhile are updated in the same pass.
