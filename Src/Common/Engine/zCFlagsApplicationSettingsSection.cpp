@@ -1,7 +1,7 @@
 #include "Engine/zCFlagsApplicationSettingsSection.h"
 
-#include "Kernel/zApplication.h"
 #include "Kernel/zGlobalFunctions.h"
+#include "Resource/zCResourceApplication.h"
 #include "Serialization/zCApplicationSettings.h"
 
 namespace
@@ -14,8 +14,7 @@ zCGlobalFunction g_oFlagsSettingsSectionFunction(&_zInitTermFlagsSettingsSection
 void _zInitTermFlagsSettingsSection(bool a_bInit)
 {
     // Only a program that loads application settings has sections.
-    const zIApplication* pApplication = zIApplication::GetSinglePtr();
-    if (!a_bInit || pApplication == nullptr || !pApplication->IsKind(zIApplication::eKind_Resource))
+    if (!a_bInit || !zAcceptsResourceLevel())
         return;
     // A section the settings file held stays as loaded.
     zCApplicationSettings::AddMissingSectionT<zCFlagsApplicationSettingsSection>(c_sSectionName);

@@ -16,13 +16,6 @@ class zCDynPosRotGo : public zCPosRotGo
     zCQuaternion GetRot() const override { return m_qDynRot; }
     void SetRot(const zCQuaternion& a_rqVal) override { m_qDynRot = a_rqVal; }
 
-    // The run-time transform takes the authored one again.
-    void ResetDynTransform()
-    {
-        m_v3DynPos = m_v3Pos;
-        m_qDynRot = m_qRot;
-    }
-
 protected:
     zCVec3 m_v3DynPos = zCVec3(0.0f, 0.0f, 0.0f);
     zCQuaternion m_qDynRot = zCQuaternion(0.0f, 0.0f, 0.0f, 1.0f);

@@ -3,7 +3,6 @@
 #include "Kernel/zCTStrLiteral.h"
 #include "Reflection/zCMetaClassLister.h"
 #include "Reflection/zMetaMemberDeclaration.h"
-#include "Reflection/zMetaTypeIds.h"
 
 void zCExternalValuesGo::StaticConstructor(zCMetaClass& a_rMetaClass)
 {
@@ -42,7 +41,7 @@ const zIMetaClass& zCExternalValuesGo::_GetTargetClass() const
 {
     if (const zCGameObject* pTarget = m_pTarget.GetResolved())
         return pTarget->GetMetaClass();
-    return *zCMetaClassLister::GrabInstance().FindMetaClass(zuNullClassId);
+    return zGetMetaClass<zCNullClass>();
 }
 
 zCTString<char> zCExternalValuesGo::GetTargetClassName() const
@@ -58,7 +57,6 @@ zCTString<char> zCExternalValuesGo::GetTargetClassLabel() const
 void zCExternalValuesGo::_Ui_SetParents(zTParents a_vpParents)
 {
     zASSERT(IsGameRegistered());
-    m_oValueSet.ClearParents();
     m_vpParents = a_vpParents;
     for (zUInt uIndex = 0; uIndex < m_vpParents.GetLength();)
     {
@@ -93,11 +91,7 @@ void zCExternalValuesGo::_RebuildParents()
         if (pParent == nullptr)
             continue;
         zCExternalValueSet& rParentSet = pParent->m_oValueSet;
-        if (rParentSet.GetTargetMetaClassId() == 0)
-            continue;
-        const zIMetaClass* pParentClass =
-            zCMetaClassLister::GrabInstance().TryFindMetaClass(rParentSet.GetTargetMetaClassId());
-        if (pParentClass != nullptr && pTargetClass->IsKindOf(*pParentClass) && &rParentSet != &m_oValueSet &&
+        if (rParentSet.CanApplyToMetaClass(*pTargetClass) && &rParentSet != &m_oValueSet &&
             !m_oValueSet.HasAncestor(rParentSet) && !rParentSet.HasAncestor(m_oValueSet))
             m_oValueSet.AddParent(rParentSet);
     }

@@ -1,9 +1,9 @@
 #include "Game/zCGameApplicationSettingsSection.h"
 
-#include "Kernel/zApplication.h"
 #include "Kernel/zGlobalFunctions.h"
 #include "Kernel/zUnits.h"
 #include "Reflection/zMetaMemberDeclaration.h"
+#include "Resource/zCResourceApplication.h"
 #include "Serialization/zCApplicationSettings.h"
 #include "Serialization/zISerializer.h"
 
@@ -17,8 +17,7 @@ zCGlobalFunction g_oGameSettingsSectionFunction(&_zInitTermGameSettingsSection, 
 void _zInitTermGameSettingsSection(bool a_bInit)
 {
     // Only a program that loads application settings has sections.
-    const zIApplication* pApplication = zIApplication::GetSinglePtr();
-    if (!a_bInit || pApplication == nullptr || !pApplication->IsKind(zIApplication::eKind_Resource))
+    if (!a_bInit || !zAcceptsResourceLevel())
         return;
     zCApplicationSettings::AddMissingSectionT<zCGameApplicationSettingsSection>(c_sSectionName);
 }

@@ -35,7 +35,7 @@ zCStatus zCSpawnableSettings::Serialize(zISerializer& a_rSerializer)
 void zCSpawnableSettings::SetOwner(zCGameObject* a_pOwnerGo)
 {
     m_pOwnerGo = a_pOwnerGo;
-    SetRelayedOwner(a_pOwnerGo != nullptr ? static_cast<zIGoPtrOwner*>(a_pOwnerGo) : nullptr);
+    SetRelayedOwner(a_pOwnerGo);
 }
 
 zCSpawnData* zCSpawnableSettings::CreateSpawnData() const

@@ -55,9 +55,12 @@ void zCSpawner::AskDespawn(zCSpawnable& a_rObject, bool a_bImmediate)
     if (a_bImmediate)
     {
         // A queued one despawned now would be despawned again by the queue.
-        zASSERT(m_vpSpawnedObjectToDespawn.Find(&a_rObject) == false);
         if (bQueued) [[unlikely]]
+        {
+            zAssertion::_Fail("m_vpSpawnedObjectToDespawn.Find(&a_rObject) == false",
+                              "m_vpSpawnedObjectToDespawn.Find(&a_rObject) == false", zCODE_REF);
             return;
+        }
         _Despawn(a_rObject);
         return;
     }

@@ -11,16 +11,16 @@
 
 namespace
 {
-bool _AcceptsResourceLevel()
-{
-    const zIApplication* pApplication = zIApplication::GetSinglePtr();
-    return pApplication != nullptr && pApplication->IsKind(zIApplication::eKind_Resource);
-}
-
 zCGlobalFunction g_oResourceRootGlobalFunction(&_zInitTermResourceRoot, 9600);
 zCGlobalFunction g_oSetupApplicationSettingsGlobalFunction(&_zInitTermSetupApplicationSettings, 3300);
 zCGlobalFunction g_oResourceSettingsSectionGlobalFunction(&_zInitTermResourceSettingsSection, 3200);
 } // namespace
+
+bool zAcceptsResourceLevel()
+{
+    const zIApplication* pApplication = zIApplication::GetSinglePtr();
+    return pApplication != nullptr && pApplication->IsKind(zIApplication::eKind_Resource);
+}
 
 zCResourceApplication::zCResourceApplication(const zCTStr<char>& a_sResourceFolderName)
     : m_sResourceFolderName(a_sResourceFolderName)
@@ -119,7 +119,7 @@ void zCResourceApplication::SetupApplicationSettings()
 
 void _zInitTermResourceRoot(bool a_bInit)
 {
-    if (!a_bInit || !_AcceptsResourceLevel())
+    if (!a_bInit || !zAcceptsResourceLevel())
         return;
     if (const zCResourceApplication* pApplication = zCResourceApplication::GetResourceApplication())
         zCArchiveManager::GetSingle().Init(pApplication->GetResourceFolderName());
@@ -127,13 +127,13 @@ void _zInitTermResourceRoot(bool a_bInit)
 
 void _zInitTermSetupApplicationSettings(bool a_bInit)
 {
-    if (a_bInit && _AcceptsResourceLevel())
+    if (a_bInit && zAcceptsResourceLevel())
         zCResourceApplication::SetupApplicationSettings();
 }
 
 void _zInitTermResourceSettingsSection(bool a_bInit)
 {
-    if (a_bInit && _AcceptsResourceLevel())
+    if (a_bInit && zAcceptsResourceLevel())
         zCApplicationSettings::AddMissingSectionT<zCResourceApplicationSettingsSection>(
             zCTStrLiteral<char>("Resources"));
 }

@@ -43,6 +43,10 @@ private:
     static inline zCResourceApplication* ms_pResourceApplication = nullptr;
 };
 
+// Whether the registered application accepts the resource level: only such a
+// program has a resource root, application settings and their sections.
+bool zAcceptsResourceLevel();
+
 // The layer's start-up steps, run from the kernel's list (9600: the resource root;
 // 3300: the application settings; 3200: the layer's settings section) when the
 // registered application accepts the resource level.

@@ -1,7 +1,6 @@
 #include "Resource/zResourceTools.h"
 
 #include "Files/zFile.h"
-#include "Kernel/zApplication.h"
 #include "Kernel/zAssert.h"
 #include "Kernel/zCHtmlDocWriter.h"
 #include "Kernel/zCWikiDocWriter.h"
@@ -10,6 +9,7 @@
 #include "Kernel/zPlatform.h"
 #include "Reflection/zCMetaClassLister.h"
 #include "Resource/zCArchiveManager.h"
+#include "Resource/zCResourceApplication.h"
 #include "Resource/zIResource.h"
 #include "Resource/zIResourceImporter.h"
 
@@ -53,8 +53,7 @@ void __zReadBuildInfoFile(const zCTStr<char>& a_sPath)
 
 void ReadBuildInfo(bool a_bInit)
 {
-    const zIApplication* pApplication = zIApplication::GetSinglePtr();
-    if (!a_bInit || pApplication == nullptr || !pApplication->IsKind(zIApplication::eKind_Resource))
+    if (!a_bInit || !zAcceptsResourceLevel())
         return;
     zCTString<char> sPath;
     zPlatform::GetExecutableDirectory(sPath);

@@ -1,1 +1,0 @@
-#include "Game/zCUINavigableZone.h"

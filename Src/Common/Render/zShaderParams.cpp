@@ -1,1 +1,0 @@
-#include "Render/zShaderParams.h"
