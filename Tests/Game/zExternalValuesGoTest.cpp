@@ -1,9 +1,10 @@
 // External-values objects through reflection: the target and parents as
 // properties that hand out owned copies, the read-only class texts, the value set
-// as a live attribute whose writes share the set's pointers, and the vector and
+// as a live attribute whose writes share the parents and copy the values, and the vector and
 // buffer of parent pointers with their composite records.
 
 #include "Game/zCExternalValuesGo.h"
+#include "Game/zIScriptParameter.h"
 #include "Reflection/zCMetaClassLister.h"
 #include "Reflection/zICollectionAccess.h"
 #include "Reflection/zIMetaAdapter.h"
@@ -107,7 +108,7 @@ TEST(ExternalValuesGo, TwoGetsOfTheTargetAreIndependentCopies)
     EXPECT_EQ(oGo.GrabValueSet().GetTargetMetaClassId(), 0u);
 }
 
-TEST(ExternalValuesGo, TheValueSetIsReadLiveAndWrittenBySharingItsPointers)
+TEST(ExternalValuesGo, TheValueSetIsReadLiveAndWrittenWithItsOwnCopyOfEachValue)
 {
     zCExternalValuesGo oGo;
     const zIMetaAttribute& rAttribute = *zGetMetaClass<zCExternalValuesGo>().FindAttribute(140872337, false);
@@ -121,11 +122,23 @@ TEST(ExternalValuesGo, TheValueSetIsReadLiveAndWrittenBySharingItsPointers)
     rAttribute.GetValue(&oGo, vAtZero, 0);
     EXPECT_EQ(vAtZero.GetValuePtr(), vLive.GetValuePtr());
 
+    const zIMetaField& rField = *zGetMetaClass<zCScriptParameterInt>().FindAttribute(67898240, false);
+    // The object's own value, deleted by the write.
+    zCExternalValue* pOld = new zCExternalValue();
+    pOld->SetMetaField(rField);
+    oGo.GrabValueSet()._AddValue(*pOld);
+
+    zCExternalValuesGo oSourceGo;
     zCExternalValueSet oParent;
-    zCExternalValueSet oSource;
+    zCExternalValueSet& oSource = oSourceGo.GrabValueSet();
     oSource.SetTargetMetaClassId(zCGameObject::c_uMetaClassId);
     oSource.AddParent(oParent);
     zCExternalValue* pValue = new zCExternalValue();
+    pValue->SetMetaField(rField);
+    zInt32 iValue = 42;
+    zCVariant vValue;
+    vValue.SetRef(iValue);
+    pValue->SetValue(vValue);
     oSource._AddValue(*pValue);
 
     zCVariant vSource;
@@ -133,16 +146,16 @@ TEST(ExternalValuesGo, TheValueSetIsReadLiveAndWrittenBySharingItsPointers)
     rAttribute.SetValue(&oGo, vSource);
     const zCExternalValueSet& rSet = oGo.GrabValueSet();
     EXPECT_EQ(rSet.GetTargetMetaClassId(), zCGameObject::c_uMetaClassId);
-    ASSERT_EQ(rSet.GetValues().GetLength(), 1u);
-    EXPECT_EQ(rSet.GetValues()[0], pValue);
     ASSERT_EQ(rSet.GetParents().GetLength(), 1u);
     EXPECT_EQ(rSet.GetParents()[0], &oParent);
-
-    // The object's set drops the shared pointers; the source deletes the value.
-    oGo.GrabValueSet().ClearParents();
-    const_cast<zCTVector<zCExternalValue*>&>(rSet.GetValues()).Clear();
-    oSource.ClearParents();
-    oSource.Clear();
+    ASSERT_EQ(rSet.GetValues().GetLength(), 1u);
+    const zCExternalValue& rCopy = *rSet.GetValues()[0];
+    EXPECT_NE(&rCopy, pValue);
+    EXPECT_EQ(rCopy.GetMetaField(), &rField);
+    EXPECT_EQ(rCopy.GetValue().GetValue<zInt32>(), 42);
+    EXPECT_NE(rCopy.GetValue().GetValuePtr(), pValue->GetValue().GetValuePtr());
+    EXPECT_FALSE(oSource.ContainsValue(&rCopy));
+    // Both objects delete their own values at their end.
 }
 
 TEST(ExternalValuesGo, ParentsAreSetOnlyWhileRegisteredAndKeepTheFirstOfEqualPaths)

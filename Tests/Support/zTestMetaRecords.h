@@ -49,25 +49,36 @@ inline zInt zTestRegistryIndex(const zIMetaClass& a_rClass)
     return -1;
 }
 
+// Finds the class registered under the id and checks its name, abstract flag and
+// super class (null name for a root class); a_rpClass is null when none is found.
+inline void zExpectRegisteredClass(zUInt32 a_uId, const char* a_szName, const char* a_szSuperName, bool a_bAbstract,
+                                   const zIMetaClass*& a_rpClass)
+{
+    a_rpClass = zCMetaClassLister::GrabInstance().TryFindMetaClass(a_uId);
+    ASSERT_NE(a_rpClass, nullptr);
+    const zIMetaClass& rClass = *a_rpClass;
+    EXPECT_EQ(zTestClassName(rClass), a_szName);
+    EXPECT_EQ(rClass.IsAbstract(), a_bAbstract);
+    if (a_szSuperName == nullptr)
+        EXPECT_EQ(rClass.GetSuperClass(), nullptr);
+    else if (rClass.GetSuperClass() == nullptr)
+        ADD_FAILURE() << "no super class, expected " << a_szSuperName;
+    else
+        EXPECT_EQ(zTestClassName(*rClass.GetSuperClass()), a_szSuperName);
+}
+
 inline void zExpectMetaRecords(const std::vector<zSTestMetaRecord>& a_rvRecords)
 {
     zInt iPrevious = -1;
     for (const zSTestMetaRecord& rRecord : a_rvRecords)
     {
         SCOPED_TRACE(rRecord.m_szName);
-        const zIMetaClass* pClass = zCMetaClassLister::GrabInstance().TryFindMetaClass(rRecord.m_uId);
-        ASSERT_NE(pClass, nullptr);
+        const zIMetaClass* pClass = nullptr;
+        zExpectRegisteredClass(rRecord.m_uId, rRecord.m_szName, rRecord.m_szSuperName, rRecord.m_bAbstract, pClass);
+        if (pClass == nullptr)
+            return;
         EXPECT_EQ(pClass, *rRecord.m_ppMetaClass);
-        EXPECT_EQ(zTestClassName(*pClass), rRecord.m_szName);
         EXPECT_FALSE(pClass->IsNative());
-        EXPECT_EQ(pClass->IsAbstract(), rRecord.m_bAbstract);
-        if (rRecord.m_szSuperName == nullptr)
-            EXPECT_EQ(pClass->GetSuperClass(), nullptr);
-        else
-        {
-            ASSERT_NE(pClass->GetSuperClass(), nullptr);
-            EXPECT_EQ(zTestClassName(*pClass->GetSuperClass()), rRecord.m_szSuperName);
-        }
         if (!rRecord.m_bAbstract)
         {
             const zCMetaClass* pConcrete = dynamic_cast<const zCMetaClass*>(pClass);
@@ -113,16 +124,10 @@ inline void zExpectClassRows(const std::vector<zSTestClassRow>& a_rvRows)
     for (const zSTestClassRow& rRow : a_rvRows)
     {
         SCOPED_TRACE(std::string(rRow.m_szName) + " " + std::to_string(rRow.m_uId));
-        const zIMetaClass* pClass = rLister.TryFindMetaClass(rRow.m_uId);
-        ASSERT_NE(pClass, nullptr);
-        EXPECT_EQ(zTestClassName(*pClass), rRow.m_szName);
-        EXPECT_EQ(pClass->IsAbstract(), rRow.m_bAbstract);
-        if (rRow.m_szSuperName == nullptr)
-            EXPECT_EQ(pClass->GetSuperClass(), nullptr);
-        else if (pClass->GetSuperClass() == nullptr)
-            ADD_FAILURE() << "no super class, expected " << rRow.m_szSuperName;
-        else
-            EXPECT_EQ(zTestClassName(*pClass->GetSuperClass()), rRow.m_szSuperName);
+        const zIMetaClass* pClass = nullptr;
+        zExpectRegisteredClass(rRow.m_uId, rRow.m_szName, rRow.m_szSuperName, rRow.m_bAbstract, pClass);
+        if (pClass == nullptr)
+            return;
         EXPECT_EQ(rLister.GetRegisteredStaticConstructor(*pClass) != nullptr, rRow.m_bOwnStaticConstructor);
         if (rRow.m_bAbstract)
         {

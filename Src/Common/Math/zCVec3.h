@@ -50,6 +50,10 @@ public:
     {
         return m_fX > a_rv3Val.m_fX && m_fY > a_rv3Val.m_fY && m_fZ > a_rv3Val.m_fZ;
     }
+    bool operator<(const zCVec3& a_rv3Val) const
+    {
+        return m_fX < a_rv3Val.m_fX && m_fY < a_rv3Val.m_fY && m_fZ < a_rv3Val.m_fZ;
+    }
     bool operator>=(const zCVec3& a_rv3Val) const
     {
         return m_fX >= a_rv3Val.m_fX && m_fY >= a_rv3Val.m_fY && m_fZ >= a_rv3Val.m_fZ;

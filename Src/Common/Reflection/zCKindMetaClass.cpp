@@ -60,7 +60,6 @@ bool zCKindMetaClass::DefaultConstructObject(void*) const
 
 bool zCKindMetaClass::CopyConstructObject(void*, const void*) const
 {
-    zASSERT(IsAbstract() == false);
     return _RefuseObject(true);
 }
 
@@ -68,7 +67,14 @@ bool zCKindMetaClass::_RefuseObject(bool a_bCopy) const
 {
     const char* szWhat = a_bCopy ? "copy" : "construct";
     if (IsAbstract())
+    {
+        // Copying an abstract class is a caller's fault, still refused when continued.
+        if (a_bCopy)
+        {
+            zASSERT(IsAbstract() == false);
+        }
         _zStartError(zCODE_REF, zCTString<char>("Cannot {0} an object of the abstract class {1}", szWhat, GetName()));
+    }
     else
         _zStartError(zCODE_REF, zCTString<char>("Cannot {0} an object of the class {1}: it has no routine for it",
                                                 szWhat, GetName()));

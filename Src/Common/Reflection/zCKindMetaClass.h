@@ -34,7 +34,8 @@ public:
     bool CopyConstructObject(void* a_pDst, const void* a_pSrc) const override;
 
 protected:
-    // Starts the error line of a refused construction (or copy) and answers false.
+    // Starts the error line of a refused construction (or copy) and answers false;
+    // copying an abstract class also fails an assertion.
     bool _RefuseObject(bool a_bCopy) const;
 
     zIMetaClass* m_pSuperClass = nullptr;

@@ -82,8 +82,6 @@ bool zCMetaClass::CopyConstructObject(void* a_pDst, const void* a_pSrc) const
     zASSERT(a_pSrc != 0);
     if (a_pDst == nullptr || a_pSrc == nullptr) [[unlikely]]
         return false;
-    // Copying an abstract class is a caller's fault, still refused when continued.
-    zASSERT(IsAbstract() == false);
     if (IsAbstract() || m_pfCopyConstructObject == nullptr) [[unlikely]]
         return _RefuseObject(true);
     m_pfCopyConstructObject(a_pDst, a_pSrc);

@@ -474,8 +474,8 @@ zTStaticConstructor zCMetaClassLister::GetRegisteredStaticConstructor(const zIMe
 {
     if (g_pvpMetaClasses == nullptr || g_pvpRegisteredStaticConstructors == nullptr) [[unlikely]]
         return nullptr;
-    const zUInt uCount = g_pvpMetaClasses->GetLength();
-    for (zUInt uIndex = 0; uIndex < uCount && uIndex < g_pvpRegisteredStaticConstructors->GetLength(); ++uIndex)
+    // Both lists grow together, one entry per registered class.
+    for (zUInt uIndex = 0; uIndex < g_pvpMetaClasses->GetLength(); ++uIndex)
         if ((*g_pvpMetaClasses)[uIndex] == &a_rMetaClass)
             return (*g_pvpRegisteredStaticConstructors)[uIndex];
     return nullptr;

@@ -160,32 +160,9 @@ public:
 private:
     static void _CopyConstruct(void* a_pDst, const void* a_pSrc)
     {
-        if (a_pDst == nullptr)
-            return;
-        const zTVector& rvSrc = *static_cast<const zTVector*>(a_pSrc);
-        if constexpr (std::is_copy_constructible_v<E>)
-            ::new (a_pDst) zTVector(rvSrc);
-        else
-            _CopyElementsThroughTheirClass(*::new (a_pDst) zTVector(), rvSrc);
-    }
-    // Elements without a copy constructor (typed game-object pointers) are copied
-    // as reflection copies one of them, through their meta-class; an element the
-    // class cannot copy becomes a default one assigned from the source.
-    static void _CopyElementsThroughTheirClass(zTVector& a_rvDst, const zTVector& a_rvSrc)
-    {
-        static_assert(std::is_default_constructible_v<E> && std::is_copy_assignable_v<E>,
-                      "a vector element needs a copy constructor, or a default one and an assignment");
-        const zUInt uLength = a_rvSrc.GetLength();
-        E* ptSlots = uLength != 0 ? a_rvDst._InsertAt(0, uLength) : nullptr;
-        if (ptSlots == nullptr)
-            return;
-        const zIMetaType* pElementType = _zGetElementMetaType<E>();
-        for (zUInt uIndex = 0; uIndex < uLength; ++uIndex)
-        {
-            if (pElementType != nullptr && pElementType->CopyConstructObject(ptSlots + uIndex, &a_rvSrc[uIndex]))
-                continue;
-            *::new (ptSlots + uIndex) E() = a_rvSrc[uIndex];
-        }
+        static_assert(std::is_copy_constructible_v<E>, "a vector element needs a copy constructor");
+        if (a_pDst != nullptr)
+            ::new (a_pDst) zTVector(*static_cast<const zTVector*>(a_pSrc));
     }
     static void _Destruct(void* a_pVal) { zDestructVectorInPlace(static_cast<zTVector*>(a_pVal)); }
 };

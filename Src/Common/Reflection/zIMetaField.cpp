@@ -77,11 +77,16 @@ void zIMetaField::SetValue(void* a_pObject, const zCVariant& a_rValue, zUInt32 a
         return _SetValue(a_pObject, a_rValue, a_uFieldIndex, a_uAspectIndex);
     zCVariant vCopy;
     vCopy.CopyFrom(a_rValue);
+    Constrain(vCopy);
+    _SetValue(a_pObject, vCopy, a_uFieldIndex, a_uAspectIndex);
+}
+
+void zIMetaField::Constrain(zCVariant& a_rValue) const
+{
     zCStatus zReturn = zSuccess;
     for (zUInt uIndex = 0; uIndex < m_vpConstraints.GetLength() && zReturn == zSuccess; ++uIndex)
-        zReturn = m_vpConstraints[uIndex]->Constrain(vCopy);
+        zReturn = m_vpConstraints[uIndex]->Constrain(a_rValue);
     zASSERT(zReturn == zSuccess);
-    _SetValue(a_pObject, vCopy, a_uFieldIndex, a_uAspectIndex);
 }
 
 void zIMetaField::AddAdapter(zIMetaAdapter& a_rAdapter, zIMetaAspect*)

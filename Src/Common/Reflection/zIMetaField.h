@@ -74,6 +74,8 @@ public:
     // The field owns the constraint; returns the field for chaining at registration.
     zIMetaField& AddConstraint(zIMetaConstraint& a_rConstraint);
     const zCTVector<zIMetaConstraint*>& GetConstraints() const { return m_vpConstraints; }
+    // Each constraint in turn clamps the value in place; none refuses it.
+    void Constrain(zCVariant& a_rValue) const;
 
 protected:
     void _DeleteConstraints();

@@ -409,5 +409,5 @@ namespace
 {
 #define _zREGISTRATION(T, Id) {&zCTRegisterClass<T>::InitializeMetaClass, &zCTRegisterClass<T>::ms_pMetaClass},
 const zSMetaClassRegistration g_aMathMetaClassRegistrations[] = {zMATH_META_CLASSES(_zREGISTRATION) zSHAPE_META_CLASSES(
-    _zREGISTRATION) zPARTITIONING_META_CLASSES(_zREGISTRATION) _zREGISTRATION(zCLine3d, 2376391)};
+    _zREGISTRATION) zPARTITIONING_META_CLASSES(_zREGISTRATION) _zREGISTRATION(zCLine3d, zCLine3d::c_uClassId)};
 } // namespace

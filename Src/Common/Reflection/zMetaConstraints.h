@@ -6,12 +6,11 @@
 // whole vector becomes the bound. A constraint never refuses a value: it clamps.
 
 #include "Kernel/zStringFormat.h"
-#include "Math/zCUInt2.h"
-#include "Math/zCVec3.h"
 #include "Reflection/zCVariant.h"
 #include "Reflection/zIMetaConstraint.h"
 
-// Whether a value lies strictly above or below a bound, every component for a vector.
+// Whether a value lies strictly above or below a bound; a vector type's comparison
+// holds only for every component.
 template <class T>
 bool _zIsAboveBound(const T& a_rtValue, const T& a_rtBound)
 {
@@ -21,22 +20,6 @@ template <class T>
 bool _zIsBelowBound(const T& a_rtValue, const T& a_rtBound)
 {
     return a_rtValue < a_rtBound;
-}
-inline bool _zIsAboveBound(const zCUInt2& a_ru2Value, const zCUInt2& a_ru2Bound)
-{
-    return a_ru2Value.m_uX > a_ru2Bound.m_uX && a_ru2Value.m_uY > a_ru2Bound.m_uY;
-}
-inline bool _zIsBelowBound(const zCUInt2& a_ru2Value, const zCUInt2& a_ru2Bound)
-{
-    return a_ru2Value.m_uX < a_ru2Bound.m_uX && a_ru2Value.m_uY < a_ru2Bound.m_uY;
-}
-inline bool _zIsAboveBound(const zCVec3& a_rv3Value, const zCVec3& a_rv3Bound)
-{
-    return a_rv3Value.m_fX > a_rv3Bound.m_fX && a_rv3Value.m_fY > a_rv3Bound.m_fY && a_rv3Value.m_fZ > a_rv3Bound.m_fZ;
-}
-inline bool _zIsBelowBound(const zCVec3& a_rv3Value, const zCVec3& a_rv3Bound)
-{
-    return a_rv3Value.m_fX < a_rv3Bound.m_fX && a_rv3Value.m_fY < a_rv3Bound.m_fY && a_rv3Value.m_fZ < a_rv3Bound.m_fZ;
 }
 
 template <class T>

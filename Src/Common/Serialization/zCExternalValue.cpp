@@ -68,10 +68,10 @@ zCStatus zCExternalValue::Serialize(zISerializer& a_rSerializer)
     }
     if (a_rSerializer.SerializeValue(m_oValue, "").IsFailure())
         return _zAddMemberErrorLine(a_rSerializer, nullptr, zCODE_REF);
-    // A value of another type than its field's would be refused when applied:
+    // A value of another type than its field's would be passed over when applied:
     // the stored data is wrong, and says so now.
     if (a_rSerializer.IsLoading() && m_oValue.IsConstructed() && m_pMetaField->GetType() != nullptr &&
-        !m_oValue.GetType().IsKindOf(*m_pMetaField->GetType()))
+        !CanBeApplied())
     {
         zCTString<char> sHeld;
         zCTString<char> sExpected;

@@ -92,12 +92,19 @@ zCExternalValue* zCExternalValueSet::CopyValueFromParent(zUInt32 a_uFieldId)
 {
     const zCExternalValue* pInherited = FindValueInParents(a_uFieldId);
     zASSERT_NOT_NULLPTR(pInherited);
-    if (pInherited == nullptr || pInherited->GetMetaField() == nullptr) [[unlikely]]
+    if (pInherited == nullptr) [[unlikely]]
+        return nullptr;
+    return _AddCopyOf(*pInherited);
+}
+
+zCExternalValue* zCExternalValueSet::_AddCopyOf(const zCExternalValue& a_rValue)
+{
+    if (a_rValue.GetMetaField() == nullptr) [[unlikely]]
         return nullptr;
     zCExternalValue* pValue = new zCExternalValue();
-    pValue->SetMetaField(*pInherited->GetMetaField());
-    if (pInherited->GetValue().IsConstructed())
-        pValue->SetValue(pInherited->GetValue());
+    pValue->SetMetaField(*a_rValue.GetMetaField());
+    if (a_rValue.GetValue().IsConstructed())
+        pValue->SetValue(a_rValue.GetValue());
     _AddValue(*pValue);
     return pValue;
 }
@@ -166,9 +173,11 @@ zCExternalValueSet& zCExternalValueSet::operator=(const zCExternalValueSet& a_rS
 {
     if (this != &a_rSrc)
     {
+        ClearValues();
         m_uTargetMetaClassId = a_rSrc.m_uTargetMetaClassId;
         m_vpParents = a_rSrc.m_vpParents;
-        m_vpValues = a_rSrc.m_vpValues;
+        for (zUInt uIndex = 0; uIndex < a_rSrc.m_vpValues.GetLength(); ++uIndex)
+            _AddCopyOf(*a_rSrc.m_vpValues[uIndex]);
     }
     return *this;
 }

@@ -15,9 +15,9 @@ class zCExternalValueSet : public zISerializable
     zCExternalValueSet() = default;
     // A set is not copy-constructed: its values have one owner.
     zCExternalValueSet(const zCExternalValueSet&) = delete;
-    // What reflection writes into a set: the target class id and the two lists of
-    // pointers, copied as pointers. Both sets then share the parents and the
-    // values, which only one of them may delete.
+    // What reflection writes into a set: its own values are deleted, the target
+    // class id is copied, the parents (not owned) are shared, and each value with
+    // a field is copied into a value of this set's own.
     zCExternalValueSet& operator=(const zCExternalValueSet& a_rSrc);
     // Deletes no value: the owner empties the set with Clear first.
     ~zCExternalValueSet() override = default;
@@ -70,6 +70,10 @@ class zCExternalValueSet : public zISerializable
     zCStatus Serialize(zISerializer& a_rSerializer) override;
 
 private:
+    // The set takes a new value of the same field holding a copy of the value's;
+    // null when the value has no field.
+    zCExternalValue* _AddCopyOf(const zCExternalValue& a_rValue);
+
     zUInt32 m_uTargetMetaClassId = 0;
     zCTVector<zCExternalValueSet*> m_vpParents;
     zCTVector<zCExternalValue*> m_vpValues;

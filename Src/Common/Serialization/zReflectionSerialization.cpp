@@ -179,13 +179,10 @@ zCStatus zReflectionSerialization::LoadAttributeValues(zISerializer& a_rSerializ
         a_rAttribute.GetValue(a_pObject, vValue, uFieldIndex);
         if (pAccess->Serialize(a_rSerializer, zCSubject(vValue, nullptr, 0), "").IsFailure())
             return _zAddErrorLine(zCODE_REF, "Error loading value");
-        // A stored value out of the attribute's bounds is clamped as an edit would be.
-        if (a_rAttribute.GetConstraints().GetLength() > 0 && a_rAttribute.CanSetValue() && vValue.IsConstructed())
-        {
-            zCVariant vLoaded;
-            vLoaded.CopyFrom(vValue);
-            a_rAttribute.SetValue(a_pObject, vLoaded, uFieldIndex);
-        }
+        // A stored value out of the attribute's bounds is clamped in place as an
+        // edit would be.
+        if (a_rAttribute.CanSetValue() && vValue.IsConstructed())
+            a_rAttribute.Constrain(vValue);
     }
     if (a_uSavedCount > uCurrent && LoadDummyValues(a_rSerializer, rType, a_uSavedCount - uCurrent).IsFailure())
         return _zAddErrorLine(zCODE_REF, "Error loading additional dummy values");
