@@ -116,9 +116,9 @@ TEST_F(Spawning, ThePoolFillsSpawnsFromItsHeadAndReturnsToItsSize)
     m_oSettings.SetPoolSize(1);
     EXPECT_EQ(g_vLog, (zTNames{"term S2"}));
     ExpectCounts(0, 2);
-    rFirst.AskDespawn(true);
-    EXPECT_EQ(rFirst.GetSpawn(), nullptr);
-    ExpectCounts(0, 1); // the surplus went back and was destroyed
+    rFirst.AskDespawn(true); // rFirst is destroyed here: the pool is full
+    ExpectCounts(0, 1);
+    EXPECT_EQ(g_vLog, (zTNames{"term S2", "term S0"}));
     rSecond.AskDespawn(true);
     ExpectCounts(1, 0);
     EXPECT_EQ(_Names(m_oSettings.GetInitList()), (zTNames{"S1"}));
